@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// All text in the project is UTF-8.
+namespace glintrove::Utf8 {
+
+constexpr char32_t REPLACEMENT = 0xFFFD;
+
+/// Takes the first character off a text that is not empty. A byte that starts no valid sequence is `REPLACEMENT`.
+char32_t Next(std::string_view& text);
+
+/// A surrogate or a value beyond Unicode is appended as `REPLACEMENT`.
+void Append(std::string& text, char32_t character);
+
+/// Arbitrary bytes as valid UTF-8.
+std::string Repair(std::string_view bytes);
+
+}  // namespace glintrove::Utf8
