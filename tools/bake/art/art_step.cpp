@@ -1,0 +1,143 @@
+#include "bake/art/art_step.h"
+
+#include <nlohmann/json.hpp>
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <iterator>
+#include <map>
+#include <sstream>
+
+#include "bake/graphics/contact_sheet.h"
+#include "bake/graphics/emoji.h"
+#include "bake/graphics/svg.h"
+#include "bake/jobs/sources.h"
+
+namespace glintrove::bake {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double DEFAULT_SCALE = 1.5;
+constexpr int SHEET_COLUMNS = 8;
+constexpr int SHEET_TILE = 220;
+
+std::string SpriteName(const fs::path& art, fs::path file) {
+    return PathBelow(art, file.replace_extension());
+}
+
+Output SpriteFile(const std::string& name, Bitmap bitmap) {
+    bitmap.BleedEdges();
+    return {fmt::format("resources/art/{}.png", name), EncodePng(bitmap)};
+}
+
+std::vector<double> Numbers(pugi::xml_node root, const char* name, std::vector<double> fallback) {
+    if (!root.attribute(name)) return fallback;
+    std::istringstream text(root.attribute(name).value());
+    std::vector<double> numbers(std::istream_iterator<double>(text), {});
+    if (numbers.size() != fallback.size()) Fail("{} needs {} number(s)", name, fallback.size());
+    return numbers;
+}
+
+nlohmann::json IndexEntry(pugi::xml_node root, double defaultScale) {
+    return {{"scale", Numbers(root, "data-scale", {defaultScale}).front()},
+            {"border", Numbers(root, "data-border", {0, 0, 0, 0})},
+            {"pivot", Numbers(root, "data-pivot", {0.5, 0.5})}};
+}
+
+Bitmap RenderSprite(const fs::path& file) {
+    const std::string svg = ReadSource(file);
+    return RenderSvg(svg, IndexEntry(ParseSvg(svg).child("svg"), DEFAULT_SCALE).at("scale").get<double>());
+}
+
+/// Emoji by sprite name.
+std::map<std::string, std::string> ReadIcons(const fs::path& file) {
+    std::map<std::string, std::string> icons;
+    if (!fs::exists(file)) return icons;
+    for (const SourceLine& line : SplitLines(ReadSource(file))) {
+        if (line.words.size() != 2) Fail("art/icons.txt: line {} is not a name and an emoji", line.number);
+        const std::string& emoji = icons.emplace("icons/" + line.words[0], line.words[1]).first->second;
+        if (emoji != line.words[1])
+            Fail("art/icons.txt: line {}: \"{}\" is already {}", line.number, line.words[0], emoji);
+    }
+    return icons;
+}
+
+Output SpriteIndex(const fs::path& art, const std::vector<fs::path>& drawings, const std::vector<std::string>& icons) {
+    nlohmann::json index = nlohmann::json::object();
+    for (const std::string& icon : icons) index[icon] = IndexEntry({}, 1);
+    for (const fs::path& file : drawings) {
+        const std::string name = SpriteName(art, file);
+        try {
+            if (index.contains(name)) Fail("icons.txt has an icon of this name");
+            index[name] = IndexEntry(ParseSvg(ReadSource(file)).child("svg"), DEFAULT_SCALE);
+        } catch (const std::runtime_error& error) {
+            Fail("art/{}.svg: {}", name, error.what());
+        }
+    }
+    return {"resources/art/index.json", index.dump()};
+}
+
+Job CopyFont(const fs::path& font, const std::string& name) {
+    return {.name = "fonts/" + name, .inputs = {font}, .make = [=] {
+                return std::vector<Output>{{"resources/fonts/" + name, ReadSource(font)}};
+            }};
+}
+
+Output SheetFile(std::string name, const std::vector<SheetTile>& tiles, int columns, int tileSize) {
+    std::ranges::replace(name, '/', '-');
+    return {name + ".png", EncodePng(ContactSheet(tiles, columns, tileSize))};
+}
+
+}  // namespace
+
+Jobs PlanArt(const fs::path& content) {
+    const fs::path art = content / "art";
+    const std::vector<fs::path> drawings = FindSources(art, ".svg");
+    Jobs jobs = {CopyFont("/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf", "main.ttf"),
+                 CopyFont("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", "chinese.ttc")};
+    for (const fs::path& file : drawings) {
+        jobs.push_back({.name = PathBelow(content, file), .code = {"art", "graphics"}, .inputs = {file}, .make = [=] {
+                            return std::vector{SpriteFile(SpriteName(art, file), RenderSprite(file))};
+                        }});
+    }
+    std::vector<std::string> iconNames;
+    for (const auto& icon : ReadIcons(art / "icons.txt")) {
+        iconNames.push_back(icon.first);
+        jobs.push_back({.name = fmt::format("art/icons.txt ({})", icon.first),
+                        .code = {"art", "graphics"},
+                        .parameters = icon.second,
+                        .make = [=] { return std::vector{SpriteFile(icon.first, EmojiBitmap(icon.second))}; }});
+    }
+    std::string names = fmt::format("{}", fmt::join(iconNames, " "));
+    for (const fs::path& file : drawings) names += " " + SpriteName(art, file);
+    jobs.push_back({.name = "sprite index", .code = {"art"}, .inputs = drawings, .parameters = names, .make = [=] {
+                        return std::vector{SpriteIndex(art, drawings, iconNames)};
+                    }});
+    return jobs;
+}
+
+Jobs PlanArtSheets(const fs::path& content) {
+    std::map<std::string, std::vector<fs::path>> folders;
+    for (const fs::path& file : FindSources(content / "art", ".svg"))
+        folders[PathBelow(content, file.parent_path())].push_back(file);
+
+    Jobs jobs;
+    for (const auto& folder : folders) {
+        jobs.push_back({.name = folder.first, .make = [folder] {
+                            std::vector<SheetTile> tiles;
+                            for (const fs::path& file : folder.second)
+                                tiles.push_back({file.stem().string(), RenderSprite(file)});
+                            return std::vector{SheetFile(folder.first, tiles, SHEET_COLUMNS, SHEET_TILE)};
+                        }});
+    }
+    jobs.push_back({.name = "art/icons.txt", .make = [content] {
+                        std::vector<SheetTile> tiles;
+                        for (const auto& [name, emoji] : ReadIcons(content / "art/icons.txt"))
+                            tiles.push_back({name, EmojiBitmap(emoji)});
+                        return std::vector{SheetFile("icons", tiles, 2 * SHEET_COLUMNS, SHEET_TILE / 2)};
+                    }});
+    return jobs;
+}
+
+}  // namespace glintrove::bake

@@ -1,0 +1,33 @@
+#include "bake/steps.h"
+
+#include "bake/art/art_step.h"
+#include "bake/bundles/bundle_step.h"
+#include "bake/data/data_step.h"
+#include "bake/jobs/baker.h"
+
+namespace glintrove::bake {
+namespace {
+
+using Step = Jobs (*)(const std::filesystem::path& content);
+
+Jobs Plan(std::initializer_list<Step> steps, const std::filesystem::path& content) {
+    Jobs jobs;
+    for (const Step step : steps) {
+        for (Job& job : step(content)) jobs.push_back(std::move(job));
+    }
+    return jobs;
+}
+
+}  // namespace
+
+void BakeContent(Baker& baker, const std::filesystem::path& content) {
+    baker.Run(Plan({PlanArt, PlanData, PlanLooseAssets}, content));
+    if (baker.Errors().empty()) PackBundles(baker);
+    baker.Finish();
+}
+
+void BakeSheets(Baker& baker, const std::filesystem::path& content) {
+    baker.Run(Plan({PlanArtSheets}, content));
+}
+
+}  // namespace glintrove::bake
