@@ -1,0 +1,67 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/rooms/packets.h"
+
+namespace glintrove::backend {
+
+class HostedRoom;
+
+/// One connected client.
+class RoomPeer {
+public:
+    virtual ~RoomPeer() = default;
+
+    virtual void Send(const std::string& bytes) = 0;
+    /// Ends the connection. The hub hears of it once the packet in hand is dealt with.
+    virtual void Close() = 0;
+
+    std::optional<packet::Hello> identity;
+    HostedRoom* room = nullptr;
+    int32_t actor = 0;
+};
+
+/// A room in the service: keeps its state for later joiners and passes each member's packets to the others.
+class HostedRoom {
+public:
+    explicit HostedRoom(const packet::CreateRoom& creation);
+
+    const RoomState& State() const { return state; }
+    bool IsEmpty() const { return members.empty(); }
+
+    /// Why the user cannot enter, if so.
+    std::optional<JoinError> Refusal(const std::string& userId) const;
+    void Admit(RoomPeer& peer);
+    void Leave(RoomPeer& peer);
+    /// As Leave, but the room keeps the place if it was made to.
+    void Drop(RoomPeer& peer, double now);
+    void ReleaseExpiredPlaces(double now);
+
+    /// False for a packet that no honest client sends. One that merely lost a race, such as an order from a former
+    /// master, is ignored.
+    bool Relay(const RoomPeer& sender, Packet& packet);
+
+private:
+    const RoomPlayer* KeptPlace(const std::string& userId) const;
+    void Remove(RoomPeer& peer, bool keepsPlace);
+    void Broadcast(const Packet& packet, int32_t exceptActor = 0);
+
+    bool On(int32_t sender, packet::SetRoomProperties& write);
+    bool On(int32_t sender, packet::SetPlayerProperties& write);
+    bool On(int32_t sender, const packet::SetRoomAccess& access);
+    bool On(int32_t sender, packet::Message& message);
+    bool On(int32_t sender, const packet::Instantiate& creation);
+    bool On(int32_t sender, const packet::Destroy& destruction);
+    bool On(int32_t sender, const packet::TransferOwnership& transfer);
+    bool On(int32_t sender, const packet::SetObjectState& update);
+    bool On(int32_t sender, const packet::LoadScene& load);
+    bool On(int32_t sender, const packet::CloseConnection& order);
+
+    RoomState state;
+    int32_t lastActor = 0;
+    std::map<int32_t, RoomPeer*> members;
+    std::map<int32_t, double> placeKeptUntil;
+};
+
+}  // namespace glintrove::backend

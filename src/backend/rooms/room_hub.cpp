@@ -1,0 +1,106 @@
+#include "backend/rooms/room_hub.h"
+
+#include "backend/rooms/lobby_filter.h"
+#include "platform/log.h"
+#include "platform/rooms/wire.h"
+
+namespace glintrove::backend {
+namespace {
+
+constexpr size_t MAX_ROOM_NAME_BYTES = 64;
+
+bool Answer(RoomPeer& peer, packet::JoinKind kind, std::optional<JoinError> error) {
+    if (error) peer.Send(EncodePacket(packet::JoinFailed{kind, *error}));
+    return true;
+}
+
+}  // namespace
+
+RoomHub::RoomKey RoomHub::KeyFor(const RoomPeer& peer, const std::string& roomName) {
+    return {peer.identity->appId, peer.identity->gameVersion, roomName};
+}
+
+void RoomHub::OnPacket(RoomPeer& peer, std::string_view bytes, double now) {
+    auto packet = DecodePacket(bytes);
+    if (packet && Handle(peer, *packet, now)) return;
+    Log::Warn("Closing a room client that broke the protocol");
+    peer.Close();
+}
+
+bool RoomHub::Handle(RoomPeer& peer, Packet& packet, double now) {
+    if (!peer.identity) {
+        auto* hello = std::get_if<packet::Hello>(&packet);
+        if (!hello) return false;
+        peer.identity = std::move(*hello);
+        peer.Send(EncodePacket(packet::Welcome{now}));
+        return true;
+    }
+    if (HostedRoom* room = peer.room) {
+        if (!std::holds_alternative<packet::LeaveRoom>(packet)) return room->Relay(peer, packet);
+        room->Leave(peer);
+        CloseIfEmpty(peer, *room);
+        peer.Send(EncodePacket(packet));
+        return true;
+    }
+    if (const auto* creation = std::get_if<packet::CreateRoom>(&packet)) {
+        return Answer(peer, packet::JoinKind::Create, Create(peer, *creation));
+    }
+    if (const auto* request = std::get_if<packet::JoinRoom>(&packet)) {
+        return Answer(peer, packet::JoinKind::ByName, Join(peer, *request));
+    }
+    if (const auto* request = std::get_if<packet::JoinRandomRoom>(&packet)) {
+        return Answer(peer, packet::JoinKind::Random, JoinRandom(peer, *request));
+    }
+    return false;
+}
+
+std::optional<JoinError> RoomHub::Create(RoomPeer& peer, const packet::CreateRoom& creation) {
+    if (creation.name.empty() || creation.name.size() > MAX_ROOM_NAME_BYTES) return JoinError::InvalidRequest;
+    const auto [entry, isNew] = rooms.try_emplace(KeyFor(peer, creation.name), creation);
+    if (!isNew) return JoinError::RoomAlreadyExists;
+    entry->second.Admit(peer);
+    return std::nullopt;
+}
+
+std::optional<JoinError> RoomHub::Join(RoomPeer& peer, const packet::JoinRoom& request) {
+    const auto entry = rooms.find(KeyFor(peer, request.name));
+    if (entry == rooms.end()) return JoinError::RoomDoesNotExist;
+    const auto refusal = entry->second.Refusal(peer.identity->userId);
+    if (!refusal) entry->second.Admit(peer);
+    return refusal;
+}
+
+std::optional<JoinError> RoomHub::JoinRandom(RoomPeer& peer, const packet::JoinRandomRoom& request) {
+    const auto filter = LobbyFilter::Parse(request.filter);
+    if (!filter) return JoinError::InvalidRequest;
+
+    HostedRoom* fullest = nullptr;
+    for (auto& [key, room] : rooms) {
+        const RoomState& state = room.State();
+        const bool fits = key == KeyFor(peer, state.name) && state.options.isVisible &&
+                          state.options.lobby == request.lobby &&
+                          (request.maxPlayers == 0 || state.options.maxPlayers == request.maxPlayers) &&
+                          filter->Accepts(state) && !room.Refusal(peer.identity->userId);
+        if (fits && (!fullest || state.PlayerCount() > fullest->State().PlayerCount())) fullest = &room;
+    }
+    if (!fullest) return JoinError::NoRandomMatchFound;
+    fullest->Admit(peer);
+    return std::nullopt;
+}
+
+void RoomHub::OnDisconnected(RoomPeer& peer, double now) {
+    if (HostedRoom* room = peer.room) {
+        room->Drop(peer, now);
+        CloseIfEmpty(peer, *room);
+    }
+}
+
+void RoomHub::CloseIfEmpty(const RoomPeer& lastMember, const HostedRoom& room) {
+    if (room.IsEmpty()) rooms.erase(KeyFor(lastMember, room.State().name));
+}
+
+void RoomHub::ReleaseExpiredPlaces(double now) {
+    for (auto& [key, room] : rooms) room.ReleaseExpiredPlaces(now);
+}
+
+}  // namespace glintrove::backend

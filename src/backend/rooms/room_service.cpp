@@ -1,0 +1,116 @@
+#include "backend/rooms/room_service.h"
+
+#include <enet/enet.h>
+#include <fmt/core.h>
+
+#include <chrono>
+#include <stdexcept>
+
+#include "backend/rooms/room_hub.h"
+#include "platform/rooms/wire.h"
+
+namespace glintrove::backend {
+namespace {
+
+constexpr size_t MAX_PEERS = 1024;
+constexpr uint32_t WAKE_INTERVAL_MS = 20;
+constexpr double HOUSEKEEPING_INTERVAL = 0.1;
+constexpr int SOCKET_BUFFER_BYTES = 4 * 1024 * 1024;
+
+class NetworkPeer final : public RoomPeer {
+public:
+    NetworkPeer(ENetPeer* socket, std::vector<ENetPeer*>& closing) : socket(socket), closing(closing) {}
+
+    void Send(const std::string& bytes) override {
+        ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE);
+        if (enet_peer_send(socket, 0, packet) == 0) return;
+        enet_packet_destroy(packet);
+        if (socket->state == ENET_PEER_STATE_CONNECTED) Close();
+    }
+
+    void Close() override { closing.push_back(socket); }
+
+private:
+    ENetPeer* socket;
+    std::vector<ENetPeer*>& closing;
+};
+
+}  // namespace
+
+class RoomService::Server {
+public:
+    Server(const std::string& listenAddress, uint16_t port) {
+        enet_initialize();
+        ENetAddress address{0, port};
+        if (enet_address_set_host(&address, listenAddress.c_str()) == 0) {
+            host.reset(enet_host_create(&address, MAX_PEERS, 1, 0, 0));
+        }
+        if (!host) throw std::runtime_error(fmt::format("cannot serve rooms on {}:{}", listenAddress, port));
+        host->maximumPacketSize = MAX_PACKET_BYTES;
+        host->maximumWaitingData = 4 * MAX_PACKET_BYTES;
+        enet_socket_set_option(host->socket, ENET_SOCKOPT_RCVBUF, SOCKET_BUFFER_BYTES);
+    }
+
+    uint16_t Port() const { return host->address.port; }
+
+    void Run(const std::stop_token& stop) {
+        double nextHousekeeping = 0;
+        while (!stop.stop_requested()) {
+            ENetEvent event{};
+            if (enet_host_service(host.get(), &event, WAKE_INTERVAL_MS) > 0) Handle(event);
+            if (Now() >= nextHousekeeping) {
+                nextHousekeeping = Now() + HOUSEKEEPING_INTERVAL;
+                hub.ReleaseExpiredPlaces(Now());
+            }
+            while (!closing.empty()) {
+                ENetPeer* socket = closing.back();
+                closing.pop_back();
+                enet_peer_disconnect_now(socket, GOODBYE);
+                Forget(socket);
+            }
+        }
+        for (const auto& [socket, peer] : peers) enet_peer_disconnect_now(socket, GOODBYE);
+    }
+
+private:
+    double Now() const { return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(); }
+
+    void Handle(const ENetEvent& event) {
+        if (event.type == ENET_EVENT_TYPE_CONNECT) {
+            enet_peer_timeout(event.peer, 0, SILENCE_TIMEOUT_MS, SILENCE_TIMEOUT_MS);
+            peers.try_emplace(event.peer, event.peer, closing);
+        } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+            const std::string_view bytes(reinterpret_cast<const char*>(event.packet->data), event.packet->dataLength);
+            const auto peer = peers.find(event.peer);
+            if (peer != peers.end()) hub.OnPacket(peer->second, bytes, Now());
+            enet_packet_destroy(event.packet);
+        } else if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
+            Forget(event.peer);
+        }
+    }
+
+    void Forget(ENetPeer* socket) {
+        const auto peer = peers.find(socket);
+        if (peer == peers.end()) return;
+        hub.OnDisconnected(peer->second, Now());
+        peers.erase(peer);
+    }
+
+    std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
+    std::unique_ptr<ENetHost, decltype(&enet_host_destroy)> host{nullptr, &enet_host_destroy};
+    std::vector<ENetPeer*> closing;
+    std::map<ENetPeer*, NetworkPeer> peers;
+    RoomHub hub;
+};
+
+RoomService::RoomService(const std::string& listenAddress, uint16_t port)
+    : server(std::make_unique<Server>(listenAddress, port)),
+      thread([this](const std::stop_token& stop) { server->Run(stop); }) {}
+
+RoomService::~RoomService() = default;
+
+uint16_t RoomService::Port() const {
+    return server->Port();
+}
+
+}  // namespace glintrove::backend
