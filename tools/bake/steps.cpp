@@ -4,6 +4,7 @@
 #include "bake/bundles/bundle_step.h"
 #include "bake/data/data_step.h"
 #include "bake/jobs/baker.h"
+#include "bake/sound/sound_step.h"
 
 namespace glintrove::bake {
 namespace {
@@ -21,7 +22,7 @@ Jobs Plan(std::initializer_list<Step> steps, const std::filesystem::path& conten
 }  // namespace
 
 void BakeContent(Baker& baker, const std::filesystem::path& content) {
-    baker.Run(Plan({PlanArt, PlanData, PlanLooseAssets}, content));
+    baker.Run(Plan({PlanSounds, PlanArt, PlanData, PlanLooseAssets}, content));
     if (baker.Errors().empty()) PackBundles(baker);
     baker.Finish();
 }
