@@ -1,0 +1,58 @@
+#include "engine/engine.h"
+
+#include "engine/application.h"
+#include "engine/assets/preferences.h"
+#include "engine/scene/random.h"
+#include "engine/scene/scheduler.h"
+#include "engine/scene/time.h"
+#include "engine/scene/world.h"
+
+namespace glintrove {
+
+Engine::Engine(const Options& options) {
+    Shared<Application>() = {.homeFolder = options.homeFolder, .isDeveloperMode = options.isDeveloperMode};
+    Shared<Random>() = Random(options.randomSeed);
+    Provide(std::make_shared<Preferences>(options.homeFolder / "preferences.json"));
+    Shared<World>();
+}
+
+Engine::~Engine() {
+    World& world = Shared<World>();
+    world.ForEachRunning(&Component::OnApplicationQuit);
+    // A component that is destroyed may still call up a manager, which must then go too.
+    while (!world.Roots().empty()) world.DestroyRoots(true);
+}
+
+void Engine::Frame() {
+    if (Shared<Application>().isPaused) {
+        SkipRealTime(FRAME_SECONDS);
+        shared.PollAll();
+        return;
+    }
+
+    World& world = Shared<World>();
+    Scheduler& scheduler = Shared<Scheduler>();
+    Time::AdvanceFrame();
+    shared.PollAll();
+    world.StartNewComponents();
+    world.CallOnRunning(&Component::Update);
+    scheduler.StepAfterUpdates();
+    Tween::AdvanceAll();
+    world.StartNewComponents();
+    world.CallOnRunning(&Component::LateUpdate);
+    World::LayOut(*world.scene);
+    scheduler.StepAtEndOfFrame();
+    world.CarryOutDestruction();
+    world.CarryOutSceneLoad();
+}
+
+void Engine::SkipRealTime(double seconds) {
+    Time::AdvanceRealTime(seconds);
+}
+
+void Engine::SetPaused(bool isPaused) {
+    if (std::exchange(Shared<Application>().isPaused, isPaused) == isPaused) return;
+    Shared<World>().ForEachRunning([isPaused](Component& component) { component.OnApplicationPause(isPaused); });
+}
+
+}  // namespace glintrove
