@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "backend/api/rules/goods.h"
+
+namespace glintrove::backend {
+
+/// A JSON object from a client. Asking for a member of another type refuses the call.
+class Arguments {
+public:
+    /// The object must outlive this view of it.
+    explicit Arguments(const Json& object);
+
+    /// Parses text from a client. Refuses what is malformed or nested more deeply than any request.
+    static Json Parse(std::string_view text);
+
+    /// Empty when it is absent or null.
+    std::string Text(const char* name) const;
+    /// A whole number, or its decimal text.
+    int64_t Integer(const char* name) const;
+    int64_t Integer(const char* name, int64_t least, int64_t most) const;
+    double Real(const char* name) const;
+    /// A short list in which no text comes twice.
+    std::vector<std::string> Ids(const char* name) const;
+    std::vector<Arguments> Objects(const char* name) const;
+    /// The members of an object of texts.
+    std::vector<std::pair<std::string, std::string>> Pairs(const char* name) const;
+
+private:
+    const Json& Member(const char* name) const;
+
+    const Json* object;
+};
+
+/// The number that the whole text spells in decimal, if it does.
+std::optional<int64_t> ParseInteger(std::string_view text);
+
+}  // namespace glintrove::backend

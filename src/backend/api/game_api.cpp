@@ -1,0 +1,121 @@
+#include "backend/api/game_api.h"
+
+#include <fmt/format.h>
+
+#include <chrono>
+
+#include "backend/api/methods/methods.h"
+#include "platform/digest.h"
+#include "platform/log.h"
+
+namespace glintrove::backend {
+namespace {
+
+/// A game that sees this change starts over. Records carry their own hashes, so it only changes with the protocol.
+constexpr int DATA_VERSION = 1;
+constexpr const char* APP_VERSION = "1.1.0";
+constexpr int64_t MAX_CLIENT_TS = int64_t{1} << 40;
+
+const std::map<std::string_view, void (*)(Call&)> METHODS = {
+    {"data_get", DataGet},
+    {"user_register", UserRegister},
+    {"user_login", UserLogin},
+    {"user_bind", UserBind},
+    {"user_generate_transfer_code", UserGenerateTransferCode},
+    {"user_invite", UserInvite},
+    {"user_update_social_network_token", UserUpdateSocialNetworkToken},
+    {"user_update_language", UserUpdateLanguage},
+    {"user_update_name", UserUpdateName},
+    {"user_update_character", UserUpdateCharacter},
+    {"user_update_skill_list", UserUpdateSkillList},
+    {"user_update_notification_token", UserUpdateNotificationToken},
+    {"user_update_tutorial_step", UserUpdateTutorialStep},
+    {"game_start", GameStart},
+    {"game_continue", GameContinue},
+    {"game_end", GameEnd},
+    {"game_reward", GameReward},
+    {"game_rank_weekly_reward", GameRankWeeklyReward},
+    {"game_advertisement_reward", GameAdvertisementReward},
+    {"character_upgrade", CharacterUpgrade},
+    {"character_shard_transfer", CharacterShardTransfer},
+    {"skill_upgrade", SkillUpgrade},
+    {"skill_shard_transfer", SkillShardTransfer},
+    {"chest_open", ChestOpen},
+    {"chest_refill", ChestRefill},
+    {"trade", Trade},
+    {"iap_verify", IAPVerify},
+    {"advertisement_start_video", AdvertisementStartVideo},
+    {"advertisement_stop_video", AdvertisementStopVideo},
+    {"achievement_claim", AchievementClaim},
+    {"mission_claim", MissionClaim},
+    {"invitation_claim", InvitationClaim},
+};
+
+Json Envelope(bool isSuccess, double now) {
+    return {{"suc", int{isSuccess}},
+            {"ts", now},
+            {"ver", {{"app", APP_VERSION}, {"app_min", APP_VERSION}, {"asset", DATA_VERSION}, {"data", DATA_VERSION}}}};
+}
+
+std::string Reply(const Call& call) {
+    Json envelope = Envelope(true, call.now);
+    if (!call.response.empty()) envelope["response"] = call.response;
+    if (!call.extra.empty()) envelope["extra"] = call.extra;
+    std::string text = envelope.dump();
+    // The records are text already, and some are large: they are spliced in before the closing brace.
+    if (!call.dataItems.empty())
+        text.insert(text.size() - 1, fmt::format(R"(,"data":[{}])", fmt::join(call.dataItems, ",")));
+    return text;
+}
+
+}  // namespace
+
+std::string SigningValues::Sign(std::string_view body, int64_t clientTs) const {
+    return Sha256Hex(fmt::format("{}{}{}", body, clientTs - timeDifference, salt));
+}
+
+GameApi::GameApi(const Catalogue& catalogue, Database& database, SigningValues signing, Clock clock)
+    : catalogue(catalogue), signing(std::move(signing)), clock(std::move(clock)), database(database) {}
+
+std::string GameApi::Handle(std::string_view method, std::string_view body, std::string_view signature) {
+    try {
+        return Run(method, body, signature);
+    } catch (const Refusal& refusal) {
+        Log::Info("Refused {}: {}", METHODS.contains(method) ? method : "an unknown method", refusal.what());
+        return Refuse(refusal.reason);
+    } catch (const std::exception& error) {
+        Log::Error("The call {} failed: {}", method, error.what());
+        return Refuse(SERVER_FAULT);
+    }
+}
+
+std::string GameApi::Refuse(Reason reason) const {
+    Json envelope = Envelope(false, clock());
+    envelope["error"] = {{"code", reason.code}, {"msg", reason.textKey}};
+    return envelope.dump();
+}
+
+double GameApi::SystemTime() {
+    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+std::string GameApi::Run(std::string_view method, std::string_view body, std::string_view signature) {
+    const auto handler = METHODS.find(method);
+    Require(handler != METHODS.end(), BAD_REQUEST);
+    const Json request = Arguments::Parse(body);
+    Require(SecretsEqual(signing.Sign(body, Arguments(request).Integer("client_ts", 0, MAX_CLIENT_TS)), signature),
+            BAD_SIGNATURE);
+
+    using Mode = Database::Transaction::Mode;
+    const Services services{catalogue, database, dice, signing.storeKey};
+    std::unique_lock lock(mutex);
+    Call call(services, request, clock());
+    Database::Transaction transaction(database, handler->second == DataGet ? Mode::Read : Mode::Write);
+    handler->second(call);
+    call.Finish();
+    transaction.Commit();
+    lock.unlock();
+    return Reply(call);
+}
+
+}  // namespace glintrove::backend

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <mutex>
+
+#include "backend/api/catalogue.h"
+#include "backend/api/database.h"
+
+namespace glintrove::backend {
+
+/// The values that the server shares with its game clients and its store.
+struct SigningValues {
+    int64_t timeDifference = 0;
+    std::string salt;
+    std::string storeKey;
+
+    /// The "cs" header of a request.
+    std::string Sign(std::string_view body, int64_t clientTs) const;
+};
+
+/// The game server without its transport: a request's text in, the reply's text out. Any thread may call it.
+class GameApi {
+public:
+    /// Unix seconds.
+    using Clock = std::function<double()>;
+
+    GameApi(const Catalogue& catalogue, Database& database, SigningValues signing, Clock clock = SystemTime);
+
+    /// Runs one method as one transaction. Whatever is sent, the result is a reply.
+    std::string Handle(std::string_view method, std::string_view body, std::string_view signature);
+
+    /// The reply to a request that could not even be read.
+    std::string Refuse(Reason reason) const;
+
+    static double SystemTime();
+
+private:
+    std::string Run(std::string_view method, std::string_view body, std::string_view signature);
+
+    const Catalogue& catalogue;
+    const SigningValues signing;
+    const Clock clock;
+
+    std::mutex mutex;
+    Database& database;
+    Dice dice{std::random_device()()};
+};
+
+}  // namespace glintrove::backend

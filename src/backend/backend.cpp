@@ -1,0 +1,96 @@
+#include "backend/backend.h"
+
+#include <arpa/inet.h>
+#include <fmt/format.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <nlohmann/json.hpp>
+
+#include <sstream>
+
+#include "platform/files.h"
+#include "platform/log.h"
+#include "platform/paths.h"
+
+namespace glintrove::backend {
+namespace {
+
+/// The address to give to clients: the one listened on or, for all of them, the first that faces a network.
+std::string HostOf(const std::string& listenAddress) {
+    in_addr address{};
+    if (inet_pton(AF_INET, listenAddress.c_str(), &address) != 1)
+        throw std::runtime_error(listenAddress + " is not an IPv4 address");
+    if (address.s_addr != INADDR_ANY) return listenAddress;
+
+    ifaddrs* first = nullptr;
+    getifaddrs(&first);
+    const std::unique_ptr<ifaddrs, void (*)(ifaddrs*)> interfaces(first, freeifaddrs);
+    for (const ifaddrs* next = first; next; next = next->ifa_next) {
+        const bool facesNetwork = (next->ifa_flags & IFF_RUNNING) && !(next->ifa_flags & IFF_LOOPBACK);
+        if (facesNetwork && next->ifa_addr && next->ifa_addr->sa_family == AF_INET) {
+            return inet_ntoa(reinterpret_cast<const sockaddr_in*>(next->ifa_addr)->sin_addr);
+        }
+    }
+    return "127.0.0.1";
+}
+
+/// A port that was asked for must be free; the last run's is only preferred.
+void Bind(uint16_t asked, uint16_t earlier, const std::function<void(uint16_t)>& bind) {
+    try {
+        bind(asked != 0 ? asked : earlier);
+    } catch (const std::runtime_error&) {
+        if (asked != 0 || earlier == 0) throw;
+        bind(0);
+    }
+}
+
+void Write(const std::filesystem::path& file, const std::string& text) {
+    if (!WriteFile(file, text, FileAccess::OwnerOnly)) throw std::runtime_error("Cannot write " + file.string());
+}
+
+}  // namespace
+
+Backend::Backend(const BackendFolder& folder, const Options& options) {
+    const std::string host = HostOf(options.listenAddress);
+    ownership = FileLock::Try(folder.OwnerLock(), FileLock::Kind::Exclusive);
+    if (!ownership) throw std::runtime_error("Another backend is using " + folder.path.string());
+    std::filesystem::remove(folder.SettingsFile());
+
+    const std::filesystem::path portsFile = folder.path / "ports";
+    uint16_t webPort = 0, roomPort = 0;
+    std::istringstream(ReadFile(portsFile).value_or("")) >> webPort >> roomPort;
+    const Identity identity(folder.path, host);
+    Bind(options.port, webPort, [&](uint16_t port) { web.emplace(identity, options.listenAddress, port); });
+    Bind(options.port, roomPort, [&](uint16_t port) { rooms.emplace(options.listenAddress, port); });
+    Write(portsFile, fmt::format("{} {}\n", web->Port(), rooms->Port()));
+
+    const std::string root = fmt::format("https://{}:{}", host, web->Port());
+    catalogue.emplace(ContentFolder() / "server", Addresses{root + "/api", root + "/assets"});
+    database.emplace(folder.DatabaseFile());
+    api.emplace(*catalogue, *database, identity.signing);
+    web->Serve(*api, ContentFolder() / "bundles");
+
+    WriteClientSettings(folder, host, identity);
+    serving = FileLock::Wait(folder.ServingLock(), FileLock::Kind::Exclusive);
+    Log::Info("Serving at {}; clients use {}", root, folder.SettingsFile().string());
+}
+
+void Backend::WriteClientSettings(const BackendFolder& folder, const std::string& host,
+                                  const Identity& identity) const {
+    const std::string root = fmt::format("https://{}:{}", host, web->Port());
+    Json settings = {
+        {"APP_SERVER_BASE_URL", root + "/"},
+        {"RPC_SERVER_BASE_URL", root + "/api"},
+        {"DATA_SERVER_BASE_URL", root + "/api"},
+        {"APP_SERVER_PUBLIC_KEY_HASH", identity.pin},
+    };
+    for (const Json plain = settings; const auto& [key, value] : plain.items()) settings["[LIVE]" + key] = value;
+    settings["RPC_TS_DIFF"] = identity.signing.timeDifference;
+    settings["RPC_SA"] = identity.signing.salt;
+    settings["STORE_SIGNING_KEY"] = identity.signing.storeKey;
+    settings["CA_CERTIFICATE"] = identity.certificatePem;
+    settings["ROOM_SERVER_ADDRESS"] = fmt::format("{}:{}", host, rooms->Port());
+    Write(folder.SettingsFile(), settings.dump(4) + '\n');
+}
+
+}  // namespace glintrove::backend

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/process.h"
+
+namespace glintrove {
+
+/// A backend's data folder: the files through which it and the games on its machine find each other.
+struct BackendFolder {
+    std::filesystem::path path;
+
+    std::filesystem::path SettingsFile() const { return path / "client-settings.json"; }
+    std::filesystem::path DatabaseFile() const { return path / "backend.db"; }
+    std::filesystem::path LogFile() const { return path / "backend.log"; }
+
+    /// Held by a backend from its start, and from when its settings file is good.
+    std::filesystem::path OwnerLock() const { return path / "owner.lock"; }
+    std::filesystem::path ServingLock() const { return path / "serving.lock"; }
+    /// Shared by the games that use it, and held by one of them while it starts the backend.
+    std::filesystem::path WindowsLock() const { return path / "windows.lock"; }
+    std::filesystem::path StarterLock() const { return path / "starter.lock"; }
+
+    bool IsServed() const;
+
+    enum class Lifetime { UntilStopped, UntilLastWindow };
+
+    /// Starts glintrove-backend on this folder and waits until it serves. Throws, quoting its log, when it does not.
+    std::unique_ptr<Process> StartBackend(Lifetime lifetime) const;
+};
+
+}  // namespace glintrove
