@@ -1,0 +1,77 @@
+#include "server/rpc/rpc_manager.h"
+
+#include "core/json/json.h"
+#include "platform/log.h"
+#include "platform/utf8.h"
+#include "server/rpc/base_request.h"
+
+namespace glintrove {
+namespace {
+
+std::string SourceOfObject(const JsonValue& value, std::string_view what) {
+    const auto* object = value.As<JsonObject>();
+    if (!object) throw JsonError(fmt::format("{} is not an object", what));
+    return std::string(object->Source());
+}
+
+std::string SourceOfMember(const JsonValue& reply, std::string_view name) {
+    const JsonValue* member = reply.Find(name);
+    return member ? SourceOfObject(*member, name) : std::string();
+}
+
+}  // namespace
+
+void RPCManager::SendRPCRequest(const std::string& uri, const RPCBase& rpc, RPCCallback callback) {
+    const auto complete = [this, uri, callback = std::move(callback)](const HttpTransfer& transfer) {
+        if (transfer.Succeeded()) return RPCResponseReceived(transfer.body, callback);
+        Log::Warn("No answer from {}: {}", uri, transfer.error);
+        callback(RPCResponse::NoAnswer());
+    };
+    Shared<HttpClient>().Send(RPCRequest(uri, rpc), Callback<const HttpTransfer&>(this, complete));
+}
+
+void RPCManager::RPCResponseReceived(std::string_view body, const RPCCallback& callback) {
+    RPCResponse response;
+    try {
+        response = ReadReply(body);
+    } catch (const JsonError& error) {
+        Log::Warn("Malformed reply: {}", error.what());
+        return callback(RPCResponse::NoAnswer());
+    }
+    for (const RPCCallback& listener : std::vector(globalListeners)) listener(response);
+    callback(response);
+}
+
+RPCResponse RPCManager::ReadReply(std::string_view body) const {
+    const JsonValue reply = Json::Deserialize(Utf8::Repair(body));
+    if (!reply.As<JsonObject>()) throw JsonError("the body is not an object");
+    RPCResponse response;
+    response.FromDeserializedObject(reply.As<JsonObject>());
+
+    if (const JsonValue* items = reply.Find("data")) {
+        if (!items->As<JsonArray>()) throw JsonError("data is not an array");
+        for (const JsonValue& item : *items->As<JsonArray>()) {
+            response.dataRaw.push_back(SourceOfObject(item, "a data item"));
+            notificationCenter.Notify(RPCResponseType::DataResponse, response.dataRaw.back());
+        }
+    }
+    response.responseRaw = SourceOfMember(reply, "response");
+    response.extraRaw = SourceOfMember(reply, "extra");
+    response.errorRaw = SourceOfMember(reply, "error");
+    return response;
+}
+
+void RPCManager::ListenRPCResponseWithNotificationHandler(RPCResponseType type,
+                                                          RPCResponseNotificationCenter::NotificationHandler handler) {
+    notificationCenter.AddListener(type, std::move(handler));
+}
+
+void RPCManager::RemoveRPCResponseListener(const RPCResponseNotificationCenter::NotificationHandler& handler) {
+    notificationCenter.RemoveListener(handler);
+}
+
+void RPCManager::GetData(const std::string& key, const std::string& hash, RPCCallback callback) const {
+    if (requestHelper) requestHelper->RefreshData(key, hash, std::move(callback));
+}
+
+}  // namespace glintrove
