@@ -13,6 +13,8 @@ std::vector<std::string> Split(std::string_view text, char separator);
 std::string Join(const std::vector<std::string>& pieces, std::string_view separator);
 /// Without leading and trailing white space.
 std::string Trim(std::string_view text);
+/// Changes ASCII letters only.
+std::string ToLower(std::string text);
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
 /// Nothing unless the whole text is a decimal number that fits.
 std::optional<int64_t> ParseInt64(std::string_view text);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/json/json.h"
+#include "engine/math.h"
 
 namespace glintrove {
 namespace {
@@ -47,6 +48,17 @@ TEST(Record, ASecondReadKeepsAbsentFieldsButReplacesListsAndChildren) {
 
     box.FromSerializedDataString(R"({"serial":null,"top":{"qty":2}})");
     EXPECT_EQ(box.Serialize(), R"({"serial":4,"weight":2,"note":"","top":{"id":"","qty":2},"prizes":[],"tags":[]})");
+}
+
+TEST(Record, ColoursAreHexadecimalTexts) {
+    struct Paint : Record {
+        std::vector<Color> colors;
+        MemberList Members() override { return {{"colors", colors}}; }
+    } paint;
+    paint.FromSerializedData(R"({"colors":["#FF8000","#00000080"]})");
+    EXPECT_EQ(paint.colors[0], Color::Hex(0xff8000));
+    EXPECT_EQ(paint.Serialize(), R"({"colors":["#ff8000","#00000080"]})");
+    EXPECT_THROW(paint.FromSerializedData(R"({"colors":["#ff80zz"]})"), JsonError);
 }
 
 TEST(Record, AMemberOfTheWrongKindFailsTheRead) {

@@ -2,8 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
+
 #include "core/json/json.h"
 #include "core/json/object_extensions.h"
+#include "engine/math.h"
 #include "platform/log.h"
 
 namespace glintrove {
@@ -58,6 +61,29 @@ void Write(const std::optional<std::string>& field, JsonValue& value) {
 }
 void Write(const SerializableModel& field, JsonValue& value) {
     value = field.ToSerializedObject();
+}
+
+void Read(const JsonValue& value, Color& field) {
+    std::string text = value.ToText();
+    if (text.size() == 7) text += "ff";
+    uint32_t rgba = 0;
+    const char* end = text.data() + text.size();
+    if (text.size() != 9 || text[0] != '#' || std::from_chars(text.data() + 1, end, rgba, 16).ptr != end)
+        throw JsonError("not a colour");
+    field = Color::Hex(static_cast<int>(rgba >> 8)).WithA(static_cast<float>(rgba & 255) / 255);
+}
+
+void Write(const Color& field, JsonValue& value) {
+    std::string text = "#";
+    for (const float part : {field.r, field.g, field.b, field.a})
+        text += fmt::format("{:02x}", RoundToInt(Clamp01(part) * 255));
+    value = field.a < 1 ? text : text.substr(0, 7);
+}
+
+size_t ReadName(const JsonValue& value, std::span<const std::string_view> names) {
+    const auto name = std::ranges::find(names, value.ToText());
+    if (name == names.end()) throw JsonError("not one of the known names");
+    return name - names.begin();
 }
 
 }  // namespace JsonField

@@ -3,12 +3,15 @@
 #include <concepts>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "core/json/serializable_model.h"
 
 namespace glintrove {
+
+struct Color;
 
 /// How one kind of field is read and written. `Read` is never given a JSON null.
 namespace JsonField {
@@ -21,6 +24,8 @@ void Read(const JsonValue& value, double& field);
 void Read(const JsonValue& value, std::string& field);
 void Read(const JsonValue& value, std::optional<std::string>& field);
 void Read(const JsonValue& value, SerializableModel& field);
+/// A colour is written "#rrggbb", or "#rrggbbaa" unless it is opaque.
+void Read(const JsonValue& value, Color& field);
 
 void Write(bool field, JsonValue& value);
 void Write(int32_t field, JsonValue& value);
@@ -30,11 +35,27 @@ void Write(double field, JsonValue& value);
 void Write(const std::string& field, JsonValue& value);
 void Write(const std::optional<std::string>& field, JsonValue& value);
 void Write(const SerializableModel& field, JsonValue& value);
+void Write(const Color& field, JsonValue& value);
+
+size_t ReadName(const JsonValue& value, std::span<const std::string_view> names);
+
+/// An enumeration goes by the names that its `EnumNames(Enum)` lists in order of value.
+template <class Enum>
+requires std::is_enum_v<Enum>
+void Read(const JsonValue& value, Enum& field) {
+    field = static_cast<Enum>(ReadName(value, EnumNames(field)));
+}
+
+template <class Enum>
+requires std::is_enum_v<Enum>
+void Write(Enum field, JsonValue& value) {
+    Write(std::string(EnumNames(field)[static_cast<size_t>(field)]), value);
+}
 
 }  // namespace JsonField
 
 /// Ties a JSON name to a field of a record: a flag, number, text, optional text (absent is written as null),
-/// record, or a `std::vector` of these.
+/// colour, enumeration, record, or a `std::vector` of these.
 class Member {
 public:
     template <class Field>

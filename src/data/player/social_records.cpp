@@ -1,5 +1,8 @@
 #include "data/player/social_records.h"
 
+#include "data/player/status.h"
+#include "data/stored_items.h"
+
 namespace glintrove {
 
 MemberList UserBind::Members() {
@@ -47,6 +50,22 @@ MemberList UserInvitationReward::Members() {
 
 MemberList UserInvitationRewards::Members() {
     return {{"items", items}};
+}
+
+void UserInfo::GetPlayerData() {
+    if (const auto status = Stored<Status>(StoreKey::STATUS)) {
+        name = status->name;
+        gender = status->gender;
+        level = status->level;
+        characterId = status->characterId;
+        skillIdList = status->skillIdList;
+        maxStageLevel1 = status->maxStageLevel1;
+        maxStageLevel2 = status->maxStageLevel2;
+    }
+    if (const auto standing = Stored<UserChannel>(StoreKey::USER_CHANNEL)) {
+        channel = standing->channel;
+        channelScore = standing->score;
+    }
 }
 
 }  // namespace glintrove

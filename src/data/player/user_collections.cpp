@@ -1,5 +1,7 @@
 #include "data/player/user_collections.h"
 
+#include "data/stored_items.h"
+
 namespace glintrove {
 
 MemberList UserCharacter::Members() {
@@ -35,6 +37,27 @@ MemberList UserStage::Members() {
 
 MemberList UserStages::Members() {
     return {{"items", items}};
+}
+
+std::shared_ptr<const UserCharacter> UserCharacters::Find(std::string_view characterId) {
+    return FindStored<UserCharacters>(StoreKey::USER_CHARACTER, &UserCharacter::characterId, characterId);
+}
+
+int32_t UserCharacters::LevelOf(std::string_view characterId) {
+    const auto owned = Find(characterId);
+    return owned ? owned->level : 0;
+}
+
+std::shared_ptr<const UserSkill> UserSkills::Find(std::string_view skillId) {
+    return FindStored<UserSkills>(StoreKey::USER_SKILL, &UserSkill::skillId, skillId);
+}
+
+std::shared_ptr<const UserPowerUp> UserPowerUps::Find(std::string_view powerUpId) {
+    return FindStored<UserPowerUps>(StoreKey::USER_POWER_UP, &UserPowerUp::powerUpId, powerUpId);
+}
+
+std::shared_ptr<const UserStage> UserStages::Find(std::string_view stageId) {
+    return FindStored<UserStages>(StoreKey::USER_STAGE, &UserStage::stageId, stageId);
 }
 
 }  // namespace glintrove

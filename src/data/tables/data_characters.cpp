@@ -1,5 +1,7 @@
 #include "data/tables/data_characters.h"
 
+#include "data/stored_items.h"
+
 namespace glintrove {
 
 MemberList DataCharacter::Members() {
@@ -36,6 +38,23 @@ MemberList DataCharacterSkill::Members() {
 
 MemberList DataCharacterSkills::Members() {
     return {{"items", items}};
+}
+
+std::shared_ptr<const DataCharacter> DataCharacters::Find(std::string_view id) {
+    return FindStored<DataCharacters>(StoreKey::CHARACTER, &DataCharacter::id, id);
+}
+
+std::string DataCharacterSkill::DescriptionAt(int64_t level) const {
+    const auto* entry = FindItem(description, &DataCharacterSkillDescription::level, level);
+    return entry ? entry->text : "";
+}
+
+std::shared_ptr<const DataCharacterSkill> DataCharacterSkills::Find(std::string_view id) {
+    return FindStored<DataCharacterSkills>(StoreKey::CHARACTER_SKILL, &DataCharacterSkill::id, id);
+}
+
+std::shared_ptr<const DataCharacterSkill> DataCharacterSkills::FindForCharacter(std::string_view characterId) {
+    return FindStored<DataCharacterSkills>(StoreKey::CHARACTER_SKILL, &DataCharacterSkill::characterId, characterId);
 }
 
 }  // namespace glintrove

@@ -1,5 +1,7 @@
 #include "data/tables/data_powerups.h"
 
+#include "data/stored_items.h"
+
 namespace glintrove {
 
 MemberList DataPowerup::Members() {
@@ -15,6 +17,10 @@ MemberList DataPowerup::Members() {
 
 MemberList DataPowerups::Members() {
     return {{"items", items}};
+}
+
+std::shared_ptr<const DataPowerup> DataPowerups::Find(std::string_view id) {
+    return FindStored<DataPowerups>(StoreKey::POWER_UP, &DataPowerup::id, id);
 }
 
 }  // namespace glintrove

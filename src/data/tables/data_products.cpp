@@ -1,5 +1,7 @@
 #include "data/tables/data_products.h"
 
+#include "data/stored_items.h"
+
 namespace glintrove {
 
 MemberList DataTradeProduct::Members() {
@@ -27,6 +29,14 @@ MemberList DataAdvertisement::Members() {
 
 MemberList DataAdvertisements::Members() {
     return {{"items", items}};
+}
+
+std::shared_ptr<const DataTradeProduct> DataTradeProducts::Find(std::string_view key) {
+    return FindStored<DataTradeProducts>(StoreKey::TRADE_PRODUCT, &DataTradeProduct::key, key);
+}
+
+std::shared_ptr<const DataIAPProduct> DataIAPProducts::Find(std::string_view key) {
+    return FindStored<DataIAPProducts>(StoreKey::IAP_PRODUCT, &DataIAPProduct::key, key);
 }
 
 }  // namespace glintrove

@@ -1,5 +1,7 @@
 #include "data/tables/data_skills.h"
 
+#include "data/stored_items.h"
+
 namespace glintrove {
 
 MemberList DataSkill::Members() {
@@ -22,6 +24,14 @@ MemberList DataSkillLevels::Members() {
 
 MemberList DataSkills::Members() {
     return {{"items", items}};
+}
+
+std::shared_ptr<const DataSkill> DataSkills::GetItemWithID(const std::string& id) {
+    return LookUpStored<DataSkills>(StoreKey::SKILL, id);
+}
+
+std::shared_ptr<const DataSkill> DataSkills::GetSkillWithShardItem(std::string_view itemId) {
+    return FindStored<DataSkills>(StoreKey::SKILL, &DataSkill::shardItemId, itemId);
 }
 
 }  // namespace glintrove

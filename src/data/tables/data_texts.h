@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/json/record.h"
+#include "engine/scene/callback.h"
 
 namespace glintrove {
 
@@ -11,9 +12,22 @@ struct DataText : Record {
     MemberList Members() override;
 };
 
-/// The texts of one language.
+/// The texts of one language, and the lookup through which every label gets its text.
 struct DataTexts : Record {
     std::vector<DataText> items;
+
+    /// In English while the current language's texts are not stored. A key without a text shows as itself, and is
+    /// logged as a defect unless it is empty or a phrase.
+    static std::string GetTextForKey(const std::string& key);
+    static bool HasLookup();
+
+    static const std::string& CurrentLanguage();
+    /// The texts shown stay the same until `BuildLookup`.
+    static void SetCurrentLanguage(std::string language);
+
+    /// Switches to the current language's texts and calls back: at once if they are stored, else when they arrive.
+    static void BuildLookup(Callback<> callback = {});
+    static void BuildLookUpInternal(const DataTexts& texts);
 
     MemberList Members() override;
 };
