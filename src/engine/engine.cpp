@@ -2,6 +2,10 @@
 
 #include "engine/application.h"
 #include "engine/assets/preferences.h"
+#include "engine/input/event_system.h"
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/render/overlay.h"
 #include "engine/scene/random.h"
 #include "engine/scene/scheduler.h"
 #include "engine/scene/time.h"
@@ -34,13 +38,17 @@ void Engine::Frame() {
     Scheduler& scheduler = Shared<Scheduler>();
     Time::AdvanceFrame();
     shared.PollAll();
+    Shared<Input>().BeginFrame();
+    Shared<EventSystem>().Dispatch();
     world.StartNewComponents();
     world.CallOnRunning(&Component::Update);
     scheduler.StepAfterUpdates();
     Tween::AdvanceAll();
+    Physics::ReportTriggers();
     world.StartNewComponents();
     world.CallOnRunning(&Component::LateUpdate);
     World::LayOut(*world.scene);
+    Shared<Overlay>().RunFrame();
     scheduler.StepAtEndOfFrame();
     world.CarryOutDestruction();
     world.CarryOutSceneLoad();
@@ -52,6 +60,7 @@ void Engine::SkipRealTime(double seconds) {
 
 void Engine::SetPaused(bool isPaused) {
     if (std::exchange(Shared<Application>().isPaused, isPaused) == isPaused) return;
+    if (isPaused) Shared<Input>().Cancel();
     Shared<World>().ForEachRunning([isPaused](Component& component) { component.OnApplicationPause(isPaused); });
 }
 

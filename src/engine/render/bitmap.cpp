@@ -1,0 +1,89 @@
+#include "engine/render/bitmap.h"
+
+#include <SDL_image.h>
+
+#include "engine/render/sdl_surface.h"
+
+namespace glintrove {
+namespace {
+
+constexpr int LONGEST_SIDE = 8192;
+
+uint8_t ToByte(float value) {
+    return static_cast<uint8_t>(static_cast<int>(Clamp01(value) * 510 + 1) / 2);
+}
+
+}  // namespace
+
+Pixel Pixel::From(const Color& color) {
+    return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+}
+
+Bitmap::Bitmap(int width, int height, Pixel fill)
+    : width(std::max(width, 0)), height(std::max(height, 0)), pixels(size_t(this->width) * this->height, fill) {}
+
+std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!source) return std::nullopt;
+    const bool isPng = IMG_isPNG(source);
+    SdlSurface surface(isPng ? IMG_LoadPNG_RW(source) : IMG_isJPG(source) ? IMG_LoadJPG_RW(source) : nullptr);
+    SDL_RWclose(source);
+    if (!surface || std::max(surface->w, surface->h) > LONGEST_SIDE) return std::nullopt;
+
+    Bitmap bitmap = ToBitmap(std::move(surface));
+    if (bitmap.pixels.empty()) return std::nullopt;
+    if (isPng) bitmap.BleedEdges();
+    return bitmap;
+}
+
+std::string Bitmap::EncodePng() const {
+    constexpr size_t ROOM_FOR_HEADERS = 1 << 16;
+    std::string bytes(pixels.size() * (sizeof(Pixel) + 1) + ROOM_FOR_HEADERS, '\0');
+    SDL_RWops* target = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
+    const bool isSaved = IMG_SavePNG_RW(SurfaceOver(*this).get(), target, 0) == 0;
+    bytes.resize(isSaved ? SDL_RWtell(target) : 0);
+    SDL_RWclose(target);
+    return bytes;
+}
+
+Bitmap Bitmap::Crop(int x, int y, int cropWidth, int cropHeight) const {
+    Bitmap part(cropWidth, cropHeight);
+    if (pixels.empty()) return part;
+    for (int row = 0; row < part.height; ++row) {
+        for (int column = 0; column < part.width; ++column) part.At(column, row) = Clamped(x + column, y + row);
+    }
+    return part;
+}
+
+Bitmap Bitmap::Halved() const {
+    Bitmap half((width + 1) / 2, (height + 1) / 2);
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x) {
+            int r = 0, g = 0, b = 0, a = 0;
+            for (int corner = 0; corner < 4; ++corner) {
+                const Pixel& pixel = Clamped(2 * x + corner % 2, 2 * y + corner / 2);
+                r += pixel.r * pixel.a;
+                g += pixel.g * pixel.a;
+                b += pixel.b * pixel.a;
+                a += pixel.a;
+            }
+            if (a > 0) half.At(x, y) = {uint8_t(r / a), uint8_t(g / a), uint8_t(b / a), uint8_t((a + 3) / 4)};
+        }
+    }
+    half.BleedEdges();
+    return half;
+}
+
+void Bitmap::BleedEdges() {
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            Pixel& pixel = At(x, y);
+            if (pixel.a > 0) continue;
+            for (const Pixel& near : {Clamped(x - 1, y), Clamped(x + 1, y), Clamped(x, y - 1), Clamped(x, y + 1)}) {
+                if (near.a > 0) pixel = {near.r, near.g, near.b, 0};
+            }
+        }
+    }
+}
+
+}  // namespace glintrove

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/render/bitmap.h"
+
+namespace glintrove {
+
+class Texture;
+
+enum class Blend { Normal, Additive };
+
+/// One frame as triangles, in pixels from the top left of the picture. A window or the rasterizer shows it.
+struct DrawList {
+    struct Vertex {
+        Vec2 position;
+        Pixel color;
+        /// From the top left of the texture, 0 to 1.
+        Vec2 uv;
+    };
+
+    /// A run of triangles that is drawn with one call.
+    struct Batch {
+        /// Null for plain colour.
+        std::shared_ptr<Texture> texture;
+        Blend blend = Blend::Normal;
+        Rect clip;
+        int firstVertex = 0, vertexCount = 0;
+        int firstIndex = 0, indexCount = 0;
+    };
+
+    std::vector<Vertex> vertices;
+    /// Counted from their batch's first vertex.
+    std::vector<int> indices;
+    std::vector<Batch> batches;
+};
+
+/// Draws the list without a graphics card.
+Bitmap Rasterize(const DrawList& list, int width, int height);
+
+}  // namespace glintrove

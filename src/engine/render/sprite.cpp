@@ -1,0 +1,80 @@
+#include "engine/render/sprite.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/render/texture.h"
+#include "engine/scene/shared.h"
+#include "platform/files.h"
+#include "platform/log.h"
+#include "platform/paths.h"
+
+namespace glintrove {
+namespace {
+
+class BuiltInSprites {
+public:
+    BuiltInSprites() {
+        const auto index = nlohmann::json::parse(ReadFile(folder / "index.json").value_or("{}"));
+        for (const auto& [name, entry] : index.items()) {
+            const auto pivot = entry.value("pivot", std::array{0.5F, 0.5F});
+            const auto border = entry.value("border", std::array<float, 4>{});
+            entries[name].sprite = {.pivot = {pivot[0], pivot[1]},
+                                    .scale = entry.value("scale", 1.0F),
+                                    .border = {border[0], border[1], border[2], border[3]}};
+        }
+    }
+
+    bool Contains(const std::string& name) const { return entries.contains(name); }
+
+    Sprite Load(const std::string& name) {
+        const auto found = entries.find(name);
+        if (found == entries.end()) return {};
+        Entry& entry = found->second;
+        Sprite sprite = entry.sprite;
+        sprite.texture = entry.texture.lock();
+        if (!sprite.texture) {
+            auto bitmap = Bitmap::Decode(ReadFile(folder / (name + ".png")).value_or(""));
+            if (!bitmap) return {};
+            entry.texture = sprite.texture = std::make_shared<Texture>(std::move(*bitmap));
+            if (sprite.texture->Pixels().Pixels().size() <= MOST_PIXELS_KEPT) entry.kept = sprite.texture;
+        }
+        sprite.region = Rect::Between({}, sprite.texture->Size());
+        return sprite;
+    }
+
+private:
+    /// Small art is kept once it is loaded; a backdrop only for as long as something holds it.
+    static constexpr size_t MOST_PIXELS_KEPT = 256 * 256;
+
+    struct Entry {
+        Sprite sprite;
+        std::weak_ptr<Texture> texture;
+        std::shared_ptr<Texture> kept;
+    };
+
+    std::filesystem::path folder = ContentFolder() / "resources/art";
+    std::unordered_map<std::string, Entry> entries;
+};
+
+}  // namespace
+
+Sprite Sprite::Of(std::shared_ptr<Texture> texture) {
+    const Rect whole = texture ? Rect::Between({}, texture->Size()) : Rect{};
+    return {std::move(texture), whole};
+}
+
+Sprite Sprite::Of(Bitmap bitmap) {
+    return bitmap.Pixels().empty() ? Sprite{} : Of(std::make_shared<Texture>(std::move(bitmap)));
+}
+
+Sprite Sprite::Named(const std::string& name) {
+    Sprite sprite = Shared<BuiltInSprites>().Load(name);
+    if (!sprite && !name.empty()) Log::Error("There is no sprite \"{}\"", name);
+    return sprite;
+}
+
+bool Sprite::Exists(const std::string& name) {
+    return Shared<BuiltInSprites>().Contains(name);
+}
+
+}  // namespace glintrove

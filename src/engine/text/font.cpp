@@ -1,0 +1,88 @@
+#include "engine/text/font.h"
+
+#include <SDL_ttf.h>
+
+#include <stdexcept>
+#include <utility>
+
+#include "engine/render/sdl_surface.h"
+#include "engine/scene/shared.h"
+#include "platform/paths.h"
+
+namespace glintrove {
+namespace {
+
+/// Advances come in whole pixels, so they are measured at a size where that is exact enough.
+constexpr int MEASURING_SIZE = 512;
+
+struct Fonts {
+    Fonts() { main.SetFallbacks({&chinese}); }
+
+    Font main{"main.ttf"};
+    Font chinese{"chinese.ttc"};
+};
+
+}  // namespace
+
+struct Font::Face {
+    explicit Face(const std::filesystem::path& file) {
+        TTF_Init();
+        font = TTF_OpenFont(file.c_str(), size);
+        if (!font) {
+            TTF_Quit();
+            throw std::runtime_error("Cannot open the font " + file.string());
+        }
+        TTF_SetFontHinting(font, TTF_HINTING_NONE);
+    }
+    ~Face() {
+        TTF_CloseFont(font);
+        TTF_Quit();
+    }
+
+    TTF_Font* AtSize(int pixels) {
+        if (std::exchange(size, pixels) != pixels) TTF_SetFontSize(font, pixels);
+        return font;
+    }
+
+    TTF_Font* font = nullptr;
+    int size = MEASURING_SIZE;
+};
+
+Font* Font::Named(const std::string& name) {
+    if (name == "main") return &Shared<Fonts>().main;
+    return name == "chinese" ? &Shared<Fonts>().chinese : nullptr;
+}
+
+Font::Font(const std::string& file) : face(std::make_unique<Face>(ContentFolder() / "resources/fonts" / file)) {}
+
+Font::~Font() = default;
+
+Font::Glyph Font::Find(char32_t character) {
+    if (const float advance = OwnAdvance(character); advance >= 0) return {this, character, advance};
+    for (Font* fallback : fallbacks) {
+        if (const float advance = fallback->OwnAdvance(character); advance >= 0) return {fallback, character, advance};
+    }
+    return {this, '?', OwnAdvance('?')};
+}
+
+float Font::OwnAdvance(char32_t character) {
+    const auto [entry, isNew] = advances.try_emplace(character, -1.0F);
+    int advance = 0;
+    if (isNew && TTF_GlyphIsProvided32(face->font, character) &&
+        TTF_GlyphMetrics32(face->AtSize(MEASURING_SIZE), character, nullptr, nullptr, nullptr, nullptr, &advance) ==
+            0) {
+        entry->second = static_cast<float>(advance) / MEASURING_SIZE;
+    }
+    return entry->second;
+}
+
+Font::Raster Font::Rasterize(char32_t character, int pixelSize) {
+    TTF_Font* font = face->AtSize(pixelSize);
+    int left = 0, top = 0;
+    TTF_GlyphMetrics32(font, character, &left, nullptr, nullptr, &top, nullptr);
+    Bitmap bitmap = ToBitmap(SdlSurface(TTF_RenderGlyph32_Blended(font, character, {255, 255, 255, 255})));
+    const Vec2 origin(std::max(-left, 0), bitmap.Height() - std::max(TTF_FontAscent(font), top));
+    return {std::move(bitmap), origin};
+}
+
+}  // namespace glintrove

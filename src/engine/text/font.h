@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/bitmap.h"
+
+namespace glintrove {
+
+/// A typeface of the built-in resources. All its measures are fractions of the font size.
+class Font {
+public:
+    /// "main" or "chinese"; the first falls back on the second. They last as long as the engine.
+    /// Null when there is no such font.
+    static Font* Named(const std::string& name);
+
+    explicit Font(const std::string& file);
+    ~Font();
+
+    /// The fonts asked, in order, for a character that this one lacks.
+    const std::vector<Font*>& Fallbacks() const { return fallbacks; }
+    void SetFallbacks(std::vector<Font*> fonts) { fallbacks = std::move(fonts); }
+
+    struct Glyph {
+        Font* font = nullptr;
+        char32_t character = 0;
+        float advance = 0;
+    };
+    /// From this font or a fallback; a question mark when none has it.
+    Glyph Find(char32_t character);
+    bool CanShow(char32_t character) { return Find(character).character == character; }
+
+    struct Raster {
+        /// White, with the glyph's coverage as alpha.
+        Bitmap bitmap;
+        /// The pen's place on the baseline, in the bitmap.
+        Vec2 origin;
+    };
+    Raster Rasterize(char32_t character, int pixelSize);
+
+private:
+    struct Face;
+
+    /// Negative for a character that this font lacks.
+    float OwnAdvance(char32_t character);
+
+    std::unique_ptr<Face> face;
+    std::vector<Font*> fallbacks;
+    std::unordered_map<char32_t, float> advances;
+};
+
+}  // namespace glintrove

@@ -1,0 +1,95 @@
+#include "engine/text/text_layout.h"
+
+#include "engine/text/rich_text.h"
+
+namespace glintrove {
+namespace {
+
+// In fractions of the font size. The baseline puts capitals and digits in the middle of their line.
+constexpr float LINE_HEIGHT = 1.2F;
+constexpr float BASELINE = 0.95F;
+constexpr float SHRINK_STEP = 0.95F;
+
+struct Line {
+    size_t begin = 0, end = 0;
+    float width = 0;
+};
+
+bool IsIdeographic(char32_t character) {
+    return character >= 0x2E80;
+}
+
+bool MayBreakBetween(char32_t before, char32_t after) {
+    constexpr std::u32string_view NEVER_FIRST = U" ，。、！？：；）」』》…,.!?:;)%";
+    constexpr std::u32string_view NEVER_LAST = U"（「『《(";
+    if (NEVER_FIRST.find(after) != NEVER_FIRST.npos || NEVER_LAST.find(before) != NEVER_LAST.npos) return false;
+    return before == ' ' || before == '-' || IsIdeographic(before) || IsIdeographic(after);
+}
+
+/// Lines no wider than `limit`; a word that is wider is split only when `splitsWords`.
+std::vector<Line> BreakLines(const std::vector<TextLayout::PlacedGlyph>& text, float limit, bool splitsWords) {
+    std::vector<Line> lines;
+    Line line, atLastBreak;
+    float pen = 0;
+    for (size_t i = 0; i <= text.size(); ++i) {
+        const char32_t character = i < text.size() ? text[i].glyph.character : U'\n';
+        line.end = i;
+        if (character == '\n') {
+            line.width = pen;
+        } else {
+            if (i > line.begin && MayBreakBetween(text[i - 1].glyph.character, character)) atLastBreak = line;
+            pen += text[i].glyph.advance;
+            if (character == ' ') continue;
+            const bool hasBreak = atLastBreak.end > line.begin;
+            if (pen <= limit || i == line.begin || !(hasBreak || splitsWords)) {
+                line.width = pen;
+                continue;
+            }
+            if (hasBreak) line = atLastBreak;
+            i = line.end - 1;
+        }
+        lines.push_back(line);
+        line = {.begin = i + 1};
+        pen = 0;
+    }
+    return lines;
+}
+
+Vec2 SizeOf(const std::vector<Line>& lines) {
+    return {std::ranges::max(lines, {}, &Line::width).width, lines.size() * LINE_HEIGHT};
+}
+
+}  // namespace
+
+TextLayout TextLayout::Of(const Request& request) {
+    std::vector<PlacedGlyph> text;
+    for (const auto& [character, color] : ParseRichText(request.text)) {
+        text.push_back({character == '\n' ? Font::Glyph{.character = '\n'} : request.font->Find(character), {}, color});
+    }
+
+    constexpr float UNLIMITED = std::numeric_limits<float>::infinity();
+    const Vec2 box(request.box.x > 0 ? request.box.x : UNLIMITED, request.box.y > 0 ? request.box.y : UNLIMITED);
+    TextLayout layout;
+    std::vector<Line> lines;
+    for (layout.fontSize = request.fontSize;;
+         layout.fontSize = std::max(layout.fontSize * SHRINK_STEP, request.minFontSize)) {
+        const bool isSmallest = layout.fontSize <= std::max(request.minFontSize, 1.0F);
+        lines = BreakLines(text, request.wraps ? box.x / layout.fontSize : UNLIMITED, isSmallest);
+        layout.size = SizeOf(lines) * layout.fontSize;
+        // The gap above the first line and below the last may hang over.
+        const float inkHeight = layout.size.y - (LINE_HEIGHT - 1) * layout.fontSize;
+        if (isSmallest || (layout.size.x <= box.x && inkHeight <= box.y)) break;
+    }
+
+    for (const Line& line : lines) {
+        Vec2 pen((layout.size.x - line.width * layout.fontSize) * request.alignment,
+                 -(layout.lineCount++ * LINE_HEIGHT + BASELINE) * layout.fontSize);
+        for (size_t i = line.begin; i < line.end; ++i) {
+            layout.glyphs.push_back({text[i].glyph, pen, text[i].color});
+            pen.x += text[i].glyph.advance * layout.fontSize;
+        }
+    }
+    return layout;
+}
+
+}  // namespace glintrove

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/text/font.h"
+
+namespace glintrove {
+
+/// Rich text broken into lines and fitted into a box.
+struct TextLayout {
+    struct Request {
+        std::string text;
+        Font* font = nullptr;
+        float fontSize = 0;
+        /// The size down to which the text may shrink in order to fit.
+        float minFontSize = 0;
+        /// An axis of zero or less sets no limit.
+        Vec2 box;
+        /// 0 for lines that are flush left, 1 for flush right.
+        float alignment = 0;
+        bool wraps = false;
+    };
+
+    struct PlacedGlyph {
+        Font::Glyph glyph;
+        /// The pen's place on the baseline, from the top left of the text.
+        Vec2 pen;
+        std::optional<Color> color;
+    };
+
+    static TextLayout Of(const Request& request);
+
+    std::vector<PlacedGlyph> glyphs;
+    float fontSize = 0;
+    Vec2 size;
+    int lineCount = 0;
+};
+
+}  // namespace glintrove

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace glintrove {
+
+/// Fades or switches off its object and all below it as one.
+class CanvasGroup final : public Component {
+public:
+    float alpha = 1;
+    /// When false, its controls still catch the pointer but do not answer.
+    bool interactable = true;
+    /// When false, the pointer passes through.
+    bool blocksRaycasts = true;
+
+    Tween FadeTo(float target, float seconds) { return Tween::Field(this, alpha, target, seconds); }
+
+    /// Whether every group on and above `object` is interactable.
+    static bool AllowsInteraction(const Object& object);
+
+    void PrepareDraw(Painter& painter) override;
+};
+
+}  // namespace glintrove
