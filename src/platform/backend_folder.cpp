@@ -14,12 +14,11 @@ bool BackendFolder::IsServed() const {
     return !FileLock::Try(ServingLock(), FileLock::Kind::Shared);
 }
 
-std::unique_ptr<Process> BackendFolder::StartBackend(Lifetime lifetime) const {
-    const bool isShared = lifetime == Lifetime::UntilLastWindow;
-    std::vector<std::string> command = {ProgramFolder() / "glintrove-backend", "--data", path};
-    if (isShared) command.emplace_back("--end-with-windows");
+std::unique_ptr<Process> BackendFolder::StartBackend() const {
+    const std::vector<std::string> command = {ProgramFolder() / "glintrove-backend", "--data", path,
+                                              "--end-with-windows"};
     std::filesystem::remove(LogFile());
-    auto process = std::make_unique<Process>(command, Process::Options{.errorFile = LogFile(), .isDetached = isShared});
+    auto process = std::make_unique<Process>(command, Process::Options{.errorFile = LogFile(), .isDetached = true});
 
     const auto deadline = std::chrono::steady_clock::now() + 60s;
     while (!IsServed()) {

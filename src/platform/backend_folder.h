@@ -24,10 +24,9 @@ struct BackendFolder {
 
     bool IsServed() const;
 
-    enum class Lifetime { UntilStopped, UntilLastWindow };
-
-    /// Starts glintrove-backend on this folder and waits until it serves. Throws, quoting its log, when it does not.
-    std::unique_ptr<Process> StartBackend(Lifetime lifetime) const;
+    /// Starts glintrove-backend on this folder and waits until it serves; it ends once nobody holds `WindowsLock`.
+    /// Throws, quoting its log, when it does not start.
+    std::unique_ptr<Process> StartBackend() const;
 };
 
 }  // namespace glintrove

@@ -7,7 +7,7 @@ LocalBackend::LocalBackend(const std::filesystem::path& dataFolder) : folder{dat
         std::filesystem::permissions(dataFolder, std::filesystem::perms::owner_all);
     share = FileLock::Wait(folder.WindowsLock(), FileLock::Kind::Shared);
     const FileLock turn = FileLock::Wait(folder.StarterLock(), FileLock::Kind::Exclusive);
-    if (!folder.IsServed()) folder.StartBackend(BackendFolder::Lifetime::UntilLastWindow)->Release();
+    if (!folder.IsServed()) folder.StartBackend()->Release();
 }
 
 }  // namespace glintrove

@@ -77,7 +77,7 @@ void BackendProcess::Kill() {
 }
 
 void BackendProcess::Start() {
-    process = folder.StartBackend(BackendFolder::Lifetime::UntilStopped);
+    process = folder.StartBackend();
 }
 
 json BackendProcess::Call(const TestAccount& account, const std::string& method, const json& arguments) const {

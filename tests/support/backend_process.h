@@ -5,6 +5,7 @@
 #include <map>
 
 #include "platform/backend_folder.h"
+#include "platform/file_lock.h"
 #include "support/temp_folder.h"
 
 namespace glintrove {
@@ -72,6 +73,8 @@ public:
 private:
     TempFolder temp;
     BackendFolder folder{temp.Path()};
+    /// Makes the backend end by itself if the test crashes.
+    FileLock share = FileLock::Wait(folder.WindowsLock(), FileLock::Kind::Shared);
     std::unique_ptr<Process> process;
 };
 

@@ -1,0 +1,137 @@
+#include "backend/api/api_fixture.h"
+#include "platform/files.h"
+
+namespace glintrove::backend {
+namespace {
+
+using AccountsTest = ApiTest;
+
+TEST_F(AccountsTest, RefusesMalformedAndUnsignedRequestsInAnEnvelope) {
+    const std::string good = R"({"data":{"setting":""},"client_ts":5})";
+    const auto sign = [&](const std::string& body) { return signing.Sign(body, 5); };
+    const std::string deep = R"({"client_ts":5,"data":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
+    const std::string mistyped = R"({"data":["setting"],"client_ts":5})";
+    const std::vector<std::tuple<std::string, std::string, std::string, Reason>> cases = {
+        {"data_get", good, "", BAD_SIGNATURE},
+        {"data_get", good + " ", sign(good), BAD_SIGNATURE},
+        {"drop_tables", good, sign(good), BAD_REQUEST},
+        {"data_get", "", "", BAD_REQUEST},
+        {"data_get", "[1]", "", BAD_REQUEST},
+        {"data_get", R"({"client_ts":-9223372036854775808})", "", BAD_REQUEST},
+        {"data_get", deep, sign(deep), BAD_REQUEST},
+        {"data_get", mistyped, sign(mistyped), BAD_REQUEST},
+    };
+    const Json accepted = Json::parse(api.Handle("data_get", good, sign(good)));
+    ASSERT_EQ(accepted["suc"], 1);
+    EXPECT_FALSE(accepted.contains("error") || accepted.contains("extra") || accepted.contains("response"));
+    EXPECT_NE(accepted["ver"]["data"], 0);
+    for (const auto& [method, body, signature, reason] : cases) {
+        Json reply = Json::parse(api.Handle(method, body, signature));
+        EXPECT_EQ(reply["error"]["code"], reason.code) << body.substr(0, 60);
+        EXPECT_EQ(reply["ver"], accepted["ver"]);
+    }
+}
+
+TEST_F(AccountsTest, ServesAPlayersRecordsOnlyToThatPlayer) {
+    const Credentials ann = Register(), bob = Veteran();
+    EXPECT_EQ(Record({}, "initial")["api_url"], "https://api");
+    EXPECT_FALSE(Record({}, "text/zh-TW")["items"].empty());
+    ExpectRefusal(SIGN_IN_REQUIRED, {}, "data_get", {{"data", {{"status", ""}}}});
+    ExpectRefusal(BAD_CREDENTIALS, {bob.userId, ann.token}, "data_get", {{"data", {{"status", ""}}}});
+    ExpectRefusal(BAD_CREDENTIALS, {bob.userId, ann.token}, "trade", {{"trade_product_key", "coins_1"}});
+
+    const Json profile = Record(ann, fmt::format("user/{}", bob.userId));
+    EXPECT_EQ(profile["max_stage_level_1"], "stage_12_level_1");
+    EXPECT_FALSE(profile.contains("coin"));
+    EXPECT_EQ(Record(ann, "user/77"), Json::object());
+}
+
+TEST_F(AccountsTest, SendsARecordAgainOnlyWhenItsContentChanged) {
+    const Credentials ann = Register();
+    const Json hash = Succeed(ann, "data_get", {{"data", {{"status", ""}}}})["data"][0]["hash"];
+    now += 100;
+    EXPECT_EQ(Succeed(ann, "data_get", {{"data", {{"status", hash}}}})["data"][0],
+              (Json{{"key", "status"}, {"hash", hash}}));
+
+    std::vector<std::string> keys;
+    for (const Json reply = Succeed(ann, "trade", {{"trade_product_key", "daily_gift"}});
+         const Json& item : reply["data"])
+        keys.push_back(item["key"]);
+    EXPECT_THAT(keys, testing::ElementsAre("trade_product", fmt::format("user/{}", ann.userId), "status"));
+    EXPECT_TRUE(Succeed(ann, "data_get", {{"data", {{"status", hash}}}})["data"][0].contains("data"));
+}
+
+TEST_F(AccountsTest, ChecksNamesByCharactersAndWhatAPlayerEquips) {
+    const Credentials ann = Register();
+    for (const char* name : {"", "   ", "Thirteen long", "a\nb", "<b>Ann"})
+        ExpectRefusal(BAD_NAME, ann, "user_update_name", {{"name", name}});
+    Succeed(ann, "user_update_name", {{"name", "一二三四五六七八九十百千"}});
+    ExpectRefusal(NOT_OWNED, ann, "user_update_character", {{"character_id", "bubbin"}});
+    ExpectRefusal(NOT_OWNED, ann, "user_update_skill_list", {{"skill_id_list", {"Lock"}}});
+    ExpectRefusal(NOT_FOUND, ann, "user_update_language", {{"language", "../en"}});
+    Succeed(ann, "user_update_skill_list", {{"skill_id_list", {"Guard"}}});
+    EXPECT_EQ(Record(ann, "status")["skill_id_list"], Json({"Guard"}));
+}
+
+TEST_F(AccountsTest, ATransferCodeWorksOnceAndNoSecretIsStored) {
+    const Credentials ann = Register();
+    const auto newCode = [&] { return Succeed(ann, "user_generate_transfer_code")["response"]; };
+    const Json replaced = newCode(), code = newCode();
+    for (const char* file : {"backend.db", "backend.db-wal"}) {
+        const std::string bytes = ReadFile(folder / file).value();
+        EXPECT_EQ(bytes.find(ann.token), std::string::npos);
+        EXPECT_EQ(bytes.find(code["user_transfer_code"].get<std::string>()), std::string::npos);
+    }
+    ExpectRefusal(BAD_TRANSFER_CODE, {}, "user_login", replaced);
+    EXPECT_EQ(Record(SignedIn(Succeed({}, "user_login", code)), "status")["name"], "Ann");
+    ExpectRefusal(BAD_TRANSFER_CODE, {}, "user_login", code);
+
+    const Json expired = newCode();
+    now += tuning.transferExpiry + 1;
+    ExpectRefusal(BAD_TRANSFER_CODE, {}, "user_login", expired);
+}
+
+TEST_F(AccountsTest, ASocialAccountBelongsToOnePlayerAndPaysOnce) {
+    const Credentials ann = Register(), bob = Register();
+    const Json social = {{"facebook_id", "11"}, {"facebook_token", "secret"}};
+    EXPECT_GT(Succeed(ann, "user_bind", social)["response"]["reward"]["credit"], 0);
+    EXPECT_EQ(Succeed(ann, "user_bind", social)["response"]["reward"]["credit"], 0);
+    ExpectRefusal(SOCIAL_ACCOUNT_TAKEN, bob, "user_bind", social);
+    ExpectRefusal(SOCIAL_ACCOUNT_UNKNOWN, bob, "user_update_social_network_token", social);
+    ExpectRefusal(SOCIAL_ACCOUNT_UNKNOWN, {}, "user_login", {{"facebook_id", "11"}, {"facebook_token", "guess"}});
+    EXPECT_EQ(SignedIn(Succeed({}, "user_login", social)).userId, ann.userId);
+
+    Succeed(bob, "user_bind", {{"facebook_id", "22"}, {"facebook_token", "other"}});
+    EXPECT_EQ(Record(ann, "user_friend")["items"][0]["user_id"], bob.userId);
+    Succeed(ann, "user_invite", {{"facebook_id", "11"}, {"to_sn_ids", {"22", "33"}}});
+    EXPECT_EQ(Record(ann, "status")["invite_count"], 1);
+    EXPECT_GT(Succeed(ann, "invitation_claim")["response"]["reward"]["coin"], 0);
+    EXPECT_EQ(Succeed(ann, "invitation_claim")["response"]["reward"]["coin"], 0);
+}
+
+// The lobby starts its last four tutorial steps on exactly these conditions.
+TEST_F(AccountsTest, AFirstSittingReachesEveryTutorialStepForFree) {
+    const Credentials ann = Register();
+    EXPECT_EQ(Record(ann, "status")["tutorial_step"], 1);
+    PlayVersus(ann, 2);
+    for (int order = 1; Stored(ann).stamina >= 1; ++order) {
+        ASSERT_LT(order, 20) << "stamina never runs out";
+        now += 60;
+        PlayStage(ann, order, 5);
+    }
+    Succeed(ann, "chest_open", {{"chest_key", "golden_chest"}});
+    for (const std::string character : {"bubbin", "tock"}) {
+        EXPECT_EQ(Stored(ann).characters.at(character), 0);
+        EXPECT_GE(Stored(ann).items[character + "_shard"], 50);
+        EXPECT_EQ(Succeed(ann, "character_upgrade", {{"character_id", character}})["extra"]["character_unlock"],
+                  Json({character}));
+    }
+
+    Succeed(ann, "user_update_tutorial_step", {{"step", 1023}, {"completed", 1}});
+    Succeed(ann, "user_update_tutorial_step", {{"step", 511}, {"completed", 0}});
+    EXPECT_EQ(Record(ann, "status")["tutorial_step"], 1023);
+    EXPECT_EQ(Record(ann, "status")["tutorial_completed"], 1);
+}
+
+}  // namespace
+}  // namespace glintrove::backend

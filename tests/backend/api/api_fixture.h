@@ -1,0 +1,101 @@
+#pragma once
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "backend/api/game_api.h"
+#include "backend/api/presets.h"
+#include "platform/paths.h"
+#include "support/temp_folder.h"
+
+namespace glintrove::backend {
+
+/// The game server with the real tables and a database of its own, without the network and on a clock of the test's.
+class ApiTest : public testing::Test {
+protected:
+    /// A Wednesday, 15:00 UTC: an hour before the game's day ends.
+    static constexpr double START = 1'799'852'400;
+
+    Json Send(const Credentials& who, const std::string& method, Json arguments = Json::object()) {
+        arguments.update({{"user_id", who.userId}, {"user_token", who.token}, {"client_ts", int64_t{1}}});
+        const std::string body = arguments.dump();
+        return Json::parse(api.Handle(method, body, signing.Sign(body, 1)));
+    }
+
+    Json Succeed(const Credentials& who, const std::string& method, const Json& arguments = Json::object()) {
+        Json reply = Send(who, method, arguments);
+        EXPECT_EQ(reply["suc"], 1) << method << ' ' << arguments << ": " << reply["error"];
+        return reply;
+    }
+
+    /// Also checks that the refusal left the caller's account as it was.
+    void ExpectRefusal(Reason reason, const Credentials& who, const std::string& method,
+                       const Json& arguments = Json::object()) {
+        const std::string before = WriteAccount(Stored(who));
+        EXPECT_EQ(Send(who, method, arguments)["error"]["msg"], reason.textKey) << method << ' ' << arguments;
+        EXPECT_EQ(WriteAccount(Stored(who)), before) << method;
+    }
+
+    static Credentials SignedIn(const Json& reply) {
+        return {reply["response"]["user_id"], reply["response"]["user_token"]};
+    }
+
+    Credentials Register() { return SignedIn(Succeed({}, "user_register", {{"name", "Ann"}, {"language", "en"}})); }
+    Credentials Veteran() { return AddVeteran(database, catalogue.tables, now); }
+    Account Stored(const Credentials& who) { return database.LoadAccount(who.userId).value_or(Account{}); }
+
+    Json Record(const Credentials& who, const std::string& key) {
+        return Succeed(who, "data_get", {{"data", {{key, ""}}}})["data"][0]["data"];
+    }
+
+    static Json Entry(const Credentials& who, const std::vector<std::string>& powerUps = {}) {
+        return {{"user_id", who.userId}, {"character", "sprig"}, {"power_up_list", powerUps}};
+    }
+
+    static Json Result(const Credentials& who, int rank, int score = 1000) {
+        return {{"user_id", who.userId}, {"rank", rank}, {"score", score}, {"solve", 6},
+                {"quick_solve", 2},      {"combo", 3},   {"fault", 2},     {"average_solve_time", 4.5}};
+    }
+
+    static Json SoloStart(const Credentials& who, int order) {
+        return {
+            {"type", "single"}, {"stage_id", fmt::format("stage_{}_level_1", order)}, {"user_game_info", {Entry(who)}}};
+    }
+
+    Json Start(const Credentials& who, const Json& arguments) {
+        return Succeed(who, "game_start", arguments)["response"]["user_game_id"];
+    }
+
+    /// The reply of "game_end".
+    Json PlayStage(const Credentials& who, int order, double remainTime, int win = 1) {
+        return Succeed(who, "game_end",
+                       {{"user_game_id", Start(who, SoloStart(who, order))},
+                        {"user_game_info", {Result(who, 1)}},
+                        {"win", win},
+                        {"remain_time", remainTime}});
+    }
+
+    /// Against the computer. Returns the match's id.
+    Json PlayVersus(const Credentials& who, int rank) {
+        Json id = Start(who, {{"type", "normal"}, {"user_game_info", {Entry(who)}}});
+        Succeed(who, "game_end", {{"user_game_id", id}, {"user_game_info", {Result(who, rank)}}});
+        return id;
+    }
+
+    Json WatchVideo(const Credentials& who, const std::string& placement, int completed = 1) {
+        Json view = Succeed(who, "advertisement_start_video", {{"advertisement_key", placement}})["response"];
+        view["completed"] = completed;
+        Succeed(who, "advertisement_stop_video", view);
+        return view["advertisement_transaction_id"];
+    }
+
+    double now = START;
+    TempFolder folder;
+    const Catalogue catalogue{ContentFolder() / "server", {"https://api", "https://assets"}};
+    const Tuning& tuning = catalogue.tables.tuning;
+    Database database{folder / "backend.db"};
+    const SigningValues signing{12345678, "salt", "store key"};
+    GameApi api{catalogue, database, signing, [this] { return now; }};
+};
+
+}  // namespace glintrove::backend
