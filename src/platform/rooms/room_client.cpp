@@ -11,7 +11,7 @@ constexpr auto OFFLINE_ROOM_NAME = "offline room";
 
 }  // namespace
 
-std::string_view Describe(ClientState state) {
+std::string_view ToText(ClientState state) {
     switch (state) {
         case ClientState::Disconnected: return "Disconnected";
         case ClientState::Connecting: return "Connecting";

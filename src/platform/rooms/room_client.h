@@ -23,7 +23,7 @@ struct RoomSettings {
 
 enum class ClientState { Disconnected, Connecting, ConnectedToMaster, Joining, Joined, Leaving };
 
-std::string_view Describe(ClientState state);
+std::string_view ToText(ClientState state);
 
 /// The game's side of the room service. In offline mode it plays the service's part itself, for a room of one.
 /// Answers and other players' doings reach the listener from Poll. Requests made in the wrong state are refused with

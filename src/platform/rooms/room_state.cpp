@@ -42,7 +42,7 @@ void RoomState::RemoveObject(int32_t viewId) {
     std::erase_if(objects, [&](const NetObject& object) { return object.viewId == viewId; });
 }
 
-std::string_view Describe(JoinError error) {
+std::string_view ToText(JoinError error) {
     switch (error) {
         case JoinError::InvalidRequest: return "invalid request";
         case JoinError::RoomDoesNotExist: return "the room does not exist";
@@ -54,7 +54,7 @@ std::string_view Describe(JoinError error) {
     return "unknown error";
 }
 
-std::string_view Describe(DisconnectCause cause) {
+std::string_view ToText(DisconnectCause cause) {
     switch (cause) {
         case DisconnectCause::BadAddress: return "BadAddress";
         case DisconnectCause::CannotConnect: return "CannotConnect";

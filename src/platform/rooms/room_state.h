@@ -100,7 +100,7 @@ enum class DisconnectCause {
     ClosedByService = 1043,
 };
 
-std::string_view Describe(JoinError error);
-std::string_view Describe(DisconnectCause cause);
+std::string_view ToText(JoinError error);
+std::string_view ToText(DisconnectCause cause);
 
 }  // namespace glintrove

@@ -21,8 +21,8 @@ using Steady = std::chrono::steady_clock;
 /// A client that writes down what happens to it.
 struct Player : RoomListener {
     void OnDisconnectedFromNet() override { Note("disconnected"); }
-    void OnFailedToConnectToNet(DisconnectCause cause) override { Note("failed {}", Describe(cause)); }
-    void OnConnectionFail(DisconnectCause cause) override { Note("lost {}", Describe(cause)); }
+    void OnFailedToConnectToNet(DisconnectCause cause) override { Note("failed {}", ToText(cause)); }
+    void OnConnectionFail(DisconnectCause cause) override { Note("lost {}", ToText(cause)); }
     void OnLeftRoom() override { Note("left"); }
     void OnNetCreateRoomFailed(JoinError reason) override { error = reason; }
     void OnNetJoinRoomFailed(JoinError reason) override { error = reason; }
