@@ -2,6 +2,7 @@
 
 #include "bake/art/art_step.h"
 #include "bake/bundles/bundle_step.h"
+#include "bake/cast/cast_step.h"
 #include "bake/data/data_step.h"
 #include "bake/jobs/baker.h"
 #include "bake/sound/sound_step.h"
@@ -22,13 +23,13 @@ Jobs Plan(std::initializer_list<Step> steps, const std::filesystem::path& conten
 }  // namespace
 
 void BakeContent(Baker& baker, const std::filesystem::path& content) {
-    baker.Run(Plan({PlanSounds, PlanArt, PlanData, PlanLooseAssets}, content));
+    baker.Run(Plan({PlanSounds, PlanCast, PlanArt, PlanData, PlanLooseAssets}, content));
     if (baker.Errors().empty()) PackBundles(baker);
     baker.Finish();
 }
 
 void BakeSheets(Baker& baker, const std::filesystem::path& content) {
-    baker.Run(Plan({PlanArtSheets}, content));
+    baker.Run(Plan({PlanArtSheets, PlanCastSheets}, content));
 }
 
 }  // namespace glintrove::bake

@@ -8,30 +8,26 @@ namespace glintrove {
 MemberList CharacterSettings::Members() {
     return {{"id", id},
             {"character_skill_ids", characterSkillIDs},
-            {"display_model_template", displayModelTemplate},
-            {"display_banner_template", displayBannerTemplate},
-            {"display_icon_template", displayIconTemplate},
-            {"display_victory_template", displayVictoryTemplate},
-            {"display_defeat_template", displayDefeatTemplate},
-            {"display_shard_template", displayShardTemplate},
-            {"special_top_bg", specialTopBG},
-            {"special_current_stage_bg", specialCurrentStageBG},
-            {"normal_current_stage_bg", normalCurrentStageBG},
+            {"skeleton", skeleton},
+            {"atlas", atlas},
+            {"skin", skin},
+            {"banner", banner.name},
+            {"icon", icon.name},
+            {"shard", shard.name},
+            {"special_top_bg", specialTopBG.name},
+            {"special_current_stage_bg", specialCurrentStageBG.name},
+            {"normal_current_stage_bg", normalCurrentStageBG.name},
             {"sfx_idle", sfxIdle},
             {"sfx_provoke", sfxProvoke},
             {"sfx_sad", sfxSad},
             {"sfx_winning", sfxWinning},
-            {"collection_lv1", collection_lv1},
-            {"collection_lv2", collection_lv2},
-            {"collection_lv3", collection_lv3},
-            {"collection_lv4", collection_lv4},
+            {"collection_lv1", collection_lv1.name},
+            {"collection_lv2", collection_lv2.name},
+            {"collection_lv3", collection_lv3.name},
+            {"collection_lv4", collection_lv4.name},
             {"color_1", color_1},
             {"color_2", color_2},
             {"color_3", color_3}};
-}
-
-MemberList CharacterList::Members() {
-    return {{"list", list}};
 }
 
 std::string CharacterSettings::CharacterName() const {

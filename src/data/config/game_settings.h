@@ -6,7 +6,7 @@
 #include "core/singleton.h"
 #include "data/config/ai_name_list.h"
 #include "data/config/channel_setting.h"
-#include "data/config/character_settings.h"
+#include "data/config/character_list.h"
 #include "data/config/powerup_settings.h"
 #include "data/config/shared_settings.h"
 #include "data/config/skill_settings.h"

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/input/pointer_handler.h"
+#include "engine/scene/object.h"
 
 namespace glintrove {
 
@@ -17,6 +18,9 @@ public:
     static Object* PressTargetAt(Vec2 point);
 
     void Dispatch();
+
+    /// The object that took the press in progress, if any.
+    Object* Pressed() const { return pressed; }
 
 private:
     void UpdateHover();
