@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine.h"
+#include "engine/input/robot.h"
 #include "support/temp_folder.h"
 
 namespace glintrove {
@@ -16,6 +17,8 @@ protected:
 
     TempFolder home;
     Engine engine{{.homeFolder = home.Path()}};
+    /// Taps, drags and types.
+    Robot robot{engine};
 };
 
 }  // namespace glintrove

@@ -1,0 +1,7 @@
+#include "app/start_game.h"
+
+namespace glintrove {
+
+void StartGame() {}
+
+}  // namespace glintrove

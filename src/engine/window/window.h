@@ -1,0 +1,53 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/render/draw_list.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Window;
+union SDL_Event;
+
+namespace glintrove {
+
+class Engine;
+
+/// The program's window: it feeds the mouse and keyboard to the engine and shows its frames, letterboxed to 16:9.
+class Window {
+public:
+    /// Throws, with a line for the player, when there is no display.
+    explicit Window(const std::string& title);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    void SetIcon(const Bitmap& icon);
+
+    /// Runs the engine at 60 frames a second until it or the player asks to quit.
+    void Run(Engine& engine);
+
+    /// Shows the scene as it stands.
+    void Present();
+
+private:
+    struct DestroyTexture {
+        void operator()(SDL_Texture* texture) const;
+    };
+    using Upload = std::unique_ptr<SDL_Texture, DestroyTexture>;
+
+    void Handle(const SDL_Event& event, Engine& engine);
+    void HandleKey(const SDL_Event& event);
+    void ToggleFullScreen();
+    void MovePointer(int x, int y);
+    SDL_Texture* Uploaded(const std::shared_ptr<Texture>& texture);
+
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    DrawList drawList;
+    std::map<std::weak_ptr<Texture>, Upload, std::owner_less<>> uploads;
+};
+
+}  // namespace glintrove
