@@ -1,0 +1,32 @@
+#include "screens/dialogs/dialog_parts.h"
+
+#include "screens/dialogs/layer_prompt.h"
+
+namespace glintrove {
+
+NodeOf<Label> DialogText(const Words& words) {
+    return Paragraph(words, 820);
+}
+
+NodeOf<Button> DismissButton(LayerPrompt& layer) {
+    return CloseButton().Bind(FIELD(layer.closeButton)).OnTap(layer, &LayerPrompt::OnCancelTap);
+}
+
+Node Answers(LayerPrompt& layer, NodeOf<Button> no, NodeOf<Button> yes) {
+    return Row(Theme::GAP, no.Named("cancelButton").OnTap(layer, &LayerPrompt::OnCancelTap),
+               yes.Named("confirmButton").OnTap(layer, &LayerPrompt::OnConfirmTap));
+}
+
+NodeOf<Button> AgreeButton(NodeOf<Label> label) {
+    return TextButton(Tone::Green, Icon("kit/tick", 52), label);
+}
+
+Node PriceTag(const std::string& icon, NodeOf<Label> amount) {
+    return Well().Size(340, 104).Add(Row(16, Icon(icon, 72), amount));
+}
+
+Node Emblem(const std::string& icon) {
+    return Group(Glow(Theme::SUN, 300), Bobbing(Icon(icon, 150), {0, 6})).Size(170);
+}
+
+}  // namespace glintrove

@@ -1,0 +1,15 @@
+#include "screens/dialogs/layer_confirm_message.h"
+
+#include "engine/widgets/label.h"
+
+namespace glintrove {
+
+void LayerConfirmMessage::Prompt(const std::string& title, const std::string& content, const std::string& button,
+                                 Callback<> onConfirm, Callback<> onCancel) {
+    titleText->text = title;
+    contentText->text = content;
+    buttonText->text = button;
+    SetCallbacks(std::move(onConfirm), std::move(onCancel));
+}
+
+}  // namespace glintrove
