@@ -5,6 +5,7 @@
 #include "platform/device/credential_store.h"
 #include "platform/device/device.h"
 #include "platform/services/address_opener.h"
+#include "platform/services/attribution.h"
 #include "platform/services/share_sheet.h"
 #include "platform/services/social_network.h"
 
@@ -22,6 +23,7 @@ struct PlatformServices {
     std::unique_ptr<SocialNetwork> social;
     std::unique_ptr<ShareSheet> shareSheet;
     std::unique_ptr<AddressOpener> addressOpener;
+    std::unique_ptr<Attribution> attribution = std::make_unique<LoggingAttribution>();
 };
 
 }  // namespace glintrove

@@ -3,6 +3,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "core/string_extensions.h"
 #include "data/stored_items.h"
 #include "engine/scene/shared.h"
 #include "platform/log.h"
@@ -55,6 +56,10 @@ std::string DataTexts::GetTextForKey(const std::string& key) {
     if (entry != lookup->end()) return entry->second;
     if (!key.empty() && key.find(' ') == std::string::npos) Log::Error("No text for the key \"{}\"", key);
     return key;
+}
+
+std::string DataTexts::Format(const std::string& key, std::string_view value) {
+    return ReplaceAll(GetTextForKey(key), "{0}", value);
 }
 
 bool DataTexts::HasLookup() {

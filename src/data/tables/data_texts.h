@@ -19,6 +19,9 @@ struct DataTexts : Record {
     /// In English while the current language's texts are not stored. A key without a text shows as itself, and is
     /// logged as a defect unless it is empty or a phrase.
     static std::string GetTextForKey(const std::string& key);
+    /// The text with `value` in place of its "{0}".
+    static std::string Format(const std::string& key, std::string_view value);
+    static std::string Format(const std::string& key, int64_t value) { return Format(key, std::to_string(value)); }
     static bool HasLookup();
 
     static const std::string& CurrentLanguage();
