@@ -1,6 +1,5 @@
 #include "match/hud/end_banner.h"
 
-#include "core/string_extensions.h"
 #include "data/tables/data_texts.h"
 #include "match/hud/match_effects.h"
 #include "server/sound/sound_manager.h"
@@ -80,7 +79,7 @@ Routine EndBanner::RingBells() {
 }
 
 void EndBanner::ShowPerfect(int32_t bonus, Vec2 point) {
-    const std::string text = ReplaceAll(DataTexts::GetTextForKey("match_perfect_bonus"), "{0}", std::to_string(bonus));
+    const std::string text = DataTexts::Format("match_perfect_bonus", bonus);
     Instantiate(Popping(Outlined(Verbatim(text), 48, Theme::SUN)).Size(380, 64).At(point.x, point.y), notes);
 }
 

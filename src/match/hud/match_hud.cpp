@@ -1,6 +1,5 @@
 #include "match/hud/match_hud.h"
 
-#include "core/string_extensions.h"
 #include "data/config/character_settings.h"
 #include "data/player/user.h"
 #include "data/tables/data_texts.h"
@@ -68,8 +67,7 @@ Node MatchHud::View(MatchHud& hud) {
 }
 
 std::string MatchHud::TurnText(int turn) {
-    return ReplaceAll(DataTexts::GetTextForKey("game_turn"), "{0}",
-                      DataTexts::GetTextForKey(fmt::format("num_{}", turn)));
+    return DataTexts::Format("game_turn", DataTexts::GetTextForKey(fmt::format("num_{}", turn)));
 }
 
 void MatchHud::SetUpVersus(const User& self, const User& opponent) {

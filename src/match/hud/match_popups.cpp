@@ -1,6 +1,5 @@
 #include "match/hud/match_popups.h"
 
-#include "core/string_extensions.h"
 #include "data/tables/data_texts.h"
 #include "match/hud/match_effects.h"
 #include "skills/skill_tag.h"
@@ -52,7 +51,7 @@ void MatchPopups::ShowHeartLoss(Vec2 point) {
 
 void MatchPopups::ShowCombo(int32_t count, Vec2 piece) {
     const bool isLong = count > 2;
-    const std::string text = ReplaceAll(DataTexts::GetTextForKey("match_combo"), "{0}", std::to_string(count));
+    const std::string text = DataTexts::Format("match_combo", count);
     Float(Outlined(Verbatim(text), isLong ? 54 : 46, Theme::SUN).Size(300, 70).Named("combo"),
           piece - ABOVE_FINGER - Vec2(0, RISE / 2));
     Float(SparkleBurst(isLong ? 26 : 14, Theme::SUN, isLong ? 900 : 600), piece);

@@ -1,6 +1,5 @@
 #include "match/hud/start_animation.h"
 
-#include "core/string_extensions.h"
 #include "data/config/game_settings.h"
 #include "data/player/user.h"
 #include "data/tables/data_stages.h"
@@ -61,7 +60,7 @@ void UIStartAnimationEvents::IntroduceStage(const DataStage& stage, const User& 
     Instantiate(Rocking(Icon("icons/magnifier", 380), 8).At(0, 250), figures[1]);
     const int pieces = DistributionForStage(stage.level, stage.order).Total();
     names[0]->text = DataTexts::GetTextForKey(stage.name);
-    names[1]->text = ReplaceAll(DataTexts::GetTextForKey("match_goal"), "{0}", std::to_string(pieces));
+    names[1]->text = DataTexts::Format("match_goal", pieces);
     countText->text = std::to_string(COUNT_FROM);
 }
 

@@ -80,10 +80,13 @@ void NetworkLauncher::Pursue(Goal newGoal) {
     }
 }
 
+RoomSettings NetworkLauncher::SettingsFor(const std::string& playerId) {
+    return {GeneralConfig::GetSettingAsString("ROOM_SERVER_ADDRESS"), GeneralConfig::GetSettingAsString("PROJECT_CODE"),
+            GAME_VERSION, playerId, playerId};
+}
+
 void NetworkLauncher::Connect() {
-    const std::string playerId = User::Current()->id;
-    Net().Connect({GeneralConfig::GetSettingAsString("ROOM_SERVER_ADDRESS"),
-                   GeneralConfig::GetSettingAsString("PROJECT_CODE"), GAME_VERSION, playerId, playerId});
+    Net().Connect(SettingsFor(User::Current()->id));
 }
 
 Routine NetworkLauncher::GiveUpInTime() {

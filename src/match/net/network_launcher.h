@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/singleton.h"
-#include "platform/rooms/room_listener.h"
+#include "platform/rooms/room_client.h"
 
 namespace glintrove {
 
@@ -40,6 +40,7 @@ public:
     static void RemoveDcKey();
 
     static uint8_t GetPingLevel();
+    static RoomSettings SettingsFor(const std::string& playerId);
 
     void Awake() override;
 

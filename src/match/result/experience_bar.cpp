@@ -1,6 +1,5 @@
 #include "match/result/experience_bar.h"
 
-#include "core/string_extensions.h"
 #include "data/config/game_settings.h"
 #include "data/tables/data_texts.h"
 #include "match/hud/match_effects.h"
@@ -34,7 +33,7 @@ Node ExperienceBar::View(ExperienceBar& bar) {
 
 void ExperienceBar::Show(int64_t level, int64_t exp) {
     const int64_t needed = NeededAt(level);
-    playerLevelText->text = ReplaceAll(DataTexts::GetTextForKey("result_level"), "{0}", std::to_string(level));
+    playerLevelText->text = DataTexts::Format("result_level", level);
     playerExpText->text = needed > 0 ? fmt::format("{}/{}", exp, needed) : DataTexts::GetTextForKey("max");
     playerExpFillImage->fillAmount = needed > 0 ? static_cast<float>(exp) / static_cast<float>(needed) : 1;
 }

@@ -1,5 +1,7 @@
 #include "match/result/score_board_controller.h"
 
+#include "app/ads/ad_helper.h"
+#include "app/ads/ad_manager.h"
 #include "data/stored_items.h"
 #include "data/tables/data_stages.h"
 #include "data/tables/settings.h"
@@ -20,6 +22,7 @@ namespace glintrove {
 namespace {
 
 constexpr const char* TICKET_ITEM = "golden_chest_ticket";
+constexpr int MATCHES_PER_INTERSTITIAL = 3;
 constexpr float FADE_SECONDS = 0.3F;
 constexpr float TAG_PITCH = 76;
 
@@ -66,7 +69,9 @@ Routine ScoreBoardController::ShowEndCanvas(GameRewardResponse result, std::vect
     }
 
     AddToAmounts(result.reward);
-    doubleButton->SetActive(false);
+    const bool showsAds = Global().GameSettings && Global().GameSettings->uiToggleAds != 0;
+    doubleButton->SetActive(showsAds && coins + tickets > 0 &&
+                            AdHelper::IsVideoAvailable(AdHelper::AD_ID_DOUBLE_TICKETS));
     experience->Show(Global().StartGameUserLevel, Global().StartGameUserExp);
     rewardPanel->SetActive(true);
     co_await Seconds(FADE_SECONDS);
@@ -97,6 +102,14 @@ void ScoreBoardController::ShowButtons() {
 
 void ScoreBoardController::OnWatchAd() {
     canvasGroup->interactable = false;
+    AdHelper::ShowAd(AdHelper::AD_ID_DOUBLE_TICKETS, AdHelper::AD_CHANNEL_GAME_END,
+                     {this, [this](AdState /*state*/, const std::optional<AdReward>& video) {
+                          canvasGroup->interactable = !video;
+                          if (!video) return;
+                          RPCRequestHelper::GameAdvertisementReward(
+                              std::to_string(gameId), video->transactionId,
+                              {this, &ScoreBoardController::OnDoubleRewardAnswered});
+                      }});
 }
 
 void ScoreBoardController::OnDoubleRewardAnswered(const RPCResponse& response) {
@@ -107,13 +120,18 @@ void ScoreBoardController::OnDoubleRewardAnswered(const RPCResponse& response) {
     coinGroup->Parent()->PunchScale(Vec3(0.3F), 0.5F);
 }
 
-void ScoreBoardController::AfterInterstitial(const std::string& /*placement*/, Callback<> then) {
-    then();
+void ScoreBoardController::AfterInterstitial(const std::string& placement, Callback<> then) {
     canvasGroup->interactable = false;
+    const bool isDue = Shared<Preferences>().GetInt(MatchCounter()) % MATCHES_PER_INTERSTITIAL == 0;
+    if (isDue && AdManager::GetInstance()->IsReady(AdsType::Interstitial)) {
+        AdHelper::ShowInterstitial(placement, {this, [then = std::move(then)] { then(); }});
+    } else {
+        then();
+    }
 }
 
 void ScoreBoardController::NextStage() {
-    AfterInterstitial("", {this, &ScoreBoardController::OnNextStage});
+    AfterInterstitial(AdHelper::AD_ID_SOLO_GAME_END_NEXT_STAGE, {this, &ScoreBoardController::OnNextStage});
 }
 
 void ScoreBoardController::OnNextStage() {
@@ -135,7 +153,8 @@ void ScoreBoardController::OnNextStage() {
 }
 
 void ScoreBoardController::Exit() {
-    AfterInterstitial(Global().IsSolo() ? "" : "", {GameManager::Instance(), &GameManager::BackToMenu});
+    AfterInterstitial(Global().IsSolo() ? AdHelper::AD_ID_SOLO_GAME_END : AdHelper::AD_ID_PVP_GAME_END,
+                      {GameManager::Instance(), &GameManager::BackToMenu});
 }
 
 }  // namespace glintrove

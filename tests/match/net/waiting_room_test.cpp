@@ -1,0 +1,169 @@
+#include <gmock/gmock.h>
+
+#include <list>
+
+#include "backend/rooms/room_service.h"
+#include "core/general_config.h"
+#include "data/config/game_settings.h"
+#include "engine/assets/preferences.h"
+#include "match/global_game_controller.h"
+#include "match/net/data_transfer_controller.h"
+#include "match/net/net_identity.h"
+#include "match/net/net_session.h"
+#include "match/net/network_launcher.h"
+#include "match/net/seat_table.h"
+#include "platform/files.h"
+#include "support/engine_test.h"
+#include "support/room_guest.h"
+
+namespace glintrove {
+namespace {
+
+using testing::ElementsAre;
+
+class WaitingRoomTest : public EngineTest {
+protected:
+    WaitingRoomTest() {
+        const auto settings = home.Path() / "settings.json";
+        WriteFile(settings, fmt::format(R"({{"ROOM_SERVER_ADDRESS": "127.0.0.1:{}"}})", service->Port()));
+        GeneralConfig::Load(settings);
+        CharacterList cast;
+        cast.list.emplace_back().id = "sprig";
+        GameSettings::GetInstance()->SetCharacterSettings(cast);
+        User::SetCurrent(std::make_shared<User>("7", "Ann"));
+        User::Current()->character = GameSettings::GetInstance()->GetCharacterSettings("sprig");
+        launcher.gaveUp.Add({Forever(), [this](const std::string& reason) { gaveUpFor = reason; }});
+    }
+
+    bool Until(const std::function<bool()>& condition, float seconds = 10) {
+        return robot.StepUntil(
+            [&] {
+                for (RoomGuest& guest : guests) guest.client.Poll();
+                return condition();
+            },
+            seconds);
+    }
+
+    void OpenRoom() {
+        launcher.ConnectToNet();
+        ASSERT_TRUE(Until([] { return Net().InRoom() && !Net().IsBusy(); }));
+    }
+
+    RoomGuest& Join(const std::string& userId) {
+        RoomGuest& guest = guests.emplace_back(userId, "7");
+        EXPECT_TRUE(Until([&] { return guest.client.InRoom() && Net().Room()->PlayerCount() == 2; }));
+        return guest;
+    }
+
+    std::vector<std::string> Seats() const {
+        std::vector<std::string> ids;
+        for (const auto& user : global.GetAllUsers()) ids.push_back(user ? user->id : "");
+        return ids;
+    }
+
+    std::optional<backend::RoomService> service{std::in_place, "127.0.0.1", 0};
+    GlobalGameController& global = *GlobalGameController::GetInstance();
+    NetworkLauncher& launcher = *NetworkLauncher::GetInstance();
+    std::list<RoomGuest> guests;
+    std::string gaveUpFor;
+};
+
+TEST_F(WaitingRoomTest, TheComputerTakesTheSeatAfterFifteenSecondsAndTheRoomCloses) {
+    OpenRoom();
+    robot.Step(14);
+    EXPECT_THAT(Seats(), ElementsAre("7", "", "*ai*1*dummy*", "*ai*2*dummy*"));
+    robot.Step(1.5F);
+    EXPECT_THAT(Seats(), ElementsAre("7", "*ai*3", "*ai*1*dummy*", "*ai*2*dummy*"));
+    EXPECT_FALSE(Net().Room()->options.isOpen);
+}
+
+TEST_F(WaitingRoomTest, APersonKeepsTheSeatHoweverSlowToSpeakAndTheComputerTakesItIfTheyLeave) {
+    OpenRoom();
+    RoomGuest& guest = Join("8");
+    Frames(30);
+    EXPECT_EQ(Seats()[1], "");
+
+    guest.Introduce("no such character");
+    ASSERT_TRUE(Until([&] { return guest.Received<message::SendUserList>().size() == SEAT_COUNT; }));
+    EXPECT_THAT(Seats(), ElementsAre("7", "8", "*ai*1*dummy*", "*ai*2*dummy*"));
+    EXPECT_EQ(global.GetUser(1)->character->id, "sprig");
+
+    guest.client.Disconnect();
+    ASSERT_TRUE(Until([&] { return Seats()[1] == "*ai*3"; }));
+    EXPECT_EQ(global.GetReadyUserCount(), SEAT_COUNT);
+}
+
+TEST_F(WaitingRoomTest, AGuestCannotChooseASeatOrANameThatIsNotTheirs) {
+    OpenRoom();
+    RoomGuest& guest = Join("8");
+    const int32_t view = guest.Introduce("sprig", 0);
+    guest.Send(view, message::SendSelfToMasterClient{"Guest", "8", "sprig", 0, {}, {}, 99});
+    guest.Send(view, message::SendSelfToMasterClient{"Guest", "9", "sprig", 0, {}, {}, 1});
+    guest.Send(view, message::SendUserList{"8", "Guest", 0, "sprig", {}, 0});
+    guest.client.Send(MessageTarget::Master, {view, "SendSelfToMasterClient", {1, 2.0}, 0});
+    guest.client.SetRoomProperty("done", true);
+    ASSERT_TRUE(Until([] { return Net().Room()->properties.contains("done"); }));
+    EXPECT_THAT(Seats(), ElementsAre("7", "", "*ai*1*dummy*", "*ai*2*dummy*"));
+}
+
+TEST_F(WaitingRoomTest, ARejoinWaitsOutTheOldConnectionButNotAFinishedMatch) {
+    OpenRoom();
+    RoomGuest& guest = Join("8");
+    guest.Introduce("sprig");
+    ASSERT_TRUE(Until([&] { return global.GetReadyUserCount() == SEAT_COUNT; }));
+    SeatTable::PublishSeats();
+    Shared<World>().AddScene(MATCH_SCENE, [] { return std::vector<Node>(); });
+    Net().LoadScene(MATCH_SCENE);
+    const auto dropOut = [&] {
+        Frames();
+        Net().Disconnect();
+        global.Reset();
+        NetworkLauncher::SetDcKey();
+        ASSERT_TRUE(Until([&] { return guest.client.Room()->PlayerCount() == 1; }));
+    };
+
+    dropOut();
+    RoomGuest& oldConnection = guests.emplace_back("7", "7");
+    ASSERT_TRUE(Until([&] { return oldConnection.client.InRoom(); }));
+    launcher.ConnectToNet();
+    robot.Step(2);
+    oldConnection.client.Disconnect();
+    ASSERT_TRUE(Until([] { return Net().InRoom(); }));
+    EXPECT_THAT(Seats(), ElementsAre("7", "8", "*ai*1*dummy*", "*ai*2*dummy*"));
+
+    SetRoomProperty(RoomKeys::GAME_END, true);
+    dropOut();
+    launcher.ConnectToNet();
+    ASSERT_TRUE(Until([&] { return !gaveUpFor.empty(); }));
+    EXPECT_EQ(gaveUpFor, "prompt_game_room_not_exist");
+    EXPECT_FALSE(NetworkLauncher::CheckIfDisconnected() || Net().IsConnected());
+}
+
+TEST_F(WaitingRoomTest, AWrongRoomNameJoinsNothingAndALostServiceEndsTheSearch) {
+    launcher.ConnectAndJoinRoom("nowhere");
+    EXPECT_FALSE(Until([] { return Net().InRoom(); }, 1));
+
+    OpenRoom();
+    service.reset();
+    while (gaveUpFor.empty() && Net().IsConnected()) Frames();
+    Frames();
+    EXPECT_EQ(gaveUpFor, "prompt_connection_lost");
+}
+
+TEST_F(WaitingRoomTest, AnIdentityKnowsWhatItsOwnerHas) {
+    OpenRoom();
+    RoomGuest& guest = Join("8");
+    NetIdentity& identity = *NetIdentity::CreateIdentity();
+    const int32_t kept = NetIdentity::NetInstantiate("NetIdentity")->ViewId();
+    const int32_t given = NetIdentity::NetInstantiate("NetIdentity")->ViewId();
+    NetIdentity::TransferOwnership(given, guest.client.LocalActor());
+    EXPECT_THAT(identity.ownViews, ElementsAre(kept));
+
+    identity.DestroyAllObjects();
+    ASSERT_TRUE(
+        Until([&] { return guest.client.Room()->FindObject(given) && !guest.client.Room()->FindObject(kept); }));
+    EXPECT_EQ(guest.client.Room()->FindObject(given)->owner, guest.client.LocalActor());
+}
+
+}  // namespace
+}  // namespace glintrove
