@@ -19,6 +19,7 @@ class EndBanner;
 class GameTimer;
 class MatchHud;
 class MatchPopups;
+class MatchPowerups;
 class PhotoBoard;
 class ScoreBoardController;
 class UIStartAnimationEvents;
@@ -42,6 +43,7 @@ public:
     Ref<PhotoBoard> board;
     Ref<MatchHud> hud;
     Ref<MatchPopups> popups;
+    Ref<MatchPowerups> powerups;
     Ref<GameTimer> timer;
     Ref<ComputerOpponent> computer;
 

@@ -9,6 +9,7 @@
 #include "match/play/computer_opponent.h"
 #include "match/play/continue_offer.h"
 #include "match/play/game_timer.h"
+#include "match/powerups/match_powerups.h"
 #include "match/result/score_board_controller.h"
 #include "ui/kit/kit.h"
 
@@ -24,6 +25,7 @@ Node GameManager::View(GameManager& manager) {
               Compose<EndBanner>().Bind(manager.endBanner), Compose<ContinueOffer>().Bind(manager.continueOffer),
               Compose<ScoreBoardController>().Bind(manager.scoreBoard))
             .Fill();
+    Node(*manager.hud->powerupBar).Add(Compose<MatchPowerups>().Bind(manager.powerups));
     manager.timer->timeUp.Add({&manager, &GameManager::ProceedToNextTurn});
     manager.hud->dial->timer = manager.timer;
     manager.hud->emojiPicker->picked.Add({&manager, &GameManager::SendEmoji});

@@ -66,7 +66,11 @@ void MatchPopups::ShowSkillTagAtTap(const std::string& charSkillID, Vec2 point) 
 }
 
 void MatchPopups::ShowCollectionTagAtTap(const std::string& group, Vec2 point) {
-    Place(Compose<SkillTag>(), point + ABOVE_FINGER).Get<SkillTag>()->SetSpeicialTagBySkillID(group);
+    ShowCollectionTag(group, point + ABOVE_FINGER);
+}
+
+void MatchPopups::ShowCollectionTag(const std::string& group, Vec2 point) {
+    Place(Compose<SkillTag>(), point).Get<SkillTag>()->SetSpeicialTagBySkillID(group);
 }
 
 void MatchPopups::ShowRedCross(Vec2 point) {

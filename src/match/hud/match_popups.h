@@ -16,6 +16,7 @@ public:
     void ShowCollectionTagAtTap(const std::string& group, Vec2 point);
 
     void ShowSkillTag(const std::string& charSkillID, Vec2 point);
+    void ShowCollectionTag(const std::string& group, Vec2 point);
     void ShowCombo(int32_t count, Vec2 piece);
     void ShowRedCross(Vec2 point);
 

@@ -65,6 +65,11 @@ constexpr RoomKey<bool> CHANGING_PHOTO{"ChangingPhoto"};
 constexpr RoomKey<Texts> REMAINING_HUNTING_PHOTOS_NAMES{"RemainingHuntingPhotosNames"};
 /// Piece id to finder's seat, for the photo in play.
 constexpr RoomKey<std::map<int32_t, int32_t>> HUNTED_PIECES_DICT{"HuntedPiecesDict"};
+/// Followed by a seat: power-up id to the room's time at which it took effect.
+constexpr RoomKey<std::map<std::string, double>> PLAYER_ACTIVATING_POWERUPS{"PlayerActivatingPowerups_"};
+/// Followed by a seat, whose own client writes it: power-up id to uses left.
+constexpr RoomKey<std::map<std::string, int32_t>> REMAINING_POWERUP_COUNT{"RemainingPowerupCount"};
+constexpr RoomKey<Numbers> ABSORB_SCORE_CASTERS{"AbsorbScoreCasters"};
 constexpr RoomKey<Texts> GAME_EVENT_INFO_JSONS{"GameEventInfoJSONs"};
 /// Written by everyone.
 constexpr RoomKey<bool> GAME_END{"GameEnd"};
