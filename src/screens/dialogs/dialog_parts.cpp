@@ -1,5 +1,6 @@
 #include "screens/dialogs/dialog_parts.h"
 
+#include "app/ads/ad_button.h"
 #include "screens/dialogs/layer_prompt.h"
 
 namespace glintrove {
@@ -19,6 +20,13 @@ Node Answers(LayerPrompt& layer, NodeOf<Button> no, NodeOf<Button> yes) {
 
 NodeOf<Button> AgreeButton(NodeOf<Label> label) {
     return TextButton(Tone::Green, Icon("kit/tick", 52), label);
+}
+
+NodeOf<Button> WatchAdButton(Ref<AdButton>& field) {
+    const auto label = Outlined();
+    const auto button = TextButton(Tone::Blue, Icon("icons/video", 72), label).Named("watchAdButton");
+    button.With<AdButton>().Set(&AdButton::button, &*button).Set(&AdButton::label, &*label).Bind(field);
+    return button;
 }
 
 Node PriceTag(const std::string& icon, NodeOf<Label> amount) {

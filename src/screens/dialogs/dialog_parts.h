@@ -4,6 +4,7 @@
 
 namespace glintrove {
 
+class AdButton;
 class LayerPrompt;
 
 // What the views of the dialogs have in common.
@@ -16,6 +17,8 @@ NodeOf<Button> DismissButton(LayerPrompt& layer);
 Node Answers(LayerPrompt& layer, NodeOf<Button> no, NodeOf<Button> yes);
 /// A green button with a tick, for a label that code fills.
 NodeOf<Button> AgreeButton(NodeOf<Label> label);
+/// A button that plays a video; its `AdButton` goes into `field`.
+NodeOf<Button> WatchAdButton(Ref<AdButton>& field);
 /// An amount beside the icon of its currency, on a sunken plate.
 Node PriceTag(const std::string& icon, NodeOf<Label> amount);
 /// A picture that floats in a glow above a dialog's text.

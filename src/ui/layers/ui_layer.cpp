@@ -10,12 +10,13 @@ void UILayer::OnSpawned() {
     onClosing.Clear();
     onDespawn.Clear();
     isClosing = false;
+    showingOwner = std::make_unique<Tracked>();
     if (!ignoreBackButton) LayerStackManager::GetInstance()->RegisterLayerToStack(*this);
 }
 
 void UILayer::OnDespawned() {
     isClosing = true;
-    dataListenerOwner.reset();
+    showingOwner.reset();
     onDespawn();
     if (!ignoreBackButton) DisableBackButtonSupport();
 }
@@ -23,7 +24,7 @@ void UILayer::OnDespawned() {
 void UILayer::Close() {
     if (isClosing) return;
     isClosing = true;
-    dataListenerOwner.reset();
+    showingOwner.reset();
     onClosing();
     OnClose();
 }
@@ -45,9 +46,7 @@ UILayer& UILayer::OpenAbove(const Template<UILayer>& source) const {
 
 std::shared_ptr<GeneralStorage> UILayer::GetDataWithNotificationHandler(const std::string& key, DataActuality actuality,
                                                                         const DataListener& listener) {
-    if (!listener) return StorageManager::GetInstance()->GetData(key, actuality);
-    if (!dataListenerOwner) dataListenerOwner = std::make_unique<Tracked>();
-    return StorageManager::GetInstance()->GetData(key, actuality, {dataListenerOwner.get(), listener});
+    return StorageManager::GetInstance()->GetData(key, actuality, listener ? WhileShown(listener) : DataListener());
 }
 
 void UILayer::ListenToDataUpdate(const std::string& key, const DataListener& listener) {

@@ -25,6 +25,12 @@ public:
     /// Leaves the back-key stack while staying open.
     void DisableBackButtonSupport();
 
+    /// The same callback, but lapsing when this showing starts to close: for answers that may come late.
+    template <class... Args>
+    Callback<Args...> WhileShown(const Callback<Args...>& callback) {
+        return {showingOwner.get(), callback};
+    }
+
     /// Asks the store, with a listener that stays until this showing starts to close.
     std::shared_ptr<GeneralStorage> GetDataWithNotificationHandler(const std::string& key, DataActuality actuality,
                                                                    const DataListener& listener);
@@ -44,8 +50,8 @@ protected:
 private:
     UILayer& OpenAbove(const Template<UILayer>& source) const;
 
-    /// Owns the store listeners of one showing, so that they lapse together, lambdas too.
-    std::unique_ptr<Tracked> dataListenerOwner;
+    /// Lives from the spawn to the start of closing.
+    std::unique_ptr<Tracked> showingOwner;
     bool isClosing = false;
 };
 
