@@ -28,6 +28,25 @@ std::optional<std::string> ReadEntry(archive* reader) {
     return bytes;
 }
 
+std::optional<std::vector<ZipEntry>> Unpack(std::string_view bytes, int (*supportFormat)(archive*)) {
+    const std::unique_ptr<archive, decltype(&archive_read_free)> reader(archive_read_new(), archive_read_free);
+    supportFormat(reader.get());
+    if (archive_read_open_memory(reader.get(), bytes.data(), bytes.size()) != ARCHIVE_OK) return std::nullopt;
+
+    std::vector<ZipEntry> entries;
+    while (true) {
+        archive_entry* header = nullptr;
+        const int status = archive_read_next_header(reader.get(), &header);
+        if (status == ARCHIVE_EOF) return entries;
+        if (status != ARCHIVE_OK) return std::nullopt;
+        if (archive_entry_filetype(header) != AE_IFREG) continue;
+        const char* name = archive_entry_pathname(header);
+        std::optional<std::string> content = ReadEntry(reader.get());
+        if (!name || !content) return std::nullopt;
+        entries.push_back({name, std::move(*content)});
+    }
+}
+
 }  // namespace
 
 std::string PackZip(const std::vector<ZipEntry>& entries) {
@@ -54,21 +73,11 @@ std::string PackZip(const std::vector<ZipEntry>& entries) {
 }
 
 std::optional<std::vector<ZipEntry>> UnpackZip(std::string_view bytes) {
-    const std::unique_ptr<archive, decltype(&archive_read_free)> reader(archive_read_new(), archive_read_free);
-    archive_read_support_format_zip_seekable(reader.get());
-    if (archive_read_open_memory(reader.get(), bytes.data(), bytes.size()) != ARCHIVE_OK) return std::nullopt;
+    return Unpack(bytes, archive_read_support_format_zip_seekable);
+}
 
-    std::vector<ZipEntry> entries;
-    while (true) {
-        archive_entry* header = nullptr;
-        const int status = archive_read_next_header(reader.get(), &header);
-        if (status == ARCHIVE_EOF) return entries;
-        if (status != ARCHIVE_OK) return std::nullopt;
-        const char* name = archive_entry_pathname(header);
-        std::optional<std::string> content = ReadEntry(reader.get());
-        if (!name || !content) return std::nullopt;
-        entries.push_back({name, std::move(*content)});
-    }
+std::optional<std::vector<ZipEntry>> Unpack7z(std::string_view bytes) {
+    return Unpack(bytes, archive_read_support_format_7zip);
 }
 
 }  // namespace glintrove

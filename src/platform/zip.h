@@ -19,5 +19,6 @@ std::string PackZip(const std::vector<ZipEntry>& entries);
 
 /// The files of an archive in stored order; none when it is damaged.
 std::optional<std::vector<ZipEntry>> UnpackZip(std::string_view bytes);
+std::optional<std::vector<ZipEntry>> Unpack7z(std::string_view bytes);
 
 }  // namespace glintrove

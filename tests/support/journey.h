@@ -12,7 +12,19 @@ class Journey : public testing::Test {
 protected:
     DrivenGame Launch(DrivenGame::Options options = {}) { return {backend.SettingsFile(), std::move(options)}; }
 
+    /// A game in the lobby, signed in to `account` (a new veteran unless given), with every pop-up closed.
+    std::unique_ptr<DrivenGame> LaunchToLobby(DrivenGame::Options options = {}) {
+        return LaunchToLobby(backend.AddAccount(), std::move(options));
+    }
+    std::unique_ptr<DrivenGame> LaunchToLobby(const TestAccount& account, DrivenGame::Options options = {});
+
     BackendProcess backend;
 };
+
+/// Waits out the title, at start-up or after a match, and closes pop-ups until the lobby is free.
+void ReachLobby(DrivenGame& game);
+
+/// Takes a game without an account through the start screen.
+void Register(DrivenGame& game, const std::string& name);
 
 }  // namespace glintrove

@@ -14,6 +14,7 @@ constexpr std::array INIT_DATA_REQUIRED = {
     "user_channel",
     "user_character",
     "user_game_stat",
+    "user_invitation_reward",
     "user_item",
     "user_level_history",
     "user_mission",

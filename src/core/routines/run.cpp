@@ -1,9 +1,14 @@
 #include "core/routines/run.h"
 
+#include "engine/render/overlay.h"
 #include "engine/scene/time.h"
 
 namespace glintrove {
 namespace {
+
+struct WindowIds {
+    int next = 1340;
+};
 
 Routine SecondsOrFrames(float delay, int leastFrames) {
     if (delay > 0) {
@@ -51,7 +56,22 @@ Run Run::Lerp(float duration, Callback<float> action) {
 
 Run Run::OnDelegate(Event<>& event, Callback<> action) {
     const Run run;
-    return run.Launch(OnDelegateSteps(run, event, std::move(action)));
+    return run.Launch(OnDelegateSteps(run, event, std::move(action), 0));
+}
+
+Run Run::OnGUI(float duration, Callback<> action) {
+    const Run run;
+    return run.Launch(OnDelegateSteps(run, Shared<Overlay>().onGui, std::move(action), duration));
+}
+
+std::shared_ptr<Run::CTempWindow> Run::CreateGUIWindow(const Rect& place, std::string title,
+                                                       Callback<CTempWindow&> action) {
+    auto window = std::make_shared<CTempWindow>(CTempWindow{{}, place, std::move(title), Shared<WindowIds>().next++});
+    const auto draw = [window, action] {
+        window->pos = Overlay::Window(window->winID, window->title, window->pos, [&] { action(*window); });
+    };
+    window->inst = OnGUI(0, {action.Owner(), draw});
+    return window;
 }
 
 Run Run::Start(Routine routine) {
@@ -102,10 +122,11 @@ Routine Run::LerpSteps(Run run, float duration, Callback<float> action) {
     }
 }
 
-Routine Run::OnDelegateSteps(Run run, Event<>& event, Callback<> action) {
+Routine Run::OnDelegateSteps(Run run, Event<>& event, Callback<> action, float duration) {
+    const double end = Time::Now() + duration;
     const State subscription;
     event.Add({&subscription, action});
-    while (!run.IsAborted() && action) co_await NextFrame();
+    while (!run.IsAborted() && action && (duration <= 0 || Time::Now() < end)) co_await NextFrame();
 }
 
 }  // namespace glintrove

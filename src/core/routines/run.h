@@ -14,6 +14,8 @@ class RoutineRunner : public Singleton<RoutineRunner> {};
 /// only the action lapses, with its owner. The first step runs inside the starting call.
 class Run {
 public:
+    struct CTempWindow;
+
     static Run EachFrame(Callback<> action);
     /// A positive delay is game seconds; any other is minus a number of frames.
     static Run Every(float initialDelay, float delay, Callback<> action);
@@ -28,6 +30,12 @@ public:
     static Run OnDelegate(Event<>& event, Callback<> action);
     /// Runs to its end, aborted or not.
     static Run Start(Routine routine);
+
+    /// Calls the action in every pass of the overlay: for a positive duration, or else until aborted.
+    static Run OnGUI(float duration, Callback<> action);
+    /// A movable window of the overlay, whose content the action draws.
+    static std::shared_ptr<CTempWindow> CreateGUIWindow(const Rect& place, std::string title,
+                                                        Callback<CTempWindow&> action);
 
     /// Ends the calls; the run is done at its next step.
     void Abort() const { state->abort = true; }
@@ -49,9 +57,18 @@ private:
     static Routine EverySteps(Run run, float initialDelay, float delay, Callback<> action);
     static Routine DoWhenSteps(Run run, std::function<bool()> condition, Callback<> action, float timeout);
     static Routine LerpSteps(Run run, float duration, Callback<float> action);
-    static Routine OnDelegateSteps(Run run, Event<>& event, Callback<> action);
+    static Routine OnDelegateSteps(Run run, Event<>& event, Callback<> action, float duration);
 
     std::shared_ptr<State> state = std::make_shared<State>();
+};
+
+struct Run::CTempWindow {
+    void Close() const { inst.Abort(); }
+
+    Run inst;
+    Rect pos;
+    std::string title;
+    int winID = 0;
 };
 
 }  // namespace glintrove

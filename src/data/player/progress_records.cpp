@@ -15,6 +15,11 @@ MemberList UserAchievement::Members() {
             {"claimed", claimed}};
 }
 
+bool UserAchievements::HasUnclaimed() const {
+    return std::ranges::any_of(items,
+                               [](const UserAchievement& item) { return item.IsCompleted() && item.claimed == 0; });
+}
+
 MemberList UserAchievements::Members() {
     return {{"items", items}};
 }
@@ -23,6 +28,10 @@ MemberList UserMission::Members() {
     return {{"mission_id", missionId},    {"group", group},   {"name", name},
             {"description", description}, {"step", step},     {"progress", progress},
             {"completed", completed},     {"reward", reward}, {"claimed", claimed}};
+}
+
+bool UserMissons::HasUnclaimed() const {
+    return std::ranges::any_of(items, [](const UserMission& item) { return item.completed == 1 && item.claimed == 0; });
 }
 
 MemberList UserMissons::Members() {

@@ -25,6 +25,8 @@ struct UserAchievement : Record {
 struct UserAchievements : Record {
     std::vector<UserAchievement> items;
 
+    bool HasUnclaimed() const;
+
     MemberList Members() override;
 };
 
@@ -46,6 +48,8 @@ struct UserMission : Record {
 
 struct UserMissons : Record {
     std::vector<UserMission> items;
+
+    bool HasUnclaimed() const;
 
     MemberList Members() override;
 };

@@ -17,6 +17,11 @@ public:
     /// Asks the network for `userName`.
     void QueryUserName();
 
+    /// Whether the last sign-in has come to an end, either way.
+    bool HasSignInEnded() const {
+        return IsLoggedIn() || Status() == LoginStatus::LoginFailed || Status() == LoginStatus::LoggedOut;
+    }
+
     const std::string& UserID() const { return accessToken.userId; }
     const SocialAccessToken& AccountToken() const { return accessToken; }
 

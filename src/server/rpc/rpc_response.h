@@ -31,6 +31,9 @@ struct RPCResponseExtraPopup : Record {
     /// 1 when the game restarts after the pop-up.
     int32_t restart = 0;
 
+    bool IsMaintenance() const { return type == "maintenance"; }
+    bool IsLevelUp() const { return type == "level_up"; }
+
     MemberList Members() override;
 };
 

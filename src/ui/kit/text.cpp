@@ -1,6 +1,6 @@
 #include "ui/kit/text.h"
 
-#include "data/tables/data_texts.h"
+#include "server/localization/localization_ui.h"
 
 namespace glintrove {
 
@@ -12,7 +12,7 @@ Words Verbatim(std::string text) {
 
 NodeOf<Label> Text(const Words& words, float size, Color color) {
     const auto label = Make<Label>().Set(&Label::text, words.text).Set(&Label::fontSize, size).Tint(color);
-    if (!words.key.empty()) label->text = DataTexts::GetTextForKey(words.key);
+    if (!words.key.empty()) label.With<LocalizationRichText>(words.key);
     return label;
 }
 

@@ -1,0 +1,79 @@
+#include "app/menu/game_menu_ui_manager.h"
+#include "app/menu/layer_settings.h"
+#include "app/menu/layer_start.h"
+#include "app/menu/layer_title.h"
+#include "app/scene_layers.h"
+#include "screens/dialogs/layer_alert.h"
+#include "screens/dialogs/layer_confirm_message.h"
+#include "screens/dialogs/layer_message.h"
+#include "screens/dialogs/layer_prompt_grant_permission.h"
+#include "screens/dialogs/layer_prompt_not_enough_gem.h"
+#include "screens/dialogs/layer_prompt_purchase.h"
+#include "screens/dialogs/layer_prompt_spend_gem.h"
+#include "screens/notices/layer_notice.h"
+#include "screens/notices/layer_notification_bar.h"
+#include "ui/kit/kit.h"
+#include "ui/nodes/ui_spawner.h"
+
+namespace glintrove {
+namespace {
+
+using Menu = GameMenuUIManager;
+
+/// A screen is drawn over those listed before it, so each stands after every screen that can open it.
+Node Screens(Menu& menu) {
+    return SceneLayerView(SceneLayer::Screens)
+        .Add(Make<UISpawner>().Bind(FIELD(menu.spawnerLayerStage)),
+             Make<UISpawner>().Bind(FIELD(menu.spawnerLayerVersusRanking)),
+             Make<UISpawner>().Bind(FIELD(menu.spawnerLayerPVPWorldRanking)),
+             Make<UISpawner>().Bind(FIELD(menu.spawnerLayerFriend)),
+             Spawner<LayerNotice>().Bind(FIELD(menu.spawnerLayerNotice)),
+             Make<UISpawner>().Bind(FIELD(menu.spawnerLayerCharacter)),
+             Make<UISpawner>().Bind(FIELD(menu.spawnerLayerSkills)),
+             Spawner<LayerSettings>().Bind(FIELD(menu.spawnerLayerSettings)),
+             Make<UISpawner>().Bind(FIELD(menu.spawnerLayerPrivateMatch)),
+             Make<UISpawner>().Bind(FIELD(menu.spawnerLayerPowerupSelection)),
+             Make<UISpawner>().Bind(FIELD(menu.spawnerLayerPlayerInfo)),
+             Make<UISpawner>().Bind(FIELD(menu.spawnerLayerChests)),
+             Make<UISpawner>().Bind(FIELD(menu.spawnerLayerQuest)),
+             Make<UISpawner>().Bind(FIELD(menu.spawnerLayerAchievement)),
+             Make<UISpawner>().Bind(FIELD(menu.spawnerLayerBuyStamina)),
+             Make<UISpawner>().Bind(FIELD(menu.spawnerLayerPromptQuestReset)),
+             Make<UISpawner>().Bind(FIELD(menu.spawnerLayerPopBanner)),
+             Make<UISpawner>().Bind(FIELD(menu.spawnerLayerShop)),
+             Make<UISpawner>().Bind(FIELD(menu.spawnerLayerChestOpen)),
+             Spawner<LayerPromptPurchase>().Bind(FIELD(menu.spawnerLayerPromptPurchase)),
+             Spawner<LayerPromptSpendGem>().Bind(FIELD(menu.spawnerLayerPromptSpendGem)),
+             Spawner<LayerPromptNotEnoughGem>().Bind(FIELD(menu.spawnerLayerPromptNotEnoughGem)),
+             Spawner<LayerPromptNotEnoughGem, &LayerPromptNotEnoughGem::CoinView>().Bind(
+                 FIELD(menu.spawnerLayerPromptNotEnoughCoin)),
+             Make<UISpawner>().Bind(FIELD(menu.spawnerLayerPopNewReward)),
+             Make<UISpawner>().Bind(FIELD(menu.spawnerLayerPopNewSkill)),
+             Make<UISpawner>().Bind(FIELD(menu.spawnerLayerPopNewCharacter)),
+             Spawner<LayerNotificationBar>().Bind(FIELD(menu.spawnerLayerNotificationBar)));
+}
+
+Node Waiting(const Words& words) {
+    return Scrim().Hidden().Add(Spinning(Icon("kit/sparkle", 120), -180).Tint(Theme::SUN).At(0, 50),
+                                Outlined(words).At(0, -70));
+}
+
+}  // namespace
+
+std::vector<Node> GameMenuUIManager::LayerViews(Menu& menu) {
+    return {Screens(menu),
+            SceneLayerView(SceneLayer::Blockers)
+                .Add(Blocker().Hidden().Bind(FIELD(menu.blockRayCast)),
+                     Waiting("lobby_loading").Bind(FIELD(menu.blockRayCastWithLoadingText)),
+                     Waiting("lobby_reconnecting").Bind(FIELD(menu.ReconnectScreen))),
+            SceneLayerView(SceneLayer::Title)
+                .Add(Spawner<LayerMessage>().Bind(FIELD(menu.spawnerLayerMessage)),
+                     Spawner<LayerTitle>().Bind(FIELD(menu.spawnerLayerTitle)),
+                     Spawner<LayerStart>().Bind(FIELD(menu.spawnerLayerStart))),
+            SceneLayerView(SceneLayer::Prompts)
+                .Add(Spawner<LayerPromptGrantPermission>().Bind(FIELD(menu.spawnerLayerPromptGrantPermission)),
+                     Spawner<LayerConfirmMessage>().Bind(FIELD(menu.spawnerLayerPromptConfirmMessage)),
+                     Spawner<LayerAlert>().Bind(FIELD(menu.spawnerLayerAlert)))};
+}
+
+}  // namespace glintrove

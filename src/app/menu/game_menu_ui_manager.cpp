@@ -1,0 +1,112 @@
+#include "app/menu/game_menu_ui_manager.h"
+
+#include "app/ads/ad_helper.h"
+#include "app/states/game_state_lobby.h"
+#include "app/store/payment_manager.h"
+#include "app/tutorial/tutorial_manager.h"
+#include "core/routines/component_routines.h"
+#include "data/store_keys.h"
+#include "data/tables/data_texts.h"
+#include "match/global_game_controller.h"
+#include "match/net/network_launcher.h"
+#include "screens/dialogs/layer_message.h"
+#include "server/account/player_account_manager.h"
+#include "server/storage/storage_manager.h"
+#include "ui/nodes/ui_spawner.h"
+
+namespace glintrove {
+namespace {
+
+constexpr double UNCOVER_DELAY_SECONDS = 0.5;
+constexpr float UNCOVER_SECONDS = 1;
+
+struct LoadedMenu {
+    Ref<GameMenuUIManager> instance;
+};
+
+}  // namespace
+
+GameMenuUIManager* GameMenuUIManager::Instance() {
+    return Shared<LoadedMenu>().instance;
+}
+
+void GameMenuUIManager::Awake() {
+    if (Instance()) return GetObject().Destroy();
+    Shared<LoadedMenu>().instance = this;
+    screenMask = &spawnerLayerMessage->Spawn<LayerMessage>();
+    screenMask->SetContent(BLACK, Color{0.5F, 0.5F, 0.5F}, "");
+
+    GlobalGameController::GetInstance()->playerStatusChanged.Add({this, &GameMenuUIManager::RefreshPlayerStatus});
+    GlobalGameController::GetInstance()->staminaTick.Add({this, &GameMenuUIManager::RefreshStamina});
+    NetworkLauncher::GetInstance()->gaveUp.Add({this, [this] { ShowReconnectScreen(false); }});
+    PlayerAccountManager::GetInstance()->onBindRefused.Add({this, &GameMenuUIManager::AlertProblem});
+
+    PaymentManager& payments = *PaymentManager::GetInstance();
+    payments.onPurchaseBegin.Add({this, [this] { blockRayCast->SetActive(true); }});
+    payments.onPurchaseFinished.Add({this, [this] { blockRayCast->SetActive(false); }});
+    payments.onPurchaseVerified.Add({this, GameState_Lobby::ShowPendingPopups});
+    payments.onPurchaseProblem.Add({this, &GameMenuUIManager::AlertProblem});
+
+    AdHelper& ads = *AdHelper::GetInstance();
+    ads.onAdWaiting.Add({this, [this] { blockRayCastWithLoadingText->SetActive(true); }});
+    ads.onAdBegin.Add({this, [this] { blockRayCastWithLoadingText->SetActive(true); }});
+    ads.onAdFinished.Add({this, [this] { blockRayCastWithLoadingText->SetActive(false); }});
+    ads.onAdProblem.Add({this, &GameMenuUIManager::AlertProblem});
+}
+
+void GameMenuUIManager::Start() {
+    GlobalGameController& game = *GlobalGameController::GetInstance();
+    if (!NetworkLauncher::CheckIfDisconnected() && !game.isEndGame) {
+        game.Reset();
+        NetworkLauncher::GetInstance()->Reset();
+    }
+    RefreshPlayerStatus();
+    UpdateNewItemIndicators();
+    UpdatePackageBanners();
+    RunAfter(this, UNCOVER_DELAY_SECONDS, [this] { screenMask->FadeOut(UNCOVER_SECONDS); });
+}
+
+void GameMenuUIManager::OnEnable() {
+    for (const char* key : {StoreKey::USER_CHARACTER, StoreKey::SHOP, StoreKey::TRADE_PRODUCT, StoreKey::IAP_PRODUCT,
+                            StoreKey::USER_MISSION, StoreKey::USER_ACHIEVEMENT}) {
+        StorageManager::GetInstance()->ListenDataWithNotificationHandler(
+            key, {this, &GameMenuUIManager::UpdateNewItemIndicators});
+    }
+}
+
+void GameMenuUIManager::OnDisable() {
+    if (auto* store = StorageManager::Existing()) store->RemoveDataListenersOf(this);
+}
+
+void GameMenuUIManager::ShowBuyStamina() {
+    if (User::Current()->Stamina() < 1) return spawnerLayerBuyStamina->StartSpawnNodeAndActivate();
+    Alert("", DataTexts::GetTextForKey("prompt_refill_need_zero_stamina"));
+}
+
+void GameMenuUIManager::ShowSoloStageSelection() {
+    GlobalGameController::GetInstance()->gameType = GlobalGameController::GameType::Solo;
+    const bool isExplained = TutorialManager::IsTutorStepCompleted(TutorStep::Step_SingleMenu);
+    if (!isExplained && User::Current()->Stamina() < 1) return ShowBuyStamina();
+
+    UINode& stageMap = spawnerLayerStage->SpawnNode();
+    if (!isExplained)
+        TutorialManager::GetInstance()->NotifyEvent(TutorStep::Step_SingleMenu, TutorialEvent::TRIGGER, {&stageMap});
+}
+
+void GameMenuUIManager::OnPlayerNameClick() {
+    spawnerLayerPlayerInfo->SpawnNode();
+}
+
+void GameMenuUIManager::ToShop(const std::string&) {
+    spawnerLayerShop->SpawnNode();
+}
+
+void GameMenuUIManager::ShowReconnectScreen(bool isShown) {
+    ReconnectScreen->SetActive(isShown);
+}
+
+bool GameMenuUIManager::IsInputBlocked() const {
+    return blockRayCastWithLoadingText->IsActive() || ReconnectScreen->IsActive();
+}
+
+}  // namespace glintrove

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <map>
+
+#include "app/states/game_state.h"
+#include "engine/render/sprite.h"
+
+namespace glintrove {
+
+class LayerTitle;
+
+/// The pictures of the shop's items by asset key; a missing picture is empty. The download fills the game's one,
+/// `Shared<BannerTemplateDict>()`.
+struct BannerTemplateDict : std::map<std::string, Sprite> {};
+
+/// Brings the bundles up to date behind the title screen, at start-up and after every match, and opens the lobby.
+/// After a failure it stays, showing why.
+class GameState_Download : public GameState {
+public:
+    void Entered() override;
+    void Leaving() override;
+
+private:
+    Routine InitAssetBundleManagerRoutine();
+    Routine UpdateAssets(std::string activeVariant);
+    void ShowStatus(const std::string& textKey);
+    void GoToLobby();
+
+    Ref<LayerTitle> loadingLayer;
+    float progress = 0;
+    bool firstTimeDownload = true;
+};
+
+}  // namespace glintrove
