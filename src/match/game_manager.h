@@ -88,6 +88,7 @@ public:
     /// Taps on the photos are ignored while anyone blocks them. A blocker lifts only its own block.
     void SetPhotoInputBlocked(const Tracked* blocker, bool isBlocked);
     void DisableInputForSec(float seconds);
+    bool IsPhotoInputBlocked() const;
 
     /// Logs an event of a human seat in the present turn.
     void UpdateGameEventInfo(int seat, const std::string& type, int64_t score, const std::string& powerUpId = {},
@@ -155,7 +156,6 @@ private:
     void ResolveTap(Vec2 position);
     void Claim(const HuntingPieceController& piece);
     void TapWrong();
-    bool IsPhotoInputBlocked() const;
 
     // game_manager_scoring.cpp
     void MarkClicked(const message::MarkClicked& claim, const RoomPlayer& sender);

@@ -9,15 +9,15 @@ Node LockController::View(LockController& lock) {
         lock.locks.push_back(Sprite::Named("skills/lock_" + emblem));
         lock.keys.push_back(Sprite::Named("skills/key_" + emblem));
     }
-    lock.keyPossibleLocalPos = {{-700, 230}, {-420, 30}, {-720, -130}, {-360, -270},
-                                {700, 230},  {420, 30},  {720, -130},  {360, -270}};
+    lock.keyPossibleLocalPos = {{-740, 130}, {-420, 20}, {-740, -130}, {-380, -190},
+                                {740, 130},  {420, 20},  {740, -130},  {380, -190}};
 
     // The padlock hangs on the edge of the left door, which is drawn last.
     const Node padlock = Group(Pulsing(Glow(Theme::SUN, 620), 0.08F, 0.5F).Bind(FIELD(lock.lockHoveringEffect)),
                                Picture("skills/lock_heart").Bind(FIELD(lock.lockImage)),
                                Popping(Picture("skills/cross")).At(0, -60).Bind(FIELD(lock.wrongKeyEffect)),
                                Group(SparkleBurst(26, Theme::SUN, 900)).At(0, -60).Bind(FIELD(lock.correctKeyEffect)),
-                               Outlined("lock_find_key", 54).Size(760, 80).At(0, 250))
+                               Outlined("lock_find_key", 54).Size(760, 80).At(0, -376))
                              .Size(360, 400)
                              .At(478, 20)
                              .Bind(FIELD(lock.lockArea));

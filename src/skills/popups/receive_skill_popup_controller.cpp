@@ -22,8 +22,8 @@ Node ReceiveSkillPopupController::View(ReceiveSkillPopupController& banner) {
     constexpr float WIDTH = 800;
     return Picture("skills/received_banner")
         .Bind(banner.background)
-        .At((WIDTH - CANVAS_WIDTH) / 2 - SLIDE_DISTANCE, 170)
-        .Add(Rocking(Group().Size(220).At(-280, 40).Bind(FIELD(banner.characterIconParent)), 5, 0.5F),
+        .At((WIDTH - CANVAS_WIDTH) / 2 - SLIDE_DISTANCE, 250)
+        .Add(Rocking(Group().Size(190).At(-280, 12).Bind(FIELD(banner.characterIconParent)), 5, 0.5F),
              Outlined({}, 52).Bind(FIELD(banner.text)).Size(360, 90).At(10, 0),
              Icon({}, 110).Bind(FIELD(banner.skillIcon)).At(260, 0));
 }
