@@ -1,5 +1,7 @@
 #include "match/game_manager.h"
 
+#include "app/states/game_state_download.h"
+#include "app/states/game_state_manager.h"
 #include "core/routines/component_routines.h"
 #include "core/string_extensions.h"
 #include "data/config/character_settings.h"
@@ -48,6 +50,7 @@ void GameManager::Awake() {
     GlobalGameController& global = *GlobalGameController::GetInstance();
     global.wasInSoloMode = global.IsSolo();
     global.isWinner = false;
+    GameStateManager::GetInstance()->Switch<GameState_Match>();
 }
 
 void GameManager::Start() {
@@ -162,7 +165,7 @@ void GameManager::BackToMenu() {
     Net().Disconnect();
     GlobalGameController::GetInstance()->Reset();
     NetworkLauncher::GetInstance()->Reset();
-    Shared<World>().LoadScene(MENU_SCENE);
+    GameStateManager::GetInstance()->LoadMenuAndEnter<GameState_Download>();
 }
 
 void GameManager::OnDestroy() {

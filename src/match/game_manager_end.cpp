@@ -1,4 +1,4 @@
-#include "core/pool_helper.h"
+#include "app/scene_layers.h"
 #include "core/routines/component_routines.h"
 #include "core/string_extensions.h"
 #include "data/tables/data_texts.h"
@@ -132,7 +132,7 @@ void GameManager::Fail(const std::string& reasonKey) {
 }
 
 void GameManager::ShowAlert(const std::string& messageKey, Callback<> onClosed) {
-    auto& alert = *PoolHelper::QuickSpawn(PoolType::UI, TemplateOf<LayerAlert>(), &GetObject());
+    auto& alert = SpawnOn<LayerAlert>(SceneLayer::Prompts);
     alert.Alert(DataTexts::GetTextForKey("system"), DataTexts::GetTextForKey(messageKey),
                 DataTexts::GetTextForKey("result_ok"));
     alert.onClosing.Add(std::move(onClosed));

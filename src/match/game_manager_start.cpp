@@ -1,4 +1,4 @@
-#include "core/routines/component_routines.h"
+#include "app/tutorial/tutorial_manager.h"
 #include "data/tables/data_stages.h"
 #include "engine/scene/time.h"
 #include "match/game_manager.h"
@@ -150,6 +150,12 @@ Routine GameManager::AwaitEveryone(const std::set<int32_t>& reports, double time
 
 Routine GameManager::StartWhenReady() {
     co_await AwaitEveryone(readyPlayers, READY_TIMEOUT);
+    const TutorStep step =
+        GlobalGameController::GetInstance()->IsSolo() ? TutorStep::Step_SingleInGame : TutorStep::Step_VersusInGame;
+    if (!TutorialManager::IsTutorStepCompleted(step)) {
+        TutorialManager::GetInstance()->NotifyEvent(step, TutorialEvent::TRIGGER);
+        co_await Until([&] { return !TutorialManager::GetInstance()->IsPlaying(step); });
+    }
     Send(message::StartGame{});
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/ads/ad_helper.h"
 #include "app/ads/ad_manager.h"
+#include "app/states/game_state_lobby.h"
 #include "data/stored_items.h"
 #include "data/tables/data_stages.h"
 #include "data/tables/settings.h"
@@ -51,6 +52,8 @@ void ScoreBoardController::OnRewardAnswered(const RPCResponse& response) {
     if (!response.IsSuccess()) return GameManager::Instance()->Fail(response.error.msg);
     Global().currentGameID = 0;
     Global().UpdatePlayerStatus();
+    GameState_Lobby::TriggerGameEvent("after_match");
+    GameState_Lobby::TriggerGameEvent(Global().isWinner ? "after_win" : "after_lose");
     Shared<Preferences>().SetInt(MatchCounter(), Shared<Preferences>().GetInt(MatchCounter()) + 1);
 
     SetActive(true);
