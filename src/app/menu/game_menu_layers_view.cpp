@@ -3,6 +3,8 @@
 #include "app/menu/layer_start.h"
 #include "app/menu/layer_title.h"
 #include "app/scene_layers.h"
+#include "screens/chests/layer_chest_open.h"
+#include "screens/chests/layer_chests.h"
 #include "screens/dialogs/layer_alert.h"
 #include "screens/dialogs/layer_confirm_message.h"
 #include "screens/dialogs/layer_message.h"
@@ -10,8 +12,12 @@
 #include "screens/dialogs/layer_prompt_not_enough_gem.h"
 #include "screens/dialogs/layer_prompt_purchase.h"
 #include "screens/dialogs/layer_prompt_spend_gem.h"
+#include "screens/goals/goal_screens.h"
 #include "screens/notices/layer_notice.h"
 #include "screens/notices/layer_notification_bar.h"
+#include "screens/rewards/new_item_popups.h"
+#include "screens/shop/layer_pop_banner.h"
+#include "screens/shop/layer_shop.h"
 #include "ui/kit/kit.h"
 #include "ui/nodes/ui_spawner.h"
 
@@ -34,22 +40,22 @@ Node Screens(Menu& menu) {
              Make<UISpawner>().Bind(FIELD(menu.spawnerLayerPrivateMatch)),
              Make<UISpawner>().Bind(FIELD(menu.spawnerLayerPowerupSelection)),
              Make<UISpawner>().Bind(FIELD(menu.spawnerLayerPlayerInfo)),
-             Make<UISpawner>().Bind(FIELD(menu.spawnerLayerChests)),
-             Make<UISpawner>().Bind(FIELD(menu.spawnerLayerQuest)),
-             Make<UISpawner>().Bind(FIELD(menu.spawnerLayerAchievement)),
+             Spawner<LayerChests>().Bind(FIELD(menu.spawnerLayerChests)),
+             Spawner<LayerQuest>().Bind(FIELD(menu.spawnerLayerQuest)),
+             Spawner<LayerAchievement>().Bind(FIELD(menu.spawnerLayerAchievement)),
+             Spawner<LayerShop>().Bind(FIELD(menu.spawnerLayerShop)),
              Make<UISpawner>().Bind(FIELD(menu.spawnerLayerBuyStamina)),
              Make<UISpawner>().Bind(FIELD(menu.spawnerLayerPromptQuestReset)),
-             Make<UISpawner>().Bind(FIELD(menu.spawnerLayerPopBanner)),
-             Make<UISpawner>().Bind(FIELD(menu.spawnerLayerShop)),
-             Make<UISpawner>().Bind(FIELD(menu.spawnerLayerChestOpen)),
+             Spawner<LayerPopBanner>().Bind(FIELD(menu.spawnerLayerPopBanner)),
+             Spawner<LayerChestOpen>().Bind(FIELD(menu.spawnerLayerChestOpen)),
              Spawner<LayerPromptPurchase>().Bind(FIELD(menu.spawnerLayerPromptPurchase)),
              Spawner<LayerPromptSpendGem>().Bind(FIELD(menu.spawnerLayerPromptSpendGem)),
              Spawner<LayerPromptNotEnoughGem>().Bind(FIELD(menu.spawnerLayerPromptNotEnoughGem)),
              Spawner<LayerPromptNotEnoughGem, &LayerPromptNotEnoughGem::CoinView>().Bind(
                  FIELD(menu.spawnerLayerPromptNotEnoughCoin)),
-             Make<UISpawner>().Bind(FIELD(menu.spawnerLayerPopNewReward)),
-             Make<UISpawner>().Bind(FIELD(menu.spawnerLayerPopNewSkill)),
-             Make<UISpawner>().Bind(FIELD(menu.spawnerLayerPopNewCharacter)),
+             Spawner<LayerPopNewReward>().Bind(FIELD(menu.spawnerLayerPopNewReward)),
+             Spawner<LayerPopNewSkill>().Bind(FIELD(menu.spawnerLayerPopNewSkill)),
+             Spawner<LayerPopNewCharacter>().Bind(FIELD(menu.spawnerLayerPopNewCharacter)),
              Spawner<LayerNotificationBar>().Bind(FIELD(menu.spawnerLayerNotificationBar)));
 }
 

@@ -4,6 +4,9 @@
 #include "data/stored_items.h"
 #include "data/tables/popups.h"
 #include "engine/widgets/button.h"
+#include "screens/chests/open_chest.h"
+#include "screens/shop/layer_pop_banner.h"
+#include "ui/nodes/ui_spawner.h"
 
 namespace glintrove {
 namespace {
@@ -33,8 +36,15 @@ UILayer* GameMenuUIManager::CheckPopupBannerOnEvent(const std::string& eventName
     return popup ? ShowBanner(*popup) : nullptr;
 }
 
-UILayer* GameMenuUIManager::ShowBanner(const Popup&) {
-    return nullptr;
+void GameMenuUIManager::OnWatchAd() {
+    if (AdHelper::IsVideoAvailable(AdHelper::AD_ID_OPEN_CHEST))
+        WatchVideoForChest(AdHelper::AD_CHANNEL_MENU, {this, [this] { UpdatePackageBanners(); }});
+}
+
+UILayer* GameMenuUIManager::ShowBanner(const Popup& popup) {
+    auto& banner = spawnerLayerPopBanner->Spawn<LayerPopBanner>();
+    banner.Prompt(popup);
+    return &banner;
 }
 
 }  // namespace glintrove

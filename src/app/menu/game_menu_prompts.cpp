@@ -6,6 +6,7 @@
 #include "screens/dialogs/layer_prompt_purchase.h"
 #include "screens/dialogs/layer_prompt_spend_gem.h"
 #include "screens/notices/layer_notification_bar.h"
+#include "screens/rewards/new_item_popups.h"
 #include "ui/nodes/ui_spawner.h"
 
 namespace glintrove {
@@ -74,6 +75,24 @@ LayerNotificationBar& GameMenuUIManager::Notify(NotificationBarType type, const 
     auto& bar = spawnerLayerNotificationBar->Spawn<LayerNotificationBar>();
     bar.Notify(type, title, content, std::move(onTap));
     return bar;
+}
+
+UILayer& GameMenuUIManager::PopNewReward(const Reward& reward) {
+    auto& popup = spawnerLayerPopNewReward->Spawn<LayerPopNewReward>();
+    popup.ShowReward(reward);
+    return popup;
+}
+
+UILayer& GameMenuUIManager::PopNewCharacter(const std::string& characterID) {
+    auto& popup = spawnerLayerPopNewCharacter->Spawn<LayerPopNewCharacter>();
+    popup.ShowCharacter(characterID);
+    return popup;
+}
+
+UILayer& GameMenuUIManager::PopNewPowerUp(const std::string& powerupID) {
+    auto& popup = spawnerLayerPopNewSkill->Spawn<LayerPopNewSkill>();
+    popup.ShowSkill(powerupID);
+    return popup;
 }
 
 }  // namespace glintrove

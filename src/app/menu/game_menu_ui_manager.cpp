@@ -10,6 +10,7 @@
 #include "match/global_game_controller.h"
 #include "match/net/network_launcher.h"
 #include "screens/dialogs/layer_message.h"
+#include "screens/shop/layer_shop.h"
 #include "server/account/player_account_manager.h"
 #include "server/storage/storage_manager.h"
 #include "ui/nodes/ui_spawner.h"
@@ -97,8 +98,21 @@ void GameMenuUIManager::OnPlayerNameClick() {
     spawnerLayerPlayerInfo->SpawnNode();
 }
 
-void GameMenuUIManager::ToShop(const std::string&) {
-    spawnerLayerShop->SpawnNode();
+void GameMenuUIManager::OnChestTap() {
+    if (TutorialManager::IsTutorStepCompleted(TutorStep::Step_Gacha) ||
+        TutorialManager::GetInstance()->IsPlaying(TutorStep::Step_Gacha))
+        spawnerLayerChests->SpawnNode();
+}
+
+void GameMenuUIManager::GoShop() {
+    if (layerShop) return;
+    layerShop = &spawnerLayerShop->Spawn<LayerShop>();
+    layerShop->onClosing.Add({this, [this] { layerShop = nullptr; }});
+}
+
+void GameMenuUIManager::ToShop(const std::string& shopKey) {
+    GoShop();
+    layerShop->GoToShop(shopKey);
 }
 
 void GameMenuUIManager::ShowReconnectScreen(bool isShown) {

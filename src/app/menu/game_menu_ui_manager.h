@@ -13,12 +13,14 @@ class LayerAlert;
 class LayerConfirmMessage;
 class LayerMessage;
 class LayerNotificationBar;
+class LayerShop;
 class SkeletonGraphic;
 class UILayer;
 class UISpawner;
 class User;
 struct CharacterSettings;
 struct Popup;
+struct Reward;
 
 /// The controller of the main menu: its header, its new-item dots, its input blockers, and the one place from which
 /// screens and prompts are opened. Texts passed to the prompts are already localized.
@@ -58,13 +60,21 @@ public:
     LayerNotificationBar& Notify(NotificationBarType type, const std::string& title, const std::string& content,
                                  Callback<> onTap = {});
 
+    UILayer& PopNewReward(const Reward& reward);
+    UILayer& PopNewCharacter(const std::string& characterID);
+    UILayer& PopNewPowerUp(const std::string& powerupID);
+
     // Navigation
 
     /// Only at no stamina; otherwise an alert says so.
     void ShowBuyStamina();
     void ShowSoloStageSelection();
     void OnPlayerNameClick();
-    /// Opens the shop unless it is open, and scrolls it to a shop such as "credit_shop".
+    /// Only once the tutorial has come to the chests.
+    void OnChestTap();
+    /// Opens the shop unless it is open.
+    void GoShop();
+    /// The same, and scrolls it to a shop such as "credit_shop".
     void ToShop(const std::string& shopKey);
     void ShowReconnectScreen(bool isShown);
     /// Whether the player is being kept waiting; the back key then waits too.
@@ -89,6 +99,8 @@ public:
     /// Shows the package button or the free-chest button, or neither. Returns the banner ids of the packages on offer.
     std::vector<std::string> UpdatePackageBanners();
     void OnClickGift();
+    /// The free chest for a video.
+    void OnWatchAd();
     /// The banner that the event brought up; null when no offer fits.
     UILayer* CheckPopupBannerOnEvent(const std::string& eventName);
 
@@ -133,6 +145,7 @@ private:
     UILayer* ShowBanner(const Popup& popup);
 
     Ref<LayerMessage> screenMask;
+    Ref<LayerShop> layerShop;
     Ref<SkeletonGraphic> character;
     std::string characterId;
 };

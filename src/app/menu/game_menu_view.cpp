@@ -1,5 +1,6 @@
 #include "app/menu/game_menu_ui_manager.h"
 #include "app/menu/left_tabs_toggle.h"
+#include "screens/chests/chest_open_timer.h"
 #include "ui/kit/kit.h"
 #include "ui/nodes/ui_spawner.h"
 
@@ -87,19 +88,24 @@ Node Dot(Ref<Object>& field, std::string_view name) {
 }
 
 Node Tiles(Menu& menu) {
-    return Row(
-        22,
-        TileButton("icons/cart", "lobby_shop").Bind(FIELD(menu.shopButton)).Add(Dot(FIELD(menu.newShopItemIndicator))),
-        TileButton("icons/gift", "lobby_chests")
-            .Bind(FIELD(menu.chestButton))
-            .Add(Icon("icons/padlock", 56).At(44, 10).Bind(FIELD(menu.chestLock))),
-        TileButton("icons/scroll", "lobby_missions")
-            .Bind(FIELD(menu.missionButton))
-            .Add(Dot(FIELD(menu.newMissionIndicator))),
-        TileButton("icons/medal", "lobby_awards")
-            .Bind(FIELD(menu.achievementButton))
-            .Add(Dot(FIELD(menu.newAchievementIndicator))),
-        TileButton("icons/door", "lobby_room").Bind(FIELD(menu.roomButton)));
+    return Row(22,
+               TileButton("icons/cart", "lobby_shop")
+                   .Bind(FIELD(menu.shopButton))
+                   .OnTap(menu, &Menu::GoShop)
+                   .Add(Dot(FIELD(menu.newShopItemIndicator))),
+               TileButton("icons/gift", "lobby_chests")
+                   .Bind(FIELD(menu.chestButton))
+                   .OnTap(menu, &Menu::OnChestTap)
+                   .Add(Icon("icons/padlock", 56).At(44, 10).Bind(FIELD(menu.chestLock))),
+               TileButton("icons/scroll", "lobby_missions")
+                   .Bind(FIELD(menu.missionButton))
+                   .OnTap(menu, [&menu] { menu.spawnerLayerQuest->SpawnNode(); })
+                   .Add(Dot(FIELD(menu.newMissionIndicator))),
+               TileButton("icons/medal", "lobby_awards")
+                   .Bind(FIELD(menu.achievementButton))
+                   .OnTap(menu, [&menu] { menu.spawnerLayerAchievement->SpawnNode(); })
+                   .Add(Dot(FIELD(menu.newAchievementIndicator))),
+               TileButton("icons/door", "lobby_room").Bind(FIELD(menu.roomButton)));
 }
 
 NodeOf<Button> OfferButton(const std::string& icon, const Words& words) {
@@ -113,6 +119,7 @@ NodeOf<Button> OfferButton(const std::string& icon, const Words& words) {
 
 Node GameMenuUIManager::View(Menu& menu) {
     return Group(Scenery(), Mascot(menu).At(-470, -380),
+                 Tappable(Compose<ChestOpenTimer>()).At(-170, -350).OnTap(menu, &Menu::OnChestTap),
                  Row(28, ModeButton(Tone::Green, "icons/map", "lobby_solo").Bind(FIELD(menu.soloButton)),
                      ModeButton(Tone::Gold, "icons/trophy", "lobby_versus").Bind(FIELD(menu.playButton)))
                      .At(380, -236),
@@ -120,8 +127,11 @@ Node GameMenuUIManager::View(Menu& menu) {
                  OfferButton("icons/package", "lobby_offer")
                      .Bind(FIELD(menu.ShopPackageButton))
                      .OnTap(menu, &Menu::OnClickGift),
-                 OfferButton("icons/video", "lobby_free_chest").Bind(FIELD(menu.ShopAdButton)), Header(menu),
-                 LeftTabsToggle::WithDimming(menu), Blocker().Hidden().Bind(FIELD(menu.blockRayCastTransparent)))
+                 OfferButton("icons/video", "lobby_free_chest")
+                     .Bind(FIELD(menu.ShopAdButton))
+                     .OnTap(menu, &Menu::OnWatchAd),
+                 Header(menu), LeftTabsToggle::WithDimming(menu),
+                 Blocker().Hidden().Bind(FIELD(menu.blockRayCastTransparent)))
         .Fill();
 }
 

@@ -30,6 +30,10 @@ void GameState_Lobby::CheckPendingPopups() {
 
     auto& pending = Shared<Pending>();
     if (!pending.popups.empty()) return ShowServerPopup(TakeFirst(pending.popups));
+    if (!pending.newCharacters.empty())
+        return HoldQueueUntilClosing(menu->PopNewCharacter(TakeFirst(pending.newCharacters)));
+    if (!pending.newPowerUps.empty()) return HoldQueueUntilClosing(menu->PopNewPowerUp(TakeFirst(pending.newPowerUps)));
+    if (!pending.rewards.empty()) return HoldQueueUntilClosing(menu->PopNewReward(TakeFirst(pending.rewards)));
 
     if (!SoundManager::GetInstance()->CheckIfBGMIsPlaying(LOBBY_MUSIC)) SoundManager::PlayBGM(LOBBY_MUSIC);
     if (ShowEventBanner()) return;

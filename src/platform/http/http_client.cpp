@@ -32,6 +32,18 @@ std::string PeerCertificate(CURL* easy) {
     return encoded;
 }
 
+/// A kept connection that the server has closed can look alive until a request is being written to it. Such a request
+/// never arrived, so it is safe to send once more, on a new connection.
+bool RetryOnStaleConnection(CURLM* multi, const CURLMsg& message) {
+    CURL* const easy = message.easy_handle;
+    long newConnections = 0;
+    curl_easy_getinfo(easy, CURLINFO_NUM_CONNECTS, &newConnections);
+    if (message.data.result != CURLE_SEND_ERROR || newConnections > 0) return false;
+    curl_multi_remove_handle(multi, easy);
+    curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, 1L);
+    return curl_multi_add_handle(multi, easy) == CURLM_OK;
+}
+
 }  // namespace
 
 struct HttpClient::Exchange {
@@ -157,6 +169,7 @@ void HttpClient::Poll() {
 
     int queued = 0;
     while (const CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+        if (RetryOnStaleConnection(multi, *message)) continue;
         for (const auto& exchange : exchanges) {
             if (exchange->easy == message->easy_handle) exchange->result = message->data.result;
         }

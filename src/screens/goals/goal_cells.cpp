@@ -31,7 +31,7 @@ Node AchievementNode::View(AchievementNode& cell) {
     return RowOf(cell).Add(
         Row(2, Repeat(TIERS, [&](int) { return Icon("kit/star_empty", 54).Bind(FIELD(cell.tierList)); }))
             .Anchor(LEFT)
-            .At(570, 36));
+            .At(580, 42));
 }
 
 void AchievementNode::Refresh() {

@@ -14,7 +14,7 @@ constexpr float ICON_SIZE = 64;
 Node RewardNode::View(RewardNode& node) {
     return Row(4, Icon({}, ICON_SIZE).Bind(FIELD(node.icon)),
                Group().Size(ICON_SIZE).Bind(FIELD(node.characterShardIconParent)),
-               Outlined({}, 36).Bind(FIELD(node.qtyText)));
+               Outlined({}, 38).Bind(FIELD(node.qtyText)));
 }
 
 void RewardNode::CreateRewardNodes(UISpawner& spawner, const Reward& reward) {

@@ -1,0 +1,227 @@
+#include <nlohmann/json.hpp>
+
+#include "support/journey.h"
+
+namespace glintrove {
+namespace {
+
+using nlohmann::json;
+
+class Economy : public Journey {
+protected:
+    DrivenGame& EnterLobby() {
+        launched = LaunchToLobby(account);
+        return *launched;
+    }
+
+    /// Checks the coins and gems that a screen shows against the server's, and returns those.
+    Balances ExpectShown(DrivenGame& game, const std::string& coins = "coin", const std::string& gems = "diamond") {
+        game.Step(1.5F);
+        Balances held = backend.BalancesOf(account);
+        EXPECT_EQ(game.TextOf(coins), std::to_string(held.coins));
+        EXPECT_EQ(game.TextOf(gems), std::to_string(held.gems));
+        return held;
+    }
+
+    /// Sits through an opening, whose counters must end at the server's balances.
+    Balances Collect(DrivenGame& game, const std::string& shot) {
+        game.WaitUntilTappable("LayerChestOpen/closeButton");
+        Balances held = ExpectShown(game, "topBarCoinCount", "topBarCreditCount");
+        game.Shot(shot);
+        game.Tap("LayerChestOpen/closeButton");
+        return held;
+    }
+
+    static void DismissAlert(DrivenGame& game, const std::string& text) {
+        game.WaitForText(text);
+        game.Tap("LayerAlert/confirmButton");
+        game.WaitUntilGone("LayerAlert");
+    }
+
+    void PlayVersusBehindTheGame(int rank) {
+        const json seat = {{"user_id", account.id},  {"character", "sprig"}, {"power_up_list", json::array()},
+                           {"rank", rank},           {"score", 100},         {"solve", 1},
+                           {"quick_solve", 0},       {"combo", 0},           {"fault", 0},
+                           {"average_solve_time", 1}};
+        json match = backend.Call(account, "game_start", {{"type", "normal"}, {"user_game_info", {seat}}})["response"];
+        match["user_game_info"] = {seat};
+        ASSERT_EQ(backend.Call(account, "game_end", match)["suc"], 1);
+    }
+
+    const TestAccount account = backend.AddAccount();
+    const Balances start = backend.BalancesOf(account);
+    std::unique_ptr<DrivenGame> launched;
+};
+
+TEST_F(Economy, ChestsAreOpenedAndRefilled) {
+    DrivenGame& game = EnterLobby();
+    game.Tap("chestButton");
+    game.Tap("normalChestOpenButton");
+    EXPECT_GT(Collect(game, "free_chest").coins, start.coins);
+
+    for (int opening = 0; opening < 2; ++opening) {
+        game.Tap("chestButton");
+        game.Tap("goldenChestOpenButton");
+        for (int skip = 0; skip < 3; ++skip) game.Tap("skipButton");
+        game.WaitUntilTappable("LayerChestOpen/closeButton");
+        game.Step(8);
+        std::set<std::pair<float, float>> places;
+        for (const SeenNode& prize : game.FindAll("prize")) places.emplace(prize.rect.x, prize.rect.y);
+        EXPECT_EQ(places.size(), game.FindAll("prize").size()) << "two rewards share a place";
+        Collect(game, "golden_chest");
+    }
+    const Balances opened = ExpectShown(game);
+    EXPECT_EQ(opened.items.at("golden_chest_ticket"), 5);
+
+    game.Tap("chestButton");
+    game.WaitUntilTappable("adRefillButton");
+    EXPECT_FALSE(game.Shows("goldenChestOpenButton"));
+    const int price = std::stoi(game.TextOf("gemRefillCostText"));
+    game.Tap("gemRefillButton");
+    game.Tap("LayerPromptSpendGem/confirmButton");
+    game.Tap("adRefillButton");
+    game.Tap("HouseVideo/skipButton");
+    game.Tap("adRefillButton");
+    game.WaitUntilGone("gemRefillButton");
+    EXPECT_EQ(ExpectShown(game, "coinText", "gemText").gems, opened.gems - price);
+}
+
+TEST_F(Economy, TheShopSellsChestsForAVideoOrGemsAndTradesGemsForCoins) {
+    DrivenGame& game = EnterLobby();
+    game.Tap("shopButton");
+    game.Tap("buy_video_chest");
+    EXPECT_EQ(Collect(game, "video_chest").gems, start.gems);
+    game.Tap("buy_character_chest");
+    game.Tap("LayerConfirmMessage/confirmButton");
+    const Balances bought = Collect(game, "shop_chest");
+    EXPECT_EQ(bought.gems, start.gems - 60);
+
+    game.Tap("addCoinButton");
+    game.Tap("buy_coins_1");
+    game.Tap("LayerConfirmMessage/confirmButton");
+    game.Tap("LayerShop/backButton");
+    const Balances traded = ExpectShown(game);
+    EXPECT_EQ(traded.gems, bought.gems - 50);
+    EXPECT_EQ(traded.coins, bought.coins + 1000);
+}
+
+TEST_F(Economy, AStorePurchaseIsCancelledThenPaidOnceEvenWithTheServerGone) {
+    DrivenGame& game = EnterLobby();
+    game.Tap("ShopGemButton");
+    game.Tap("buy_gems_1");
+    game.Tap("PurchaseSheet/cancelButton");
+    game.Tap("buy_gems_1");
+    game.Tap("PurchaseSheet/buyButton");
+    DismissAlert(game, "100 gems have been added to your purse.");
+    EXPECT_EQ(ExpectShown(game).gems, start.gems + 100);
+
+    backend.Stop();
+    game.Tap("buy_gems_2");
+    game.Tap("PurchaseSheet/buyButton");
+    game.Tap("LayerAlert/confirmButton");
+    game.Kill();
+    backend.Start();
+    game.Relaunch();
+    DismissAlert(game, "550 gems have been added to your purse.");
+    EXPECT_EQ(ExpectShown(game).gems, start.gems + 650);
+}
+
+TEST_F(Economy, AMissionAndAnAchievementAreClaimedAfterARefusedTry) {
+    for (int chest = 0; chest < 2; ++chest) backend.Call(account, "chest_open", {{"chest_key", "power_chest"}});
+    const Balances before = backend.BalancesOf(account);
+    DrivenGame& game = EnterLobby();
+    game.Tap("missionButton");
+    game.WaitFor("LayerQuest");
+    game.Step(1);
+    game.Drag({400, 560}, {400, 120});
+    game.WaitUntilTappable("receive_chests");
+    game.Shot("mission_ready");
+    backend.Stop();
+    game.Tap("receive_chests");
+    game.Tap("LayerAlert/confirmButton");
+    backend.Start();
+    game.Tap("receive_chests");
+    game.WaitUntilGone("receive_chests");
+    EXPECT_EQ(ExpectShown(game, "coinText", "gemText").coins, before.coins + 100);
+
+    game.Tap("LayerQuest/backButton");
+    game.Tap("achievementButton");
+    game.WaitFor("LayerAchievement");
+    game.Step(1);
+    game.Drag({400, 680}, {400, 120});
+    game.Tap("receive_chests");
+    game.WaitForText("2/25");
+    EXPECT_EQ(ExpectShown(game, "coinText", "gemText").gems, before.gems + 10);
+}
+
+TEST_F(Economy, AnOfferIsBoughtOnceHoweverOftenItIsTapped) {
+    PlayVersusBehindTheGame(2);
+    DrivenGame& game = EnterLobby();
+    game.Tap("ShopPackageButton");
+    game.WaitUntilTappable("LayerPopBanner/buyButton");
+    const Rect button = game.Find("LayerPopBanner/buyButton").rect;
+    for (int tap = 0; tap < 2; ++tap) game.TapAt(button.Centre());
+    game.WaitUntilGone("LayerPopBanner");
+    EXPECT_FALSE(game.Shows("LayerAlert"));
+    EXPECT_EQ(ExpectShown(game).gems, start.gems - 40);
+    EXPECT_FALSE(game.Shows("ShopPackageButton"));
+}
+
+TEST_F(Economy, SpendingScreensStayUsableWhenTheServerRefusesOrIsGone) {
+    DrivenGame& game = EnterLobby();
+    for (int trade = 0; trade < 4; ++trade) backend.Call(account, "trade", {{"trade_product_key", "coins_3"}});
+    const Balances before = backend.BalancesOf(account);
+    game.Tap("shopButton");
+    game.Tap("buy_royal_chest");
+    game.Tap("LayerConfirmMessage/confirmButton");
+    DismissAlert(game, "Not enough gems.");
+
+    backend.Stop();
+    for (const char* button : {"buy_video_chest", "buy_daily_gift"}) {
+        game.Tap(button);
+        game.Tap("LayerAlert/confirmButton");
+    }
+    game.Tap("LayerShop/backButton");
+    game.Tap("chestButton");
+    game.Tap("goldenChestOpenButton");
+    game.Tap("LayerAlert/confirmButton");
+    backend.Start();
+    EXPECT_EQ(backend.BalancesOf(account), before);
+    game.Tap("goldenChestOpenButton");
+    Collect(game, "after_the_outage");
+}
+
+class EconomyTour : public Economy, public testing::WithParamInterface<const char*> {};
+
+// A missing text or sprite fails the journey; the screenshots are for people to look at.
+TEST_P(EconomyTour, ShowsEveryScreen) {
+    backend.Call(account, "user_update_language", {{"language", GetParam()}});
+    backend.Call(account, "chest_open", {{"chest_key", "golden_chest"}});
+    PlayVersusBehindTheGame(2);
+    DrivenGame& game = EnterLobby();
+    const auto look = [&](const std::string& button, const std::string& screen, float seconds = 1) {
+        game.Tap(button);
+        game.WaitFor(screen);
+        game.Step(seconds);
+        game.Shot(button);
+    };
+    for (const auto& [button, screen] : {std::pair{"ShopPackageButton", "LayerPopBanner"},
+                                         {"missionButton", "LayerQuest"},
+                                         {"achievementButton", "LayerAchievement"}}) {
+        look(button, screen);
+        game.PressKey("Escape");
+    }
+    look("chestButton", "LayerChests");
+    look("goldenChestOpenButton", "LayerChestOpen", 4.8F);
+    Collect(game, "rewards");
+    look("shopButton", "LayerShop");
+    look("buy_video_chest", "HouseVideo", 4.5F);
+    game.Tap("HouseVideo/skipButton");
+    look("addGemButton", "LayerShop");
+    look("buy_gems_1", "PurchaseSheet");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, EconomyTour, testing::Values("en", "zh-TW", "zh-CN"));
+
+}  // namespace
+}  // namespace glintrove
