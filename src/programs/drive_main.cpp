@@ -34,7 +34,6 @@ int main(int argc, char** argv) {
 
     return RunProgram(app, argc, argv, [&] {
         std::ios::sync_with_stdio(false);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
         PrepareHome(options.homeFolder);
         Engine engine(options);
         Driver driver(engine, isRealTime);

@@ -1,6 +1,7 @@
 #include <random>
 
 #include "devtools/launch.h"
+#include "engine/audio/audio_output.h"
 #include "engine/engine.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
 
         Engine engine(
             {.homeFolder = playerHome, .randomSeed = std::random_device()(), .isDeveloperMode = isDeveloperMode});
+        Shared<AudioOutput>().Open();
         LaunchGame(settings);
         if (const Sprite icon = Sprite::Named("kit/app_icon")) window.SetIcon(icon.texture->Pixels());
         window.Run(engine);

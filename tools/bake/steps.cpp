@@ -5,6 +5,7 @@
 #include "bake/cast/cast_step.h"
 #include "bake/data/data_step.h"
 #include "bake/jobs/baker.h"
+#include "bake/photos/photo_step.h"
 #include "bake/sound/sound_step.h"
 
 namespace glintrove::bake {
@@ -23,13 +24,13 @@ Jobs Plan(std::initializer_list<Step> steps, const std::filesystem::path& conten
 }  // namespace
 
 void BakeContent(Baker& baker, const std::filesystem::path& content) {
-    baker.Run(Plan({PlanSounds, PlanCast, PlanArt, PlanData, PlanLooseAssets}, content));
+    baker.Run(Plan({PlanPhotos, PlanSounds, PlanCast, PlanArt, PlanData, PlanLooseAssets}, content));
     if (baker.Errors().empty()) PackBundles(baker);
     baker.Finish();
 }
 
 void BakeSheets(Baker& baker, const std::filesystem::path& content) {
-    baker.Run(Plan({PlanArtSheets, PlanCastSheets}, content));
+    baker.Run(Plan({PlanArtSheets, PlanCastSheets, PlanPhotoSheets}, content));
 }
 
 }  // namespace glintrove::bake

@@ -13,15 +13,6 @@ float Turn(Vec2 from, Vec2 to, Vec2 point) {
     return (to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x);
 }
 
-bool PolygonContains(const std::vector<Vec2>& polygon, Vec2 point) {
-    bool isInside = false;
-    for (size_t i = 0; i < polygon.size(); ++i) {
-        const Vec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
-        if ((a.y > point.y) != (b.y > point.y) && (Turn(a, b, point) > 0) == (b.y > a.y)) isInside = !isInside;
-    }
-    return isInside;
-}
-
 bool RimsCross(const std::vector<Vec2>& first, const std::vector<Vec2>& second) {
     for (size_t i = 0; i < first.size(); ++i) {
         const Vec2 a = first[i], b = first[(i + 1) % first.size()];
@@ -51,6 +42,15 @@ std::vector<Collider*> TopmostFirst(const Predicate& matches) {
 }
 
 }  // namespace
+
+bool PolygonContains(const std::vector<Vec2>& polygon, Vec2 point) {
+    bool isInside = false;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const Vec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+        if ((a.y > point.y) != (b.y > point.y) && (Turn(a, b, point) > 0) == (b.y > a.y)) isInside = !isInside;
+    }
+    return isInside;
+}
 
 bool Collider::ContainsCanvasPoint(Vec2 point) const {
     const Affine toCanvas = GetObject().LocalToCanvas();

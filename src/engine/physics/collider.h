@@ -4,6 +4,8 @@
 
 namespace glintrove {
 
+bool PolygonContains(const std::vector<Vec2>& polygon, Vec2 point);
+
 /// A shape in its object's own space (canvas units around the pivot) that can be hit while it is running.
 class Collider : public Component {
 public:
