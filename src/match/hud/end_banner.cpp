@@ -16,7 +16,9 @@ constexpr float DIMMED = 0.8F;
 
 Node EndBanner::View(EndBanner& banner) {
     return Group(Solid(Theme::NIGHT.WithA(0)).Bind(FIELD(banner.bgImage)),
-                 Popping(Group(Picture("match/gong").At(0, 124).Bind(FIELD(banner.gong)), Picture("match/gong_stand")))
+                 Picture("match/background").Fill().Tint(WHITE.WithA(0)).Bind(FIELD(banner.coverImage)),
+                 Popping(Group(Picture("match/gong").Pivot(TOP).At(0, 112).Bind(FIELD(banner.gong)),
+                               Picture("match/gong_stand")))
                      .At(0, 150)
                      .Bind(FIELD(banner.gongStand))
                      .Hidden(),
@@ -25,7 +27,7 @@ Node EndBanner::View(EndBanner& banner) {
                      .At(0, -110)
                      .Add(Outlined({}, 116).At(0, 18).Size(800, 150).Bind(FIELD(banner.endGameText)))
                      .Bind(FIELD(banner.ribbon)),
-                 Group().Bind(FIELD(banner.notes)), Solid(Theme::NIGHT.WithA(0)).Bind(FIELD(banner.coverImage)))
+                 Group().Bind(FIELD(banner.notes)))
         .Fill()
         .Hidden();
 }
@@ -49,6 +51,7 @@ Routine EndBanner::PlayGameOver() {
     Begin("game_over", Color::Hex(0x8f9cff));
     co_await ribbon->GetObject().ScaleTo(1, 1.5F);
     co_await Cover();
+    ribbon->GetObject().localScale = Vec3(0);
 }
 
 void EndBanner::Begin(const std::string& textKey, Color ribbonTint) {
