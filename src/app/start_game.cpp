@@ -16,9 +16,10 @@ namespace {
 
 std::vector<Node> MainMenuScene() {
     std::vector<Node> roots;
-    // The states outlive the scene, so only its first load brings them. They start first, and hide the menu.
-    if (!GameStateManager::Existing()) roots.push_back(Compose<GameStateManager>());
-    const auto menu = Compose<GameMenuUIManager>();
+    // The states outlive the scene, so only its first load brings them. The menu then waits for the end of start-up.
+    const bool isFirstLoad = !GameStateManager::Existing();
+    if (isFirstLoad) roots.push_back(Compose<GameStateManager>());
+    const auto menu = Compose<GameMenuUIManager>().Hidden(isFirstLoad);
     roots.push_back(menu);
     std::ranges::copy(GameMenuUIManager::LayerViews(*menu), std::back_inserter(roots));
     roots.push_back(Compose<UITapFx>().SortingOrder(static_cast<int>(SceneLayer::Prompts) + 1));

@@ -6,6 +6,7 @@
 #include <net/if.h>
 #include <nlohmann/json.hpp>
 
+#include <fstream>
 #include <sstream>
 
 #include "platform/files.h"
@@ -68,6 +69,7 @@ Backend::Backend(const BackendFolder& folder, const Options& options) {
     catalogue.emplace(ContentFolder() / "server", Addresses{root + "/api", root + "/assets"});
     database.emplace(folder.DatabaseFile());
     api.emplace(*catalogue, *database, identity.signing);
+    if (int version = 0; std::ifstream(folder.DataVersionFile()) >> version && version > 0) api->dataVersion = version;
     web->Serve(*api, ContentFolder() / "bundles");
 
     WriteClientSettings(folder, host, identity);

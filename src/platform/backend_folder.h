@@ -13,6 +13,8 @@ struct BackendFolder {
 
     std::filesystem::path SettingsFile() const { return path / "client-settings.json"; }
     std::filesystem::path DatabaseFile() const { return path / "backend.db"; }
+    /// Optional: a positive number. Raising it before a start makes every running game reload its data.
+    std::filesystem::path DataVersionFile() const { return path / "data-version"; }
     std::filesystem::path LogFile() const { return path / "backend.log"; }
 
     /// Held by a backend from its start, and from when its settings file is good.

@@ -1,5 +1,4 @@
 #include <gmock/gmock.h>
-#include <nlohmann/json.hpp>
 
 #include "platform/files.h"
 #include "support/journey.h"
@@ -7,8 +6,25 @@
 namespace glintrove {
 namespace {
 
-using testing::HasSubstr;
 using StartUp = Journey;
+
+constexpr const char* NO_ANSWER = "The server does not answer. Trying again in a moment...";
+
+/// Each file with the time it was written.
+std::map<std::filesystem::path, int64_t> CachedBundles(const DrivenGame& game) {
+    std::map<std::filesystem::path, int64_t> files;
+    for (const auto& file : std::filesystem::directory_iterator(game.Home() / "bundle-cache")) {
+        files[file] = file.last_write_time().time_since_epoch().count();
+    }
+    return files;
+}
+
+void BindSocialAccount(DrivenGame& game) {
+    game.Tap("settingsButton");
+    game.Tap("socialButton");
+    game.Tap("bindButton");
+    game.WaitFor("socialLogoutButton");
+}
 
 TEST_F(StartUp, ANewPlayerRegistersAndIsSignedInAtTheNextLaunch) {
     DrivenGame game = Launch();
@@ -25,7 +41,7 @@ TEST_F(StartUp, ANewPlayerRegistersAndIsSignedInAtTheNextLaunch) {
     game.Tap("registerButton");
     EXPECT_TRUE(game.ShowsText("Please enter your name"));
     game.Tap("playerNameInputField");
-    game.Type("</color>Al");
+    game.Type("Ann");
     game.Tap("registerButton");
     EXPECT_TRUE(game.ShowsText("Please select your gender"));
     game.Tap("maleButton");
@@ -34,12 +50,79 @@ TEST_F(StartUp, ANewPlayerRegistersAndIsSignedInAtTheNextLaunch) {
     game.WaitFor("soloButton");
     game.Shot("title");
     game.WaitUntilGone("LayerTitle");
-    EXPECT_EQ(game.TextOf("playername"), "</color>Al");
+    EXPECT_EQ(game.TextOf("playername"), "Ann");
 
     game.Quit();
+    const auto cached = CachedBundles(game);
     game.Relaunch();
     game.WaitFor("soloButton");
-    EXPECT_EQ(game.TextOf("playername"), "</color>Al");
+    game.WaitUntilGone("LayerTitle");
+    EXPECT_EQ(game.TextOf("playername"), "Ann");
+    EXPECT_EQ(CachedBundles(game), cached) << "nothing is downloaded again";
+}
+
+TEST_F(StartUp, DamagedLocalFilesAreFetchedAgain) {
+    const auto game = LaunchToLobby();
+    game->Quit();
+    for (const auto& [file, written] : CachedBundles(*game)) std::filesystem::resize_file(file, 100);
+    WriteFile(game->Home() / "GeneralStorage.db", "no database");
+    game->Relaunch();
+    ReachLobby(*game);
+    EXPECT_EQ(game->TextOf("coin"), "50000");
+}
+
+TEST_F(StartUp, WaitsForABackendThatIsDownAndSaysSo) {
+    backend.Stop();
+    DrivenGame game = Launch();
+    game.WaitForText(NO_ANSWER);
+    game.Step(65);  // Past the wait for the network, into the calls and their retries.
+    game.WaitForText(NO_ANSWER);
+    game.Shot("no_answer");
+    backend.Start();
+    game.WaitFor("LayerStart");
+}
+
+TEST_F(StartUp, AChangedDataVersionRestartsOnceAndTheHeaderStillFollows) {
+    const TestAccount account = backend.AddAccount();
+    const auto game = LaunchToLobby(account);
+    backend.Stop();
+    WriteFile(backend.Folder().DataVersionFile(), "2");
+    backend.Start();
+    game->Tap("leftSideTabButton");
+    game->Tap("newsButton");
+    game->WaitFor("LayerTitle");
+    ReachLobby(*game);
+
+    // Binding pays a reward, and is no reason to restart again.
+    const std::string before = game->TextOf("diamond");
+    BindSocialAccount(*game);
+    EXPECT_NE(game->TextOf("diamond"), before);
+    EXPECT_EQ(game->TextOf("diamond"), std::to_string(backend.BalancesOf(account).gems));
+}
+
+TEST_F(StartUp, AfterALogoutANewAccountStartsFromNothingAndTheOldOneComesBackBySocialSignIn) {
+    const auto game = LaunchToLobby();
+    const std::string veteran = game->TextOf("playername");
+    const auto logOut = [&] {
+        game->Tap("socialLogoutButton");
+        game->Tap("LayerConfirmMessage/confirmButton");
+    };
+    BindSocialAccount(*game);
+    game->Shot("bound");
+    logOut();
+    game->Tap("LayerStart/socialButton");
+    ReachLobby(*game);
+    EXPECT_EQ(game->TextOf("playername"), veteran);
+
+    game->Tap("settingsButton");
+    game->Tap("socialButton");
+    logOut();
+    Register(*game, "Bo");
+    game->WaitFor("soloButton");
+    game->WaitUntilGone("LayerTitle");
+    EXPECT_EQ(game->TextOf("lv"), "1");
+    EXPECT_TRUE(game->Shows("chestLock")) << "the tutorial's progress is the new account's";
+    EXPECT_FALSE(game->Shows("LayerAlert"));
 }
 
 TEST_F(StartUp, TheLobbyShowsAVeteransBalancesAndOpensItsOwnScreens) {

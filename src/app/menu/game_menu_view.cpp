@@ -14,7 +14,7 @@ Node Scenery() {
         .Fill()
         .Add(Bobbing(Picture("lobby/cloud").At(-660, 280).Scale(0.8F), {46, 4}, 17),
              Bobbing(Picture("lobby/cloud").At(-170, 230).Scale(-0.55F, 0.55F), {-34, 6}, 13),
-             Bobbing(Picture("lobby/cloud").At(850, 190).Scale(0.6F), {24, 5}, 11),
+             Bobbing(Picture("lobby/cloud").At(860, 110).Scale(0.55F), {24, 5}, 11),
              Pulsing(Icon("icons/sparkles", 64).At(-390, 320), 0.15F, 2.4F));
 }
 

@@ -29,7 +29,7 @@ Node LayerSettings::View(LayerSettings& layer) {
                                  Switch().Bind(FIELD(layer.toggleSFX)).OnChange(layer, &LayerSettings::ApplyVolumes)),
                        SwitchRow("icons/music", "option_music",
                                  Switch().Bind(FIELD(layer.toggleBGM)).OnChange(layer, &LayerSettings::ApplyVolumes)),
-                       Opener(TextButton(Tone::Blue, Icon("icons/friends", 72).Bind(FIELD(layer.socialImage)),
+                       Opener(TextButton(Tone::Gold, Icon("icons/friends", 72).Bind(FIELD(layer.socialImage)),
                                          Outlined().Bind(FIELD(layer.linkText))),
                               social)
                            .Named("socialButton")),

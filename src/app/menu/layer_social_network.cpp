@@ -30,7 +30,7 @@ Node LayerSocialNetwork::View(LayerSocialNetwork& layer) {
     return Dialog(Title("social_title"),
                   Column(36, Paragraph("social_description", 800),
                          Row(Theme::GAP,
-                             TextButton(Tone::Blue, "icons/friends", "social_bind")
+                             TextButton(Tone::Gold, "icons/friends", "social_bind")
                                  .Named("bindButton")
                                  .OnTap(layer, Bind)
                                  .With<CanvasGroup>()

@@ -12,7 +12,6 @@ namespace glintrove::backend {
 namespace {
 
 /// A game that sees this change starts over. Records carry their own hashes, so it only changes with the protocol.
-constexpr int DATA_VERSION = 1;
 constexpr const char* APP_VERSION = "1.1.0";
 constexpr int64_t MAX_CLIENT_TS = int64_t{1} << 40;
 
@@ -51,14 +50,14 @@ const std::map<std::string_view, void (*)(Call&)> METHODS = {
     {"invitation_claim", InvitationClaim},
 };
 
-Json Envelope(bool isSuccess, double now) {
+Json Envelope(bool isSuccess, double now, int dataVersion) {
     return {{"suc", int{isSuccess}},
             {"ts", now},
-            {"ver", {{"app", APP_VERSION}, {"app_min", APP_VERSION}, {"asset", DATA_VERSION}, {"data", DATA_VERSION}}}};
+            {"ver", {{"app", APP_VERSION}, {"app_min", APP_VERSION}, {"asset", dataVersion}, {"data", dataVersion}}}};
 }
 
-std::string Reply(const Call& call) {
-    Json envelope = Envelope(true, call.now);
+std::string Reply(const Call& call, int dataVersion) {
+    Json envelope = Envelope(true, call.now, dataVersion);
     if (!call.response.empty()) envelope["response"] = call.response;
     if (!call.extra.empty()) envelope["extra"] = call.extra;
     std::string text = envelope.dump();
@@ -90,7 +89,7 @@ std::string GameApi::Handle(std::string_view method, std::string_view body, std:
 }
 
 std::string GameApi::Refuse(Reason reason) const {
-    Json envelope = Envelope(false, clock());
+    Json envelope = Envelope(false, clock(), dataVersion);
     envelope["error"] = {{"code", reason.code}, {"msg", reason.textKey}};
     return envelope.dump();
 }
@@ -115,7 +114,7 @@ std::string GameApi::Run(std::string_view method, std::string_view body, std::st
     call.Finish();
     transaction.Commit();
     lock.unlock();
-    return Reply(call);
+    return Reply(call, dataVersion);
 }
 
 }  // namespace glintrove::backend

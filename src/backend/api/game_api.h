@@ -34,6 +34,9 @@ public:
 
     static double SystemTime();
 
+    /// A running game that sees it change starts over. Set it before serving.
+    int dataVersion = 1;
+
 private:
     std::string Run(std::string_view method, std::string_view body, std::string_view signature);
 

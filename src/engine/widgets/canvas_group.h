@@ -13,6 +13,8 @@ public:
     /// When false, the pointer passes through.
     bool blocksRaycasts = true;
 
+    /// Opaque and taking taps, or neither.
+    void SetShown(bool isShown) { alpha = (interactable = blocksRaycasts = isShown) ? 1 : 0; }
     Tween FadeTo(float target, float seconds) { return Tween::Field(this, alpha, target, seconds); }
 
     /// Whether every group on and above `object` is interactable.

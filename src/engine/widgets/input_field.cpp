@@ -72,6 +72,7 @@ void InputField::Edit() {
 void InputField::Insert(std::string_view typed) {
     while (!typed.empty() && (characterLimit <= 0 || std::ssize(characters) < characterLimit)) {
         const char32_t character = Utf8::Next(typed);
+        if (acceptsCharacter && !acceptsCharacter(character)) continue;
         if (character >= ' ' && character != '\x7f') characters.insert(cursor++, 1, character);
     }
 }

@@ -17,6 +17,8 @@ public:
     Ref<Object> caret;
     /// In characters; 0 for no limit.
     int characterLimit = 0;
+    /// When set, a character that it refuses is dropped.
+    std::function<bool(char32_t)> acceptsCharacter;
 
     Event<const std::string&> onValueChanged;
     /// When the field loses the keyboard, and after that when it was by the Enter key.
