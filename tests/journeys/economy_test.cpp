@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "core/string_extensions.h"
 #include "support/journey.h"
 
 namespace glintrove {
@@ -9,8 +10,8 @@ using nlohmann::json;
 
 class Economy : public Journey {
 protected:
-    DrivenGame& EnterLobby() {
-        launched = LaunchToLobby(account);
+    DrivenGame& EnterLobby(const std::string& locale = "C") {
+        launched = LaunchToLobby(account, {.locale = locale});
         return *launched;
     }
 
@@ -38,14 +39,23 @@ protected:
         game.WaitUntilGone("LayerAlert");
     }
 
-    void PlayVersusBehindTheGame(int rank) {
-        const json seat = {{"user_id", account.id},  {"character", "sprig"}, {"power_up_list", json::array()},
-                           {"rank", rank},           {"score", 100},         {"solve", 1},
-                           {"quick_solve", 0},       {"combo", 0},           {"fault", 0},
-                           {"average_solve_time", 1}};
-        json match = backend.Call(account, "game_start", {{"type", "normal"}, {"user_game_info", {seat}}})["response"];
-        match["user_game_info"] = {seat};
-        ASSERT_EQ(backend.Call(account, "game_end", match)["suc"], 1);
+    /// Each player with their rank; the first is the master.
+    void PlayVersusBehindTheGame(const std::vector<std::pair<TestAccount, int>>& players) {
+        json match = {{"type", "normal"}};
+        for (const auto& [player, rank] : players) {
+            match["user_game_info"].push_back({{"user_id", player.id},
+                                               {"character", "sprig"},
+                                               {"power_up_list", json::array()},
+                                               {"rank", rank},
+                                               {"score", 100},
+                                               {"solve", 1},
+                                               {"quick_solve", 0},
+                                               {"combo", 0},
+                                               {"fault", 0},
+                                               {"average_solve_time", 1}});
+        }
+        match.update(backend.Call(players.front().first, "game_start", match)["response"]);
+        ASSERT_EQ(backend.Call(players.front().first, "game_end", match)["suc"], 1);
     }
 
     const TestAccount account = backend.AddAccount();
@@ -155,7 +165,7 @@ TEST_F(Economy, AMissionAndAnAchievementAreClaimedAfterARefusedTry) {
 }
 
 TEST_F(Economy, AnOfferIsBoughtOnceHoweverOftenItIsTapped) {
-    PlayVersusBehindTheGame(2);
+    PlayVersusBehindTheGame({{account, 2}});
     DrivenGame& game = EnterLobby();
     game.Tap("ShopPackageButton");
     game.WaitUntilTappable("LayerPopBanner/buyButton");
@@ -191,14 +201,46 @@ TEST_F(Economy, SpendingScreensStayUsableWhenTheServerRefusesOrIsGone) {
     Collect(game, "after_the_outage");
 }
 
+TEST_F(Economy, TheLobbyAnnouncesALevelItsPowerUpAndAReward) {
+    const json registered = backend.Call({}, "user_register", {{"name", "Ann"}, {"language", "en"}})["response"];
+    const TestAccount ann{registered["user_id"], registered["user_token"]};
+    backend.Call(ann, "user_update_tutorial_step", {{"step", 1023}, {"completed", 1}});
+    for (int win = 0; win < 2; ++win) PlayVersusBehindTheGame({{account, 2}, {ann, 1}});
+
+    DrivenGame game = Launch({.account = ann.Argument()});
+    DismissAlert(game, "You reached level 2! Gems +10, stamina +1.");
+    game.WaitUntilTappable("LayerPopNewSkill/closeButton");
+    EXPECT_EQ(game.TextOf("LayerPopNewSkill/descText"), "Splashes paint that your rival has to rub off.");
+    game.Shot("power_up");
+    game.Tap("LayerPopNewSkill/closeButton");
+    game.WaitUntilTappable("LayerPopBanner/buyButton");
+    game.Step(1);
+    game.Shot("starter_offer");
+    game.Tap("LayerPopBanner/buyButton");
+    game.Tap("PurchaseSheet/buyButton");
+    DismissAlert(game, "You received 300 gems, 3000 coins and 20 chest tickets.");
+    ReachLobby(game);
+    game.Shot("lobby");
+
+    game.Tap("settingsButton");
+    game.Tap("socialButton");
+    game.Tap("bindButton");
+    game.Step(1);
+    game.Tap("LayerSocialNetwork/closeButton");
+    game.Tap("LayerSettings/closeButton");
+    game.WaitUntilTappable("LayerPopNewReward/closeButton");
+    EXPECT_EQ(game.TextOf("LayerPopNewReward/qtyText"), "x50");
+    game.Shot("reward");
+}
+
 class EconomyTour : public Economy, public testing::WithParamInterface<const char*> {};
 
 // A missing text or sprite fails the journey; the screenshots are for people to look at.
 TEST_P(EconomyTour, ShowsEveryScreen) {
     backend.Call(account, "user_update_language", {{"language", GetParam()}});
     backend.Call(account, "chest_open", {{"chest_key", "golden_chest"}});
-    PlayVersusBehindTheGame(2);
-    DrivenGame& game = EnterLobby();
+    PlayVersusBehindTheGame({{account, 2}});
+    DrivenGame& game = EnterLobby(ReplaceAll(GetParam(), "-", "_"));
     const auto look = [&](const std::string& button, const std::string& screen, float seconds = 1) {
         game.Tap(button);
         game.WaitFor(screen);

@@ -40,6 +40,14 @@ TEST_F(HttpClientTest, AWrongPinSendsNothingEvenOnAConnectionThatAnotherPinOpene
     EXPECT_EQ(server.Requests().size(), 1U);
 }
 
+TEST_F(HttpClientTest, ARequestArrivesOnceAfterTheServerHasClosedAnIdleConnection) {
+    server.Answer("/call", {"fine"});
+    Exchange(PinnedPost(server.Pin()));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1300));
+    EXPECT_EQ(Exchange(PinnedPost(server.Pin())).body, "fine");
+    EXPECT_EQ(server.Requests().size(), 2U);
+}
+
 TEST_F(HttpClientTest, AnUnpinnedRequestNeedsATrustedAuthority) {
     const std::string file(3 << 20, 'x');
     server.Answer("/file", {file});

@@ -34,9 +34,15 @@ std::filesystem::path DrivenGame::ArtifactFolder() {
 }
 
 void DrivenGame::Launch() {
-    std::vector<std::string> command{
-        ProgramFolder() / "glintrove-drive", "--settings", settingsFile, "--home", Home(), "--seed",
-        std::to_string(options.seed)};
+    std::vector<std::string> command{"env",
+                                     "LC_ALL=" + options.locale,
+                                     ProgramFolder() / "glintrove-drive",
+                                     "--settings",
+                                     settingsFile,
+                                     "--home",
+                                     Home(),
+                                     "--seed",
+                                     std::to_string(options.seed)};
     if (!options.account.empty()) command.insert(command.end(), {"--account", std::exchange(options.account, {})});
     if (options.isRealTime) command.emplace_back("--realtime");
     if (options.isDeveloperMode) command.emplace_back("--dev");

@@ -28,6 +28,8 @@ public:
         /// For two games in one room: each runs on by itself between commands.
         bool isRealTime = false;
         bool isDeveloperMode = false;
+        /// The language of its machine, such as "zh_TW".
+        std::string locale = "C";
     };
 
     static constexpr float PATIENCE = 30;

@@ -4,6 +4,7 @@
 #include "bake/bundles/bundle_step.h"
 #include "bake/cast/cast_step.h"
 #include "bake/data/data_step.h"
+#include "bake/data/table_step.h"
 #include "bake/jobs/baker.h"
 #include "bake/photos/photo_step.h"
 #include "bake/sound/sound_step.h"
@@ -25,6 +26,8 @@ Jobs Plan(std::initializer_list<Step> steps, const std::filesystem::path& conten
 
 void BakeContent(Baker& baker, const std::filesystem::path& content) {
     baker.Run(Plan({PlanPhotos, PlanSounds, PlanCast, PlanArt, PlanData, PlanLooseAssets}, content));
+    if (baker.Errors().empty() && std::filesystem::exists(content / "tables/setting.json"))
+        baker.Run({PlanTableCheck(baker)});
     if (baker.Errors().empty()) PackBundles(baker);
     baker.Finish();
 }

@@ -22,7 +22,8 @@ Vec2 LayerChestOpen::EndPosition(size_t index, size_t count) {
 }
 
 Node LayerChestOpen::PrizeView(Node picture, const std::string& name, int64_t amount) {
-    return Group(Glow(Theme::SUN.WithA(0.7F), 380), picture, Outlined(Verbatim(name), 34).Width(270).At(0, 128),
+    return Group(Glow(Theme::NIGHT, 520), Glow(Theme::NIGHT, 460), Rays(Theme::SUN.WithA(0.8F), 340), picture,
+                 Outlined(Verbatim(name), 34).Width(270).At(0, 128),
                  Outlined(Verbatim(fmt::format("+{}", amount)), 60, Theme::SUN).At(0, -122))
         .Named("prize")
         .Hidden();
