@@ -8,6 +8,7 @@ namespace {
 const char* NameOf(SceneLayer layer) {
     switch (layer) {
         case SceneLayer::Screens: return "Screens";
+        case SceneLayer::Matching: return "Matching";
         case SceneLayer::Tutorial: return "Tutorial";
         case SceneLayer::Blockers: return "Blockers";
         case SceneLayer::Title: return "Title";

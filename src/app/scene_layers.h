@@ -5,7 +5,14 @@
 namespace glintrove {
 
 /// What lies over a scene's own objects, from the bottom up. The values are sorting orders.
-enum class SceneLayer { Screens = 1000, Tutorial = 2000, Blockers = 3000, Title = 4000, Prompts = 5000 };
+enum class SceneLayer {
+    Screens = 1000,
+    Matching = 1500,
+    Tutorial = 2000,
+    Blockers = 3000,
+    Title = 4000,
+    Prompts = 5000
+};
 
 /// A root for that layer, as large as the canvas.
 Node SceneLayerView(SceneLayer layer);

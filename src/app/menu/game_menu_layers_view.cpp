@@ -2,22 +2,32 @@
 #include "app/menu/layer_settings.h"
 #include "app/menu/layer_start.h"
 #include "app/menu/layer_title.h"
+#include "app/menu/menu_matchmaking.h"
 #include "app/scene_layers.h"
 #include "screens/chests/layer_chest_open.h"
 #include "screens/chests/layer_chests.h"
 #include "screens/dialogs/layer_alert.h"
+#include "screens/dialogs/layer_buy_stamina.h"
 #include "screens/dialogs/layer_confirm_message.h"
 #include "screens/dialogs/layer_message.h"
 #include "screens/dialogs/layer_prompt_grant_permission.h"
 #include "screens/dialogs/layer_prompt_not_enough_gem.h"
 #include "screens/dialogs/layer_prompt_purchase.h"
 #include "screens/dialogs/layer_prompt_spend_gem.h"
+#include "screens/friends/layer_friend.h"
+#include "screens/friends/layer_player_info.h"
 #include "screens/goals/goal_screens.h"
 #include "screens/notices/layer_notice.h"
 #include "screens/notices/layer_notification_bar.h"
+#include "screens/powerups/layer_powerup_selection.h"
+#include "screens/private_room/layer_private_match.h"
+#include "screens/rankings/channel_level_up_effect.h"
+#include "screens/rankings/layer_versus_ranking.h"
+#include "screens/rankings/layer_world_ranking.h"
 #include "screens/rewards/new_item_popups.h"
 #include "screens/shop/layer_pop_banner.h"
 #include "screens/shop/layer_shop.h"
+#include "screens/stages/layer_stage.h"
 #include "ui/kit/kit.h"
 #include "ui/nodes/ui_spawner.h"
 
@@ -29,22 +39,22 @@ using Menu = GameMenuUIManager;
 /// A screen is drawn over those listed before it, so each stands after every screen that can open it.
 Node Screens(Menu& menu) {
     return SceneLayerView(SceneLayer::Screens)
-        .Add(Make<UISpawner>().Bind(FIELD(menu.spawnerLayerStage)),
-             Make<UISpawner>().Bind(FIELD(menu.spawnerLayerVersusRanking)),
-             Make<UISpawner>().Bind(FIELD(menu.spawnerLayerPVPWorldRanking)),
-             Make<UISpawner>().Bind(FIELD(menu.spawnerLayerFriend)),
+        .Add(Spawner<LayerStage>().Bind(FIELD(menu.spawnerLayerStage)),
+             Spawner<LayerVersusRanking>().Bind(FIELD(menu.spawnerLayerVersusRanking)),
+             Spawner<LayerWorldRanking>().Bind(FIELD(menu.spawnerLayerPVPWorldRanking)),
+             Spawner<LayerFriend>().Bind(FIELD(menu.spawnerLayerFriend)),
              Spawner<LayerNotice>().Bind(FIELD(menu.spawnerLayerNotice)),
              Make<UISpawner>().Bind(FIELD(menu.spawnerLayerCharacter)),
              Make<UISpawner>().Bind(FIELD(menu.spawnerLayerSkills)),
              Spawner<LayerSettings>().Bind(FIELD(menu.spawnerLayerSettings)),
-             Make<UISpawner>().Bind(FIELD(menu.spawnerLayerPrivateMatch)),
-             Make<UISpawner>().Bind(FIELD(menu.spawnerLayerPowerupSelection)),
-             Make<UISpawner>().Bind(FIELD(menu.spawnerLayerPlayerInfo)),
+             Spawner<LayerPrivateMatch>().Bind(FIELD(menu.spawnerLayerPrivateMatch)),
+             Spawner<LayerPowerupSelection>().Bind(FIELD(menu.spawnerLayerPowerupSelection)),
+             Spawner<LayerPlayerInfo>().Bind(FIELD(menu.spawnerLayerPlayerInfo)),
              Spawner<LayerChests>().Bind(FIELD(menu.spawnerLayerChests)),
              Spawner<LayerQuest>().Bind(FIELD(menu.spawnerLayerQuest)),
              Spawner<LayerAchievement>().Bind(FIELD(menu.spawnerLayerAchievement)),
              Spawner<LayerShop>().Bind(FIELD(menu.spawnerLayerShop)),
-             Make<UISpawner>().Bind(FIELD(menu.spawnerLayerBuyStamina)),
+             Spawner<LayerBuyStamina>().Bind(FIELD(menu.spawnerLayerBuyStamina)),
              Make<UISpawner>().Bind(FIELD(menu.spawnerLayerPromptQuestReset)),
              Spawner<LayerPopBanner>().Bind(FIELD(menu.spawnerLayerPopBanner)),
              Spawner<LayerChestOpen>().Bind(FIELD(menu.spawnerLayerChestOpen)),
@@ -68,6 +78,8 @@ Node Waiting(const Words& words) {
 
 std::vector<Node> GameMenuUIManager::LayerViews(Menu& menu) {
     return {Screens(menu),
+            SceneLayerView(SceneLayer::Matching)
+                .Add(Compose<ChannelLevelUpEffect>().Bind(menu.channelEffect), Compose<MenuMatchmaking>()),
             SceneLayerView(SceneLayer::Blockers)
                 .Add(Blocker().Hidden().Bind(FIELD(menu.blockRayCast)),
                      Waiting("lobby_loading").Bind(FIELD(menu.blockRayCastWithLoadingText)),

@@ -1,17 +1,22 @@
 #include "app/menu/game_menu_ui_manager.h"
 
 #include "app/ads/ad_helper.h"
+#include "app/menu/menu_matchmaking.h"
 #include "app/states/game_state_lobby.h"
 #include "app/store/payment_manager.h"
 #include "app/tutorial/tutorial_manager.h"
 #include "core/routines/component_routines.h"
 #include "data/store_keys.h"
 #include "data/tables/data_texts.h"
+#include "engine/widgets/button.h"
 #include "match/global_game_controller.h"
 #include "match/net/network_launcher.h"
 #include "screens/dialogs/layer_message.h"
+#include "screens/friends/layer_player_info.h"
+#include "screens/rankings/layer_versus_ranking.h"
 #include "screens/shop/layer_shop.h"
 #include "server/account/player_account_manager.h"
+#include "server/sound/sound_manager.h"
 #include "server/storage/storage_manager.h"
 #include "ui/nodes/ui_spawner.h"
 
@@ -94,8 +99,25 @@ void GameMenuUIManager::ShowSoloStageSelection() {
         TutorialManager::GetInstance()->NotifyEvent(TutorStep::Step_SingleMenu, TutorialEvent::TRIGGER, {&stageMap});
 }
 
+void GameMenuUIManager::ShowVersusRanking() {
+    GlobalGameController::GetInstance()->gameType = GlobalGameController::GameType::OneOnOne;
+    const bool isExplained = TutorialManager::IsTutorStepCompleted(TutorStep::Step_VersusMenu);
+    if (!isExplained && User::Current()->Stamina() < 1) return ShowBuyStamina();
+
+    auto& ranking = spawnerLayerVersusRanking->Spawn<LayerVersusRanking>();
+    ranking.okBtn->onClick.Add({MenuMatchmaking::Instance(), &MenuMatchmaking::SearchOpponent});
+    if (!isExplained) {
+        TutorialManager::GetInstance()->NotifyEvent(TutorStep::Step_VersusMenu, TutorialEvent::TRIGGER, {&ranking});
+    }
+}
+
+void GameMenuUIManager::ShowPVPWorldRanking() {
+    SoundManager::Play("PressingTVScreen");
+    spawnerLayerPVPWorldRanking->SpawnNode();
+}
+
 void GameMenuUIManager::OnPlayerNameClick() {
-    spawnerLayerPlayerInfo->SpawnNode();
+    spawnerLayerPlayerInfo->Spawn<LayerPlayerInfo>().InitOwn();
 }
 
 void GameMenuUIManager::OnChestTap() {
@@ -120,7 +142,8 @@ void GameMenuUIManager::ShowReconnectScreen(bool isShown) {
 }
 
 bool GameMenuUIManager::IsInputBlocked() const {
-    return blockRayCastWithLoadingText->IsActive() || ReconnectScreen->IsActive();
+    return blockRayCastWithLoadingText->IsActive() || ReconnectScreen->IsActive() ||
+           MenuMatchmaking::Instance()->IsCoveringMenu();
 }
 
 }  // namespace glintrove

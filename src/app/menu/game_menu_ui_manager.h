@@ -7,6 +7,7 @@ namespace glintrove {
 
 class Button;
 class CanvasGroup;
+class ChannelLevelUpEffect;
 class Image;
 class Label;
 class LayerAlert;
@@ -15,6 +16,7 @@ class LayerMessage;
 class LayerNotificationBar;
 class LayerShop;
 class SkeletonGraphic;
+class TVController;
 class UILayer;
 class UISpawner;
 class User;
@@ -69,6 +71,8 @@ public:
     /// Only at no stamina; otherwise an alert says so.
     void ShowBuyStamina();
     void ShowSoloStageSelection();
+    void ShowVersusRanking();
+    void ShowPVPWorldRanking();
     void OnPlayerNameClick();
     /// Only once the tutorial has come to the chests.
     void OnChestTap();
@@ -108,6 +112,8 @@ public:
         ShopPackageButton;
     Ref<Button> shopButton, chestButton, missionButton, achievementButton, roomButton, settingsButton, profileButton;
     Ref<CanvasGroup> topBarArea;
+    Ref<TVController> tv;
+    Ref<ChannelLevelUpEffect> channelEffect;
     /// Where gems and coins fly to.
     Ref<Object> GemPos, CoinPos;
 

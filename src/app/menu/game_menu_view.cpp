@@ -1,6 +1,8 @@
 #include "app/menu/game_menu_ui_manager.h"
 #include "app/menu/left_tabs_toggle.h"
+#include "app/menu/tv_controller.h"
 #include "screens/chests/chest_open_timer.h"
+#include "screens/private_room/private_room_panel.h"
 #include "ui/kit/kit.h"
 #include "ui/nodes/ui_spawner.h"
 
@@ -79,6 +81,14 @@ Node Mascot(Menu& menu) {
                  Make<Button>().Named("mascotButton").Size(340, 460).At(0, 230).OnTap(menu, &Menu::PlayCharacterSFX));
 }
 
+Node Television(Menu& menu) {
+    return Compose<TVController>().Bind(menu.tv).Add(IconButton(Tone::Violet, "icons/globe")
+                                                         .Anchor(BOTTOM_RIGHT)
+                                                         .At(30, -6)
+                                                         .Named("rankingBtn")
+                                                         .OnTap(menu, &Menu::ShowPVPWorldRanking));
+}
+
 NodeOf<Button> ModeButton(Tone tone, const std::string& icon, const Words& words) {
     return RaisedButton(tone, Row(28, Icon(icon, 92), Outlined(words, 68))).Size(400, 168);
 }
@@ -87,7 +97,7 @@ Node Dot(Ref<Object>& field, std::string_view name) {
     return Badge().Hidden().Bind(field, name);
 }
 
-Node Tiles(Menu& menu) {
+Node Tiles(Menu& menu, PrivateRoomPanel& roomPanel) {
     return Row(22,
                TileButton("icons/cart", "lobby_shop")
                    .Bind(FIELD(menu.shopButton))
@@ -105,7 +115,9 @@ Node Tiles(Menu& menu) {
                    .Bind(FIELD(menu.achievementButton))
                    .OnTap(menu, [&menu] { menu.spawnerLayerAchievement->SpawnNode(); })
                    .Add(Dot(FIELD(menu.newAchievementIndicator))),
-               TileButton("icons/door", "lobby_room").Bind(FIELD(menu.roomButton)));
+               TileButton("icons/door", "lobby_room")
+                   .Bind(FIELD(menu.roomButton))
+                   .OnTap(roomPanel, &PrivateRoomPanel::OnTogglePrivateRoom));
 }
 
 NodeOf<Button> OfferButton(const std::string& icon, const Words& words) {
@@ -118,19 +130,25 @@ NodeOf<Button> OfferButton(const std::string& icon, const Words& words) {
 }  // namespace
 
 Node GameMenuUIManager::View(Menu& menu) {
-    return Group(Scenery(), Mascot(menu).At(-470, -380),
+    const auto roomPanel = Compose<PrivateRoomPanel>();
+    return Group(Scenery(), Television(menu).At(380, 130), Mascot(menu).At(-470, -380),
                  Tappable(Compose<ChestOpenTimer>()).At(-170, -350).OnTap(menu, &Menu::OnChestTap),
-                 Row(28, ModeButton(Tone::Green, "icons/map", "lobby_solo").Bind(FIELD(menu.soloButton)),
-                     ModeButton(Tone::Gold, "icons/trophy", "lobby_versus").Bind(FIELD(menu.playButton)))
+                 Row(28,
+                     ModeButton(Tone::Green, "icons/map", "lobby_solo")
+                         .Bind(FIELD(menu.soloButton))
+                         .OnTap(menu, &Menu::ShowSoloStageSelection),
+                     ModeButton(Tone::Gold, "icons/trophy", "lobby_versus")
+                         .Bind(FIELD(menu.playButton))
+                         .OnTap(menu, &Menu::ShowVersusRanking))
                      .At(380, -236),
-                 Tiles(menu).At(380, -428),
+                 Tiles(menu, *roomPanel).At(380, -428),
                  OfferButton("icons/package", "lobby_offer")
                      .Bind(FIELD(menu.ShopPackageButton))
                      .OnTap(menu, &Menu::OnClickGift),
                  OfferButton("icons/video", "lobby_free_chest")
                      .Bind(FIELD(menu.ShopAdButton))
                      .OnTap(menu, &Menu::OnWatchAd),
-                 Header(menu), LeftTabsToggle::WithDimming(menu),
+                 Header(menu), roomPanel, LeftTabsToggle::WithDimming(menu),
                  Blocker().Hidden().Bind(FIELD(menu.blockRayCastTransparent)))
         .Fill();
 }

@@ -1,6 +1,7 @@
 #include "app/states/game_state_lobby.h"
 
 #include "app/menu/game_menu_ui_manager.h"
+#include "app/menu/tv_controller.h"
 #include "app/states/game_state_init.h"
 #include "app/states/game_state_manager.h"
 #include "core/list_extensions.h"
@@ -13,6 +14,7 @@
 #include "match/global_game_controller.h"
 #include "match/net/data_transfer_controller.h"
 #include "match/net/network_launcher.h"
+#include "screens/rankings/channel_level_up_effect.h"
 #include "server/account/player_account_manager.h"
 #include "server/localization/localization_manager.h"
 #include "server/rpc/rpc_manager.h"
@@ -100,6 +102,8 @@ void GameState_Lobby::RefreshMenuData() {
     DataTransferController::RemoveAllCtr();
     game.RemoveAllUsers();
     LocalizationManager::GetInstance()->UpdateAllLocalizationUI();
+    GameMenuUIManager::Instance()->tv->LoadImages();
+    GameMenuUIManager::Instance()->channelEffect->PlayIfChannelChanged();
 }
 
 void GameState_Lobby::AddUnclaimedNotifications() {

@@ -20,6 +20,8 @@ struct Status;
 /// event, notification bars, tutorial steps.
 class GameState_Lobby : public GameState {
 public:
+    static constexpr const char* LOBBY_MUSIC = "BGM002";
+
     /// These two only queue.
     static void TriggerGameEvent(std::string eventName);
     static void AddPendingRewardPopups(const Reward& reward);

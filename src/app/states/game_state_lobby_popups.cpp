@@ -12,8 +12,6 @@
 namespace glintrove {
 namespace {
 
-constexpr const char* LOBBY_MUSIC = "BGM002";
-
 template <class Item>
 Item TakeFirst(std::deque<Item>& queue) {
     Item item = std::move(queue.front());

@@ -101,8 +101,12 @@ void DataTransferController::Update() {
             Send(message::SendWaitTimeToClient{waitingTimer});
         }
     }
+    if (SecondsUntilComputer() <= 0) SeatComputerOpponent();
+}
+
+float DataTransferController::SecondsUntilComputer() const {
     const float delay = Net().IsOffline() ? COMPUTER_DELAY_OFFLINE : COMPUTER_DELAY_ONLINE;
-    if (waitingTimer <= MAX_WAITING_TIME - delay) SeatComputerOpponent();
+    return std::max(waitingTimer - (MAX_WAITING_TIME - delay), 0.0F);
 }
 
 void DataTransferController::TestStartGameNow() {

@@ -32,6 +32,8 @@ public:
     static DataTransferController* GetByOwnerId(int32_t ownerId);
     static void RemoveAllCtr();
 
+    /// Until the computer takes the free seat.
+    float SecondsUntilComputer() const;
     /// On the master, ends the wait; in versus the computer takes the free seat.
     void TestStartGameNow();
     /// Tells the master who sits here, and with which power-ups.

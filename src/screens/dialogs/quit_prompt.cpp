@@ -1,20 +1,14 @@
 #include "screens/dialogs/quit_prompt.h"
 
-#include "core/pool_helper.h"
+#include "app/scene_layers.h"
 #include "data/tables/data_texts.h"
 #include "engine/application.h"
 #include "screens/dialogs/layer_confirm_message.h"
 
 namespace glintrove {
-namespace {
-
-constexpr int ABOVE_ALL_SCREENS = 1000;
-
-}  // namespace
 
 void AskToQuit() {
-    LayerConfirmMessage& question = *PoolHelper::QuickSpawn(PoolType::UI, TemplateOf<LayerConfirmMessage>());
-    question.GetObject().sortingOrder = ABOVE_ALL_SCREENS;
+    auto& question = SpawnOn<LayerConfirmMessage>(SceneLayer::Prompts);
     const Callback<> quit{Forever(), [] { Shared<Application>().isQuitRequested = true; }};
     if (DataTexts::HasLookup()) {
         question.Prompt(DataTexts::GetTextForKey("system"), DataTexts::GetTextForKey("prompt_confirm_quit_app"),

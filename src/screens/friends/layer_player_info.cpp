@@ -21,7 +21,7 @@ void LayerPlayerInfo::Init(const FriendData& player) {
     const int64_t userId = player.UserId();
     const bool isOwn = std::to_string(userId) == User::Current()->id;
     levelText->text = std::to_string(profile.level);
-    playerGenderIcon->sprite = Sprite::Named(profile.gender == "male" ? "icons/male" : "icons/female");
+    playerGenderIcon->sprite = Sprite::Named(profile.gender == "male" ? "icons/boy" : "icons/girl");
     playerNameText->text = Literal(profile.name);
     playerIDText->text = DataTexts::GetTextForKey("id") + " " + std::to_string(userId);
     ratingScoreText->text = std::to_string(profile.channelScoreWeekly);

@@ -19,6 +19,7 @@ constexpr float RATTLE_SECONDS = 0.5F;
 
 void UIPowerupSlot::Refresh() {
     if (!item) return;
+    GetObject().name = item->id;
     nameText->text = DataTexts::GetTextForKey(item->id + "_name");
     nameText->SetActive(true);
     card->SetActive(true);

@@ -1,0 +1,79 @@
+#include "app/menu/tv_controller.h"
+
+#include "core/list_extensions.h"
+#include "data/config/game_settings.h"
+#include "data/photos/asset_bundle_map.h"
+#include "data/player/user.h"
+#include "data/tables/data_channels.h"
+#include "engine/assets/asset_bundle_manager.h"
+#include "engine/scene/time.h"
+#include "platform/log.h"
+#include "ui/kit/kit.h"
+
+namespace glintrove {
+namespace {
+
+constexpr int MOST_PHOTOS = 10;
+
+}  // namespace
+
+Node TVController::View(TVController& tv) {
+    return Raised(Tone::Cream)
+        .Size(620, 480)
+        .Add(Plate(Theme::INK, 20)
+                 .Size(568, 416)
+                 .At(0, 8)
+                 .Add(Picture().Set(&Image::fit, Image::Fit::Cover).Fill(10).Bind(FIELD(tv.TVImage)),
+                      Icon({}, 84).Anchor(TOP_LEFT).At(20, -20).Bind(tv.channelBadge)));
+}
+
+void TVController::LoadImages() {
+    loading.Stop();
+    ReleaseBundles();
+    const auto user = User::Current();
+    if (!user->channel) return;
+    const GameSettings& settings = *GameSettings::GetInstance();
+    channelBadge->sprite = Sprite::Named(settings.sharedChannelSettings.GetChannelSprite(user->GetChannelIdx()));
+    loading = StartRoutine(
+        LoadPhotos(GetRandomItems(settings.channelSetting.GetPhotosAtChannel(user->channel->key), MOST_PHOTOS)));
+}
+
+void TVController::Update() {
+    if (tvImageList.size() < 2) return;
+    timeCount += Time::Delta();
+    if (timeCount > eachImageTime + noiseTransitionTime - 0.1F) {
+        TVImage->sprite = tvImageList[++currentImageIndex % tvImageList.size()];
+        timeCount = 0;
+    }
+    const bool isNoise = timeCount > eachImageTime;
+    TVImage->material.filter = isNoise ? PictureFilter::Noise : PictureFilter::None;
+    channelBadge->SetActive(!isNoise);
+}
+
+Routine TVController::LoadPhotos(std::vector<std::string> names) {
+    tvImageList.clear();
+    currentImageIndex = 0;
+    for (const std::string& name : names) {
+        // A photo is decoded only when its turn is near, which spreads the work over the slide show.
+        while (tvImageList.size() > currentImageIndex + 1) co_await NextFrame();
+        const auto bundle = Shared<AssetBundleMap>().AssetNameToBundleName(name);
+        if (!bundle) continue;
+        const AssetLoad load = Shared<AssetBundleManager>().LoadAssetAsync(*bundle, name);
+        heldBundles.push_back(*bundle);
+        co_await load;
+        if (const Sprite photo = load.AsSprite()) {
+            tvImageList.push_back(photo);
+            if (tvImageList.size() == 1) TVImage->sprite = photo;
+        } else {
+            Log::Warn("Null Sprite Found in {} in bundle {}", name, *bundle);
+        }
+    }
+    ReleaseBundles();
+}
+
+void TVController::ReleaseBundles() {
+    for (const std::string& bundle : std::exchange(heldBundles, {}))
+        Shared<AssetBundleManager>().UnloadAssetBundle(bundle);
+}
+
+}  // namespace glintrove

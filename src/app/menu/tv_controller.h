@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/render/sprite.h"
+#include "engine/scene/node.h"
+
+namespace glintrove {
+
+class Image;
+
+/// The lobby's television: it shows photos of the player's league channel in turn, with a burst of noise between two.
+class TVController : public Component {
+public:
+    Ref<Image> TVImage;
+    /// The channel's badge over the picture; hidden during the noise.
+    Ref<Image> channelBadge;
+    float eachImageTime = 5;
+    float noiseTransitionTime = 0.4F;
+
+    static Node View(TVController& tv);
+
+    /// Starts over with up to ten random photos of the player's channel.
+    void LoadImages();
+    void Update() override;
+    void OnDisable() override { ReleaseBundles(); }
+
+private:
+    Routine LoadPhotos(std::vector<std::string> names);
+    void ReleaseBundles();
+
+    std::vector<Sprite> tvImageList;
+    size_t currentImageIndex = 0;
+    float timeCount = 0;
+    RoutineHandle loading;
+    /// One entry for each load that has not been matched by an unload.
+    std::vector<std::string> heldBundles;
+};
+
+}  // namespace glintrove

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <set>
+
+#include "platform/rooms/room_listener.h"
+#include "screens/friends/friend_node.h"
+#include "ui/layers/ui_layer.h"
+#include "ui/tableview/simple_table_view_data_source.h"
+
+namespace glintrove {
+
+class Button;
+class CanvasGroup;
+class InputField;
+
+/// A room for two friends: one hosts it, the other joins it by its name. The match starts when both seats are taken.
+class LayerPrivateMatch : public UILayer, public RoomCallbacks {
+public:
+    enum class PrivateMatchState { None, Hosting, Joining };
+
+    struct Slot {
+        /// One of the two shows.
+        Ref<Object> player, loadingImage;
+        Ref<Label> playerName;
+        Ref<PlayerPortrait> portrait;
+    };
+
+    /// Takes no taps while a room is being entered.
+    Ref<CanvasGroup> canvasGroup;
+    Ref<Object> layerPrivateLobby, layerJoinRoom, layerInvite;
+    Ref<Label> roomIDLabel, waitText;
+    /// By seat.
+    std::array<Slot, 2> slots;
+    Ref<Button> readyButton, startButton;
+    Ref<InputField> inputText;
+    Ref<TableViewBase> tableView;
+
+    static Node View(LayerPrivateMatch& layer);
+
+    void Awake() override;
+    void OnSpawned() override;
+    void Update() override;
+    /// Hosting connects at once; `None` closes the screen.
+    void Open(PrivateMatchState state);
+
+    void OnJoinPrivateRoom();
+    /// Lets the player choose power-ups.
+    void OnReady();
+    void OnStartPrivateGame();
+    void OnEnterInvite();
+    void OnEnterLobby() const { ShowPanel(*layerPrivateLobby); }
+    void OnSelectAll();
+    void OnShare() { StartRoutine(PostScreenshot()); }
+
+protected:
+    void OnClose() override;
+
+private:
+    void OnJoinedRoom() override;
+    void OnNetJoinRoomFailed(JoinError error) override;
+
+    void ShowPanel(const Object& panel) const;
+    void UpdateLobby();
+    void OnPowerupsChosen();
+    void OnItemTap(const FriendNode& cell);
+    void OnGaveUp();
+    Routine PostScreenshot();
+
+    Ref<SimpleTableViewDataSource<FriendNode>> dataSource;
+    std::set<int64_t> selectedIds;
+    bool isReady = false;
+};
+
+}  // namespace glintrove

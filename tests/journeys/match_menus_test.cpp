@@ -1,0 +1,191 @@
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "support/journey.h"
+
+namespace glintrove {
+namespace {
+
+using MatchMenus = Journey;
+
+void OpenPowerupSelection(DrivenGame& game) {
+    game.Tap("playButton");
+    game.Tap("okBtn");
+    game.WaitFor("LayerPowerupSelection");
+}
+
+void SpendAllStamina(const BackendProcess& backend, const TestAccount& account) {
+    const nlohmann::json start = {{"type", "single"},
+                                  {"stage_id", "stage_1_level_1"},
+                                  {"user_game_info", {{{"user_id", account.id}, {"character", "sprig"}}}}};
+    for (int i = 0; i < 5; ++i) ASSERT_EQ(backend.Call(account, "game_start", start)["suc"], 1);
+}
+
+TEST_F(MatchMenus, TheStageArrowsWalkTheWholeMapAndPlayStartsTheStageShown) {
+    const TestAccount account = backend.AddAccount();
+    const auto game = LaunchToLobby(account);
+    game->Tap("soloButton");
+    game->WaitUntilTappable("stage_10_level_1");
+    game->Shot("map");
+    game->Tap("stage_10_level_1");
+    for (int i = 0; i < 8; ++i) game->Tap("previousStageBtn");
+    EXPECT_EQ(game->TextOf("LayerStageInfo/stageText"), "Meadow 2");
+    game->Tap("PupB005");
+    game->Shot("detail");
+
+    game->Tap("LayerStageInfo/playButton");
+    game->WaitFor("GameManager");
+    const Balances balances = backend.BalancesOf(account);
+    EXPECT_EQ(balances.powerUps.at("PupB005"), 4);
+    EXPECT_LT(balances.stamina, 5);
+}
+
+TEST_F(MatchMenus, TheMapReopensWhereItWasLeftAndTheExtraLevelAlwaysHasAWayBack) {
+    const auto game = LaunchToLobby();
+    game->Tap("soloButton");
+    game->Tap("extraBtn");
+    game->WaitFor("channelEffect");
+    game->Step(1);
+    game->Shot("extra");
+    game->PressKey("Escape");
+    game->Tap("soloButton");
+    game->WaitFor("channelEffect");
+    game->Tap("extraBtn");
+    game->Tap("nextChannelBtn");
+    game->PressKey("Escape");
+
+    game->Tap("soloButton");
+    game->WaitUntilTappable("stage_13_level_1");
+    EXPECT_FALSE(game->Find("stage_14_level_1").isTappable);
+    game->Shot("second_map");
+}
+
+TEST_F(MatchMenus, ARefusedStageLeavesAWorkingMenuAndStaminaIsBoughtOnce) {
+    const TestAccount account = backend.AddAccount();
+    const auto game = LaunchToLobby(account);
+    SpendAllStamina(backend, account);
+    game->Tap("soloButton");
+    game->Tap("stage_10_level_1");
+    game->Tap("LayerStageInfo/playButton");
+    game->WaitUntilTappable("LayerAlert/confirmButton");
+    game->Shot("refused");
+    game->Tap("LayerAlert/confirmButton");
+    game->WaitUntilTappable("LayerStageInfo/playButton");
+
+    game->Quit();
+    game->Relaunch();
+    ReachLobby(*game);
+    game->Tap("playButton");
+    game->Tap("okBtn");
+    game->WaitUntilTappable("buyButton");
+    game->Shot("stamina");
+    const int64_t gemsLeft = backend.BalancesOf(account).gems - std::stoi(game->TextOf("LayerBuyStamina/gemText"));
+    const Vec2 buy = game->Find("buyButton").rect.Centre();
+    for (int i = 0; i < 3; ++i) game->TapAt(buy);
+    game->WaitUntilGone("LayerBuyStamina");
+    EXPECT_EQ(backend.BalancesOf(account).gems, gemsLeft);
+}
+
+TEST_F(MatchMenus, PowerupsAreLimitedBySlotsRememberedAndTakenIntoAMatchAgainstTheComputer) {
+    const TestAccount account = backend.AddAccount();
+    const auto game = LaunchToLobby(account);
+    OpenPowerupSelection(*game);
+    game->Tap("PupA001");
+    game->Shot("buffs");
+    game->Tap("LayerPowerupSelection/playButton");
+    for (const char* id : {"PupB001", "PupB002", "PupB003"}) game->Tap(id);
+    game->Tap("LayerAlert/confirmButton");
+    game->Shot("actives");
+    game->Tap("lockedByPurchaseDisplay");
+    game->WaitUntilTappable("LayerConfirmMessage/confirmButton");
+    game->Shot("slot");
+    game->Tap("LayerConfirmMessage/confirmButton");
+    game->WaitUntilGone("lockedByPurchaseDisplay");
+    game->Tap("PupB003");
+    game->Tap("LayerPowerupSelection/playButton");
+    game->WaitUntilTappable("StartWithAIBtn");
+    game->Shot("searching");
+    game->Tap("CancelBtn");
+
+    OpenPowerupSelection(*game);
+    game->Tap("LayerPowerupSelection/playButton");
+    game->Tap("LayerPowerupSelection/playButton");
+    game->Tap("StartWithAIBtn");
+    game->Step(0.5F);
+    game->Shot("versus");
+    game->WaitFor("GameManager");
+    const Balances balances = backend.BalancesOf(account);
+    for (const char* id : {"PupA001", "PupB001", "PupB002", "PupB003"}) EXPECT_EQ(balances.powerUps.at(id), 4) << id;
+    EXPECT_EQ(balances.powerUps.at("PupB004"), 5);
+}
+
+TEST_F(MatchMenus, TwoFriendsMeetByRoomNameAndAWrongNameJoinsNothing) {
+    const auto host = LaunchToLobby({.isRealTime = true});
+    const auto guest = LaunchToLobby({.isRealTime = true});
+    guest->Tap("roomButton");
+    guest->Tap("joinRoomButton");
+    guest->Tap("inputText");
+    guest->Type("x");
+    guest->Shot("join");
+    host->Tap("roomButton");
+    host->WaitUntilTappable("createRoomButton");
+    host->Shot("choice");
+    host->Tap("createRoomButton");
+    host->WaitUntilTappable("startButton");
+    host->Shot("hosting");
+
+    guest->Tap("joinButton");
+    guest->Tap("LayerAlert/confirmButton");
+    guest->Tap("inputText");
+    guest->PressKey("Backspace");
+    guest->Type(host->TextOf("roomIDLabel"));
+    guest->Tap("joinButton");
+    guest->WaitFor("GameManager");
+    host->WaitFor("GameManager");
+}
+
+TEST_F(MatchMenus, RankingsProfilesAndFriendsShowTheServersRecords) {
+    const TestAccount account = backend.AddAccount();
+    const TestAccount other = backend.AddAccount();
+    backend.Call(other, "user_update_name", {{"name", "<b>Bo"}});
+    backend.Call(other, "user_bind", {{"facebook_id", "bo"}, {"facebook_token", "secret"}});
+    const auto game = LaunchToLobby(account);
+    game->Shot("lobby");
+    game->Tap("playButton");
+    game->WaitFor("playerRankingNode");
+    game->Step(1);
+    game->Shot("weekly");
+    game->Tap("channelsButton");
+    game->WaitForText("Seaside");
+    game->Step(1);
+    game->Shot("channels");
+    game->PressKey("Escape");
+    game->Tap("worldButton");
+    game->Tap("winner");
+    game->Step(1);
+    game->Shot("world");
+    game->Tap("archiveButton");
+    game->Tap("wins");
+    game->Tap("weekly");
+    game->Shot("archive");
+    game->Tap("correctRatio");
+    EXPECT_FALSE(game->Shows("weekly"));
+    for (int i = 0; i < 3; ++i) game->PressKey("Escape");
+
+    game->Tap("profileButton");
+    game->WaitUntilTappable("LayerPlayerInfo/closeButton");
+    game->Shot("profile");
+    game->Tap("LayerPlayerInfo/closeButton");
+    game->Tap("leftSideTabButton");
+    game->Tap("friendsButton");
+    game->Tap("LayerFriend/socialButton");
+    game->WaitForText("<b>Bo");
+    game->Step(1);
+    game->Shot("friends");
+    game->Tap("inviteButton");
+    game->WaitUntilTappable("sendButton");
+    game->Shot("invite");
+}
+
+}  // namespace
+}  // namespace glintrove
