@@ -39,25 +39,6 @@ protected:
         game.WaitUntilGone("LayerAlert");
     }
 
-    /// Each player with their rank; the first is the master.
-    void PlayVersusBehindTheGame(const std::vector<std::pair<TestAccount, int>>& players) {
-        json match = {{"type", "normal"}};
-        for (const auto& [player, rank] : players) {
-            match["user_game_info"].push_back({{"user_id", player.id},
-                                               {"character", "sprig"},
-                                               {"power_up_list", json::array()},
-                                               {"rank", rank},
-                                               {"score", 100},
-                                               {"solve", 1},
-                                               {"quick_solve", 0},
-                                               {"combo", 0},
-                                               {"fault", 0},
-                                               {"average_solve_time", 1}});
-        }
-        match.update(backend.Call(players.front().first, "game_start", match)["response"]);
-        ASSERT_EQ(backend.Call(players.front().first, "game_end", match)["suc"], 1);
-    }
-
     const TestAccount account = backend.AddAccount();
     const Balances start = backend.BalancesOf(account);
     std::unique_ptr<DrivenGame> launched;

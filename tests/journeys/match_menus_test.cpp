@@ -14,18 +14,12 @@ void OpenPowerupSelection(DrivenGame& game) {
     game.WaitFor("LayerPowerupSelection");
 }
 
-void SpendAllStamina(const BackendProcess& backend, const TestAccount& account) {
-    const nlohmann::json start = {{"type", "single"},
-                                  {"stage_id", "stage_1_level_1"},
-                                  {"user_game_info", {{{"user_id", account.id}, {"character", "sprig"}}}}};
-    for (int i = 0; i < 5; ++i) ASSERT_EQ(backend.Call(account, "game_start", start)["suc"], 1);
-}
-
 TEST_F(MatchMenus, TheStageArrowsWalkTheWholeMapAndPlayStartsTheStageShown) {
     const TestAccount account = backend.AddAccount();
     const auto game = LaunchToLobby(account);
     game->Tap("soloButton");
     game->WaitUntilTappable("stage_10_level_1");
+    game->Step(1);
     game->Shot("map");
     game->Tap("stage_10_level_1");
     for (int i = 0; i < 8; ++i) game->Tap("previousStageBtn");
@@ -63,7 +57,7 @@ TEST_F(MatchMenus, TheMapReopensWhereItWasLeftAndTheExtraLevelAlwaysHasAWayBack)
 TEST_F(MatchMenus, ARefusedStageLeavesAWorkingMenuAndStaminaIsBoughtOnce) {
     const TestAccount account = backend.AddAccount();
     const auto game = LaunchToLobby(account);
-    SpendAllStamina(backend, account);
+    for (int i = 0; i < 5; ++i) PlayVersusBehindTheGame({{account, 1}});
     game->Tap("soloButton");
     game->Tap("stage_10_level_1");
     game->Tap("LayerStageInfo/playButton");
@@ -89,6 +83,7 @@ TEST_F(MatchMenus, ARefusedStageLeavesAWorkingMenuAndStaminaIsBoughtOnce) {
 TEST_F(MatchMenus, PowerupsAreLimitedBySlotsRememberedAndTakenIntoAMatchAgainstTheComputer) {
     const TestAccount account = backend.AddAccount();
     const auto game = LaunchToLobby(account);
+    auto stock = backend.BalancesOf(account).powerUps;
     OpenPowerupSelection(*game);
     game->Tap("PupA001");
     game->Shot("buffs");
@@ -114,9 +109,8 @@ TEST_F(MatchMenus, PowerupsAreLimitedBySlotsRememberedAndTakenIntoAMatchAgainstT
     game->Step(0.5F);
     game->Shot("versus");
     game->WaitFor("GameManager");
-    const Balances balances = backend.BalancesOf(account);
-    for (const char* id : {"PupA001", "PupB001", "PupB002", "PupB003"}) EXPECT_EQ(balances.powerUps.at(id), 4) << id;
-    EXPECT_EQ(balances.powerUps.at("PupB004"), 5);
+    for (const char* id : {"PupA001", "PupB001", "PupB002", "PupB003"}) --stock.at(id);
+    EXPECT_EQ(backend.BalancesOf(account).powerUps, stock);
 }
 
 TEST_F(MatchMenus, TwoFriendsMeetByRoomNameAndAWrongNameJoinsNothing) {
@@ -132,6 +126,7 @@ TEST_F(MatchMenus, TwoFriendsMeetByRoomNameAndAWrongNameJoinsNothing) {
     host->Shot("choice");
     host->Tap("createRoomButton");
     host->WaitUntilTappable("startButton");
+    EXPECT_TRUE(host->Shows("LayerPrivateMatch/playerName"));
     host->Shot("hosting");
 
     guest->Tap("joinButton");
@@ -144,15 +139,33 @@ TEST_F(MatchMenus, TwoFriendsMeetByRoomNameAndAWrongNameJoinsNothing) {
     host->WaitFor("GameManager");
 }
 
+TEST_F(MatchMenus, MinimisingTheWindowLeavesTheRoom) {
+    const auto game = LaunchToLobby();
+    game->Tap("roomButton");
+    game->Tap("createRoomButton");
+    game->Tap("inviteButton");
+    game->WaitUntilTappable("sendButton");
+    game->Shot("room_friends");
+    game->Tap("sendButton");
+    game->WaitForText("A picture of the room has been saved in your game folder.");
+    game->Tap("LayerAlert/confirmButton");
+    game->Pause();
+    game->Resume();
+    game->Step(20);
+    ReachLobby(*game);
+    EXPECT_FALSE(game->Shows("LayerPrivateMatch"));
+}
+
 TEST_F(MatchMenus, RankingsProfilesAndFriendsShowTheServersRecords) {
     const TestAccount account = backend.AddAccount();
     const TestAccount other = backend.AddAccount();
-    backend.Call(other, "user_update_name", {{"name", "<b>Bo"}});
+    backend.Call(other, "user_update_name", {{"name", "Bo"}});
     backend.Call(other, "user_bind", {{"facebook_id", "bo"}, {"facebook_token", "secret"}});
+    PlayVersusBehindTheGame({{other, 1}});
+    PlayVersusBehindTheGame({{other, 1}, {account, 2}});
     const auto game = LaunchToLobby(account);
-    game->Shot("lobby");
     game->Tap("playButton");
-    game->WaitFor("playerRankingNode");
+    game->WaitForText("Bo");
     game->Step(1);
     game->Shot("weekly");
     game->Tap("channelsButton");
@@ -163,6 +176,7 @@ TEST_F(MatchMenus, RankingsProfilesAndFriendsShowTheServersRecords) {
     game->Tap("worldButton");
     game->Tap("winner");
     game->Step(1);
+    EXPECT_EQ(game->TextOf("LayerWorldRanking/playerName"), "Bo");
     game->Shot("world");
     game->Tap("archiveButton");
     game->Tap("wins");
@@ -174,12 +188,14 @@ TEST_F(MatchMenus, RankingsProfilesAndFriendsShowTheServersRecords) {
 
     game->Tap("profileButton");
     game->WaitUntilTappable("LayerPlayerInfo/closeButton");
+    EXPECT_EQ(game->TextOf("statTextField"), "0\n1\n0\n100%\n1s\n0");
     game->Shot("profile");
     game->Tap("LayerPlayerInfo/closeButton");
     game->Tap("leftSideTabButton");
     game->Tap("friendsButton");
     game->Tap("LayerFriend/socialButton");
-    game->WaitForText("<b>Bo");
+    game->WaitFor("LayerFriend/playerNameText");
+    game->WaitForText("Bo");
     game->Step(1);
     game->Shot("friends");
     game->Tap("inviteButton");

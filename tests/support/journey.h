@@ -18,6 +18,9 @@ protected:
     }
     std::unique_ptr<DrivenGame> LaunchToLobby(const TestAccount& account, DrivenGame::Options options = {});
 
+    /// Has the backend settle a versus match: each player with their rank; the first is the master.
+    void PlayVersusBehindTheGame(const std::vector<std::pair<TestAccount, int>>& players);
+
     BackendProcess backend;
 };
 

@@ -13,6 +13,7 @@
 #include "screens/dialogs/layer_prompt_grant_permission.h"
 #include "screens/dialogs/layer_prompt_not_enough_gem.h"
 #include "screens/dialogs/layer_prompt_purchase.h"
+#include "screens/dialogs/layer_prompt_quest_reset.h"
 #include "screens/dialogs/layer_prompt_spend_gem.h"
 #include "screens/friends/layer_friend.h"
 #include "screens/friends/layer_player_info.h"
@@ -55,7 +56,7 @@ Node Screens(Menu& menu) {
              Spawner<LayerAchievement>().Bind(FIELD(menu.spawnerLayerAchievement)),
              Spawner<LayerShop>().Bind(FIELD(menu.spawnerLayerShop)),
              Spawner<LayerBuyStamina>().Bind(FIELD(menu.spawnerLayerBuyStamina)),
-             Make<UISpawner>().Bind(FIELD(menu.spawnerLayerPromptQuestReset)),
+             Spawner<LayerPromptQuestReset>().Bind(FIELD(menu.spawnerLayerPromptQuestReset)),
              Spawner<LayerPopBanner>().Bind(FIELD(menu.spawnerLayerPopBanner)),
              Spawner<LayerChestOpen>().Bind(FIELD(menu.spawnerLayerChestOpen)),
              Spawner<LayerPromptPurchase>().Bind(FIELD(menu.spawnerLayerPromptPurchase)),

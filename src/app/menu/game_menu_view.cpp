@@ -82,7 +82,7 @@ Node Mascot(Menu& menu) {
 }
 
 Node Television(Menu& menu) {
-    return Compose<TVController>().Bind(menu.tv).Add(IconButton(Tone::Violet, "icons/globe")
+    return Compose<TVController>().Bind(menu.tv).Add(IconButton(Tone::Violet, "icons/crown")
                                                          .Anchor(BOTTOM_RIGHT)
                                                          .At(30, -6)
                                                          .Named("rankingBtn")

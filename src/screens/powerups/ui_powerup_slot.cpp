@@ -36,6 +36,7 @@ void UIPowerupSlot::SetSelected(bool selected) {
     ShowBare(selected ? Look::Selected : Look::Usable);
     itemCountDisplay->SetActive(true);
     if (stock > 0) {
+        stockText->SetActive(true);
         itemCount->text = stock > MOST_SHOWN ? "99+" : std::to_string(stock);
         return;
     }
@@ -79,6 +80,7 @@ void UIPowerupSlot::ShowBare(Look look) {
     selectedBorder->SetActive(look == Look::Selected);
     itemCountDisplay->SetActive(false);
     costDisplay->SetActive(false);
+    stockText->SetActive(false);
 }
 
 Routine UIPowerupSlot::Unlock() {

@@ -16,7 +16,7 @@ public:
     static constexpr const char* NEW_POWERUPS_KEY = "NewPowerUps";
     static constexpr float UNLOCK_SECONDS = 2.5F;
 
-    Ref<Label> nameText, itemCount, costText;
+    Ref<Label> nameText, itemCount, costText, stockText;
     Ref<Image> background, icon, costIcon;
     Ref<Object> card, itemCountDisplay, costDisplay, lockedIcon, selectedBorder, unlockEffect;
 

@@ -18,10 +18,12 @@ Node UIPowerupSlot::View(UIPowerupSlot& slot) {
     return Tappable(Group().Size(236, 330))
         .OnTap(slot, &UIPowerupSlot::OnItemTapped)
         .Add(Card().Fill().Bind(slot.card),
+
+             Rays(Theme::SUN, 420).Bind(FIELD(slot.unlockEffect)), tile.At(0, 4),
              Frame(Theme::LEAF)
                  .Bind(FIELD(slot.selectedBorder))
-                 .Add(Disc(Theme::LEAF, 60).Anchors(TOP_RIGHT, TOP_RIGHT).At(-18, -18).Add(Icon("kit/tick", 36))),
-             Rays(Theme::SUN, 420).Bind(FIELD(slot.unlockEffect)), tile.At(0, 4),
+                 .Add(Disc(Theme::LEAF, 60).At(-80, 80).Add(Icon("kit/tick", 36))),
+             Caption("powerup_in_stock").Size(200, 40).Anchor(BOTTOM).At(0, 26).Bind(FIELD(slot.stockText)),
              Paragraph({}, 200).Set(&Label::fontSize, 30).Height(62).Anchor(TOP).At(0, -10).Bind(FIELD(slot.nameText)),
              Row(8, Icon({}, 44).Bind(slot.costIcon), Text({}, 34).Bind(FIELD(slot.costText)))
                  .Anchor(BOTTOM)

@@ -47,13 +47,8 @@ void LayerPrivateMatch::OnSpawned() {
     selectedIds.clear();
     isReady = false;
     inputText->SetText("");
-    Shared<WaitingRoom>().seatsChanged.Add(WhileShown(Callback<>{this, &LayerPrivateMatch::UpdateLobby}));
     NetworkLauncher::GetInstance()->gaveUp.Add(
         WhileShown(Callback<const std::string&>{this, &LayerPrivateMatch::OnGaveUp}));
-}
-
-void LayerPrivateMatch::Update() {
-    waitText->text = MenuMatchmaking::WaitText();
 }
 
 void LayerPrivateMatch::Open(PrivateMatchState state) {
@@ -61,7 +56,6 @@ void LayerPrivateMatch::Open(PrivateMatchState state) {
     const bool isHosting = state == PrivateMatchState::Hosting;
     ShowPanel(isHosting ? *layerPrivateLobby : *layerJoinRoom);
     canvasGroup->interactable = !isHosting;
-    UpdateLobby();
     if (isHosting) {
         NetworkLauncher::GetInstance()->HostPrivateRoom();
     } else {
@@ -93,6 +87,7 @@ void LayerPrivateMatch::OnStartPrivateGame() {
 void LayerPrivateMatch::OnEnterInvite() {
     ShowPanel(*layerInvite);
     dataSource->ReloadData();
+    noFriendsText->SetActive(tableView->IsEmpty());
 }
 
 void LayerPrivateMatch::OnSelectAll() {
@@ -109,7 +104,6 @@ void LayerPrivateMatch::OnClose() {
 void LayerPrivateMatch::OnJoinedRoom() {
     canvasGroup->interactable = true;
     ShowPanel(*layerPrivateLobby);
-    UpdateLobby();
 }
 
 void LayerPrivateMatch::OnNetJoinRoomFailed(JoinError /*error*/) {
@@ -122,9 +116,11 @@ void LayerPrivateMatch::ShowPanel(const Object& panel) const {
         each->SetActive(each == &panel);
 }
 
-void LayerPrivateMatch::UpdateLobby() {
+void LayerPrivateMatch::Update() {
     const RoomState* room = Net().Room();
-    if (room && Net().IsOffline()) return;  // The match against the computer is about to load.
+    // The room is given up for an offline one when the computer has taken the seat; the panel then stays as it is.
+    if (NetworkLauncher::GetInstance()->switchToOfflineMode || Net().IsOffline()) return;
+    waitText->text = MenuMatchmaking::WaitText();
     roomIDLabel->text = room ? Literal(room->name) : "";
     readyButton->SetActive(room && !isReady);
     startButton->SetActive(Net().IsMasterClient());
@@ -144,7 +140,6 @@ void LayerPrivateMatch::OnPowerupsChosen() {
     isReady = true;
     if (auto* self = DataTransferController::GetSelfControl(); self && !Net().IsMasterClient())
         self->SendSelf(*User::Current());
-    UpdateLobby();
 }
 
 void LayerPrivateMatch::OnItemTap(const FriendNode& cell) {

@@ -28,7 +28,7 @@ public:
     /// Takes no taps while a room is being entered.
     Ref<CanvasGroup> canvasGroup;
     Ref<Object> layerPrivateLobby, layerJoinRoom, layerInvite;
-    Ref<Label> roomIDLabel, waitText;
+    Ref<Label> roomIDLabel, waitText, noFriendsText;
     /// By seat.
     std::array<Slot, 2> slots;
     Ref<Button> readyButton, startButton;
@@ -60,7 +60,6 @@ private:
     void OnNetJoinRoomFailed(JoinError error) override;
 
     void ShowPanel(const Object& panel) const;
-    void UpdateLobby();
     void OnPowerupsChosen();
     void OnItemTap(const FriendNode& cell);
     void OnGaveUp();

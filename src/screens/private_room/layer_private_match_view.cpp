@@ -11,23 +11,23 @@ using Layer = LayerPrivateMatch;
 constexpr int LONGEST_ROOM_NAME = 32;
 
 Node Seat(Layer::Slot& slot) {
-    return Well().Size(380, 340).Add(
-        Group(Compose<PlayerPortrait>().Size(230).At(0, 36).Bind(slot.portrait),
-              Heading().Size(340, 60).At(0, -120).Bind(FIELD(slot.playerName)))
+    return Well().Size(380, 280).Add(
+        Group(Compose<PlayerPortrait>().Size(200).At(0, 30).Bind(slot.portrait),
+              Heading().Size(340, 60).At(0, -102).Bind(FIELD(slot.playerName)))
             .Bind(slot.player),
         Group(Spinning(Icon("kit/sparkle", 110), -120).Tint(Theme::MUTED).At(0, 36),
-              Text("room_seat_free", Theme::BODY_SIZE, Theme::MUTED).Size(340, 60).At(0, -120))
+              Text("room_seat_free", Theme::BODY_SIZE, Theme::MUTED).Size(340, 60).At(0, -102))
             .Bind(slot.loadingImage));
 }
 
 NodeOf<Button> PowerupsButton(Layer& layer) {
-    return TextButton(Tone::Gold, "powerups/quick", "powerup_title").OnTap(layer, &Layer::OnReady);
+    return TextButton(Tone::Violet, "powerups/quick", "powerup_title").OnTap(layer, &Layer::OnReady);
 }
 
 Node Seats(Layer& layer) {
     return TitledPanel(
         Title("room_name"),
-        Column(20, Text({}, 120, Theme::VIOLET).Size(1000, 130).Bind(FIELD(layer.roomIDLabel)),
+        Column(20, Text({}, 120, Theme::VIOLET).Size(1000, 110).Bind(FIELD(layer.roomIDLabel)),
                Row(32, Seat(layer.slots[0]), Outlined(Verbatim("VS"), 90, Theme::SUN), Seat(layer.slots[1])),
                Text({}, 32, Theme::MUTED).Size(1200, 44).Bind(FIELD(layer.waitText)),
                Row(16, PowerupsButton(layer).Bind(FIELD(layer.readyButton)),
@@ -59,7 +59,9 @@ Node Entry(Layer& layer) {
 Node Invitations(Layer& layer) {
     return TitledPanel(Title("room_invite"),
                        Column(20, Paragraph("room_invite_hint", 1000),
-                              Well().Size(1050, 460).Add(VerticalTable(6, {0, 8}).Fill(8).Bind(FIELD(layer.tableView))),
+                              Well().Size(1050, 400).Add(
+                                  VerticalTable(6, {0, 8}).Fill(8).Bind(FIELD(layer.tableView)),
+                                  Paragraph("empty_friend_list").Tint(Theme::MUTED).Bind(FIELD(layer.noFriendsText))),
                               Row(16,
                                   TextButton(Tone::Blue, "kit/arrow_left", "room_back")
                                       .Width(300)

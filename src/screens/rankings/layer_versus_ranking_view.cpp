@@ -42,15 +42,15 @@ Node Prize(LayerVersusRanking& layer) {
 }  // namespace
 
 Node LayerVersusRanking::View(LayerVersusRanking& layer) {
-    const auto ok = RaisedButton(Tone::Gold, Row(20, Icon("icons/trophy", 84), Title("versus_start"),
-                                                 Icon("icons/stamina", 60), Outlined(Verbatim("1"))))
+    const auto ok = RaisedButton(Tone::Green, Row(20, Icon("icons/trophy", 84), Title("versus_start"),
+                                                  Icon("icons/stamina", 60), Outlined(Verbatim("1"))))
                         .Size(740, 166);
     const Node more = Row(16,
                           TextButton(Tone::Violet, "icons/medal", "channels_title")
                               .Size(340, 96)
                               .Named("channelsButton")
                               .OnTap(layer, [&layer] { layer.OpenAbove<LayerChannelScore>(); }),
-                          TextButton(Tone::Violet, "icons/globe", "world_ranking_short")
+                          TextButton(Tone::Violet, "icons/crown", "world_ranking_short")
                               .Size(340, 96)
                               .Named("worldButton")
                               .OnTap(layer, [&layer] { layer.OpenAbove<LayerWorldRanking>(); }));

@@ -111,7 +111,7 @@ void LayerStage::Redraw() {
     UpdateButtons();
     SetChannelEffect(true);
     const auto host = GameSettings::GetInstance()->GetCharacterSettingsByMap(DataStage::ParseMapId(selectedMap));
-    scenery->color = (host ? host->color_1 : Theme::VIOLET).WithA(0.35F);
+    scenery->color = (host ? host->color_1 : Theme::VIOLET).WithA(0.8F);
 
     // The list starts at the furthest stage that can be played.
     const StageList& stages = dataSource->ItemList();

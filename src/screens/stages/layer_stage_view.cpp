@@ -51,7 +51,8 @@ Node LayerStage::View(LayerStage& layer) {
                                      .At(470, 0)
                                      .Add(VerticalTable(10, {0, 12}).Fill(10).Bind(FIELD(layer.tableView)))));
     // Over the page's scenery, and under all the rest.
-    const Node atmosphere = Group(Solid(CLEAR).Bind(layer.scenery), Embers().Bind(FIELD(layer.channelEffect))).Fill();
+    const Node atmosphere =
+        Group(Glow(WHITE, 1700).At(-450, 0).Bind(layer.scenery), Embers().Bind(FIELD(layer.channelEffect))).Fill();
     page.Add(atmosphere);
     atmosphere->SetSiblingIndex(1);
     return page;

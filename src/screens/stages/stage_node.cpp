@@ -23,6 +23,7 @@ void StageNode::Refresh() {
     stageText->text = DataTexts::GetTextForKey(item->name);
     GetObject().name = item->id;
     button->interactable = isUnlocked;
+    playMark->SetActive(isUnlocked);
     lockObj->SetActive(!isUnlocked && !isBoss);
     bossLockObj->SetActive(!isUnlocked && isBoss);
     missionImage->Show(item.get());

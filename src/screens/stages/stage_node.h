@@ -19,7 +19,7 @@ public:
     Ref<StagePicture> missionImage;
     Ref<PlayerPortrait> socialFriendIcon;
     Ref<Label> stageText, clearText;
-    Ref<Object> lockObj, bossLockObj, missionStars, ClearedBG;
+    Ref<Object> playMark, lockObj, bossLockObj, missionStars, ClearedBG;
     std::vector<Ref<Image>> stars;
 
     static Node View(StageNode& cell);

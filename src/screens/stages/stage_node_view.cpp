@@ -27,6 +27,11 @@ Node StageNode::View(StageNode& cell) {
                  .At(446, 30)
                  .Bind(FIELD(cell.clearText)),
              Compose<PlayerPortrait>().Size(104).Anchor(RIGHT).At(-130, 22).Bind(cell.socialFriendIcon),
+             Disc(Theme::LEAF, 84)
+                 .Anchor(RIGHT)
+                 .At(-32, 4)
+                 .Bind(FIELD(cell.playMark))
+                 .Add(Icon("kit/play", 42).At(3, 0)),
              Icon("icons/padlock", 84).Anchor(RIGHT).At(-32, 4).Bind(FIELD(cell.lockObj)),
              Icon("icons/padlock", 84)
                  .Anchor(RIGHT)
