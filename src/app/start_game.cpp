@@ -4,6 +4,7 @@
 #include "app/scene_layers.h"
 #include "app/states/game_state_lobby.h"
 #include "app/states/game_state_manager.h"
+#include "app/tutorial/tutorial_manager.h"
 #include "match/game_manager.h"
 #include "match/net/net_session.h"
 #include "screens/dialogs/quit_prompt.h"
@@ -32,6 +33,8 @@ void ConnectTiers() {
     screens.acceptsBackButton = [] {
         const GameState* state = GameStateManager::Existing() ? GameStateManager::Existing()->Peek() : nullptr;
         const GameMenuUIManager* menu = GameMenuUIManager::Instance();
+        // The screens that a step opens lie above its overlay in the stack, though beneath it on screen.
+        if (TutorialManager::GetInstance()->GetCurrentTutorialLayer()) return false;
         return state && state->acceptBackButton && menu && !menu->IsInputBlocked();
     };
     screens.askToQuit = {Forever(), AskToQuit};

@@ -9,6 +9,7 @@
 #include "platform/files.h"
 #include "platform/local_backend.h"
 #include "programs/command_line.h"
+#include "ui/kit/theme.h"
 
 using namespace glintrove;
 
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
         const std::filesystem::path playerHome = profile.empty() ? home : home / "profiles" / profile;
         PrepareHome(playerHome);
         Window window(profile.empty() ? "Glintrove" : "Glintrove (" + profile + ")");
+        window.Fill(Theme::CREAM);  // The ground on which the first logo fades in.
 
         std::optional<LocalBackend> backend;
         if (settings.empty()) settings = backend.emplace(home / "backend").SettingsFile();
@@ -39,6 +41,7 @@ int main(int argc, char** argv) {
         Shared<AudioOutput>().Open();
         LaunchGame(settings);
         if (const Sprite icon = Sprite::Named("kit/app_icon")) window.SetIcon(icon.texture->Pixels());
+        engine.Frame();  // Loads the scene, so that the next picture is the logo's.
         window.Run(engine);
     });
 }

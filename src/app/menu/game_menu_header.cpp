@@ -23,7 +23,8 @@ void GameMenuUIManager::RefreshPlayerStatus() {
     diamond->text = std::to_string(user->credits);
     lv->text = std::to_string(user->GetLv());
     genderImage->sprite = Sprite::Named(user->gender == User::GENDER::MALE ? "icons/boy" : "icons/girl");
-    chestLock->SetActive(!TutorialManager::IsTutorStepCompleted(TutorStep::Step_Gacha));
+    chestLock->SetActive(!TutorialManager::IsTutorStepCompleted(TutorStep::Step_Gacha) &&
+                         !TutorialManager::GetInstance()->IsPlaying(TutorStep::Step_Gacha));
     RefreshExperience(*user);
     RefreshStamina();
 

@@ -64,7 +64,8 @@ Node Header(Menu& menu) {
                      Group(Figure().Bind(FIELD(menu.staminaCount)),
                            Outlined({}, 24, Theme::LILAC).At(-6, -42).Bind(FIELD(menu.staminaTime))),
                      PlusButton().Bind(FIELD(menu.staminaAddButton)).OnTap(menu, &Menu::ShowBuyStamina))
-                 .At(8, 0),
+                 .At(8, 0)
+                 .Named("staminaBalance"),
              Balance(Icon("icons/coin", 72).Bind(FIELD(menu.CoinPos)), Figure().Bind(FIELD(menu.coin)),
                      PlusButton().Bind(FIELD(menu.ShopCoinsButton)).OnTap(menu, [&menu] { menu.ToShop("coin_shop"); }))
                  .At(330, 0),

@@ -7,6 +7,7 @@
 #include "data/rules/character_upgrades.h"
 #include "data/stored_items.h"
 #include "data/tables/data_characters.h"
+#include "data/tables/data_chests.h"
 #include "ui/layers/layer_stack_manager.h"
 
 namespace glintrove {
@@ -16,14 +17,18 @@ constexpr int TICKETS_FOR_GACHA = 10;
 constexpr int SHARDS_FOR_UNLOCK = 50;
 constexpr int CHARACTERS_FOR_COLLECTION = 3;
 
+/// As stored: the lobby asks before it resumes the store's notifications.
+int64_t ItemsHeld(const std::string& itemId) {
+    const auto item = FindStored<UserItems>(StoreKey::USER_ITEM, &UserItem::itemId, itemId);
+    return item ? item->qty : 0;
+}
+
 /// The first locked character that the player has the shards and the coins for; empty when there is none.
 std::string UnlockableCharacter(const UserCharacters& characters) {
     for (const UserCharacter& character : characters.items) {
         if (character.level != 0) continue;
-        const auto shards =
-            FindStored<UserItems>(StoreKey::USER_ITEM, &UserItem::itemId, character.characterId + "_shard");
         const auto next = NextCharacterLevel(character.characterId, character.level);
-        const bool hasShards = shards && shards->qty >= SHARDS_FOR_UNLOCK;
+        const bool hasShards = ItemsHeld(character.characterId + "_shard") >= SHARDS_FOR_UNLOCK;
         if (hasShards && next && StoredOrEmpty<Status>(StoreKey::STATUS)->coin >= next->upgradeRequirement.coin)
             return character.characterId;
     }
@@ -52,8 +57,8 @@ void GameState_Lobby::AddPendingTutorial() {
 
     if (StoredOrEmpty<Status>(StoreKey::STATUS)->stamina < 1) TryAddPendingTutorialStep(Step_Stamina);
 
-    const auto user = User::Current();
-    if (user->GoldenChestCount() >= 1 && user->Tickets() >= TICKETS_FOR_GACHA) TryAddPendingTutorialStep(Step_Gacha);
+    const bool hasTickets = ItemsHeld(DataChests::GOLEN_CHEST_TICKET_ID) >= TICKETS_FOR_GACHA;
+    if (hasTickets && User::Current()->GoldenChestCount() >= 1) TryAddPendingTutorialStep(Step_Gacha);
 
     const auto characters = StoredOrEmpty<UserCharacters>(StoreKey::USER_CHARACTER);
     if (const std::string id = UnlockableCharacter(*characters); !id.empty()) {

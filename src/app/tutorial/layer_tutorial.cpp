@@ -1,10 +1,15 @@
 #include "app/tutorial/layer_tutorial.h"
 
+#include "app/menu/left_tabs_toggle.h"
+#include "app/tutorial/spotlight.h"
 #include "data/tables/data_texts.h"
+#include "engine/scene/time.h"
 #include "engine/widgets/label.h"
 
 namespace glintrove {
 namespace {
+
+constexpr float MOST_STRANDED_SECONDS = 3;
 
 std::shared_ptr<TutorialEventNode> ActionNode(std::function<void()> action) {
     auto node = std::make_shared<TutorialEventNode>();
@@ -24,6 +29,8 @@ void LayerTutorial::OnSpawned() {
     for (const Ref<TutorialLayout>& layout : layouts) {
         if (layout->messageText) layout->messageText->text.clear();
     }
+    if (auto* sidePanel = Shared<World>().Find<LeftTabsToggle>()) sidePanel->Collapse();
+    strandedSeconds = 0;
     queuedNodes.clear();
     current = nullptr;
     currentIdx = currentLayout = 0;
@@ -48,6 +55,26 @@ void LayerTutorial::ProcessQueuedNode(bool forceDone) {
 
 void LayerTutorial::OnPointerClick(const PointerEvent&) {
     if (const TutorialNodePtr node = current) node->IsDone() ? ProcessQueuedNode(false) : node->Execute();
+}
+
+void LayerTutorial::Update() {
+    const TutorialLayout* layout = CurrentLayout();
+    const bool awaitsTap = layout && layout->IsActive() && !layout->standIns.empty();
+    const bool isStranded = awaitsTap && std::ranges::none_of(layout->standIns, [](const Ref<StandIn>& standIn) {
+                                return standIn->Covered();
+                            });
+    strandedSeconds = isStranded ? strandedSeconds + Time::Delta() : 0;
+    if (strandedSeconds > MOST_STRANDED_SECONDS) Abandon();
+}
+
+bool LayerTutorial::PressCoveredButton() {
+    const Button* button = CurrentLayout()->standIns.front()->Covered();
+    if (button) button->onClick();
+    return button != nullptr;
+}
+
+void LayerTutorial::PressAndProceed() {
+    if (PressCoveredButton()) ProcessQueuedNode(true);
 }
 
 TutorialLayout* LayerTutorial::CurrentLayout() const {
@@ -84,14 +111,10 @@ TutorialNodePtr LayerTutorial::Page(const std::string& script, int first, int la
     return Both(ActionNode(show), std::make_shared<TutorialDialog>(*this, std::move(texts)));
 }
 
-TutorialNodePtr LayerTutorial::Await(Action action) {
-    const auto show = [this, action = std::move(action)] {
-        ShowNextLayout();
-        if (action) action();
-    };
+TutorialNodePtr LayerTutorial::AwaitTap() {
     const auto wait = ActionNode({});
     wait->isDone = [] { return false; };
-    return Both(ActionNode(show), wait);
+    return Both(ActionNode([this] { ShowNextLayout(); }), wait);
 }
 
 TutorialNodePtr LayerTutorial::Finish() {

@@ -1,7 +1,8 @@
 #include "app/tutorial/tutorial_manager.h"
 
 #include "app/scene_layers.h"
-#include "app/tutorial/layer_tutorial.h"
+#include "app/tutorial/collecting_steps.h"
+#include "app/tutorial/play_steps.h"
 #include "data/player/status.h"
 #include "data/stored_items.h"
 #include "platform/log.h"
@@ -24,6 +25,13 @@ constexpr int64_t Bits(TutorStep step) {
 /// Empty for a step without an overlay.
 Template<LayerTutorial> OverlayOf(TutorStep step) {
     switch (step) {
+        case Step_GameModeDesc: return TemplateOf<LayerTutorial_Step_GameModeDesc>();
+        case Step_SingleMenu: return TemplateOf<LayerTutorial_Step_Single_Menu>();
+        case Step_SingleInGame: return TemplateOf<LayerTutorial_Step_Single_InGame>();
+        case Step_VersusMenu: return TemplateOf<LayerTutorial_Step_Versus_Menu>();
+        case Step_VersusInGame: return TemplateOf<LayerTutorial_Step_Versus_InGame>();
+        case Step_Stamina: return TemplateOf<LayerTutorial_Step_Stamina>();
+        case Step_Gacha: return TemplateOf<LayerTutorial_Step_Gacha>();
         default: return {};
     }
 }

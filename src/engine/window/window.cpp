@@ -73,6 +73,13 @@ void Window::Run(Engine& engine) {
     }
 }
 
+void Window::Fill(Color color) {
+    const Pixel pixel = Pixel::From(color);
+    SDL_SetRenderDrawColor(renderer, pixel.r, pixel.g, pixel.b, pixel.a);
+    SDL_RenderClear(renderer);
+    SDL_RenderPresent(renderer);
+}
+
 void Window::Present() {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer, &width, &height);

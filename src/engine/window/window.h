@@ -29,6 +29,9 @@ public:
     /// Runs the engine at 60 frames a second until it or the player asks to quit.
     void Run(Engine& engine);
 
+    /// Shows one colour. It needs no engine, and so can stand for the first picture while that is being made.
+    void Fill(Color color);
+
     /// Shows the scene as it stands.
     void Present();
 

@@ -44,6 +44,7 @@ Node FreeChest(LayerChests& layer) {
 
 Node GoldenChest(LayerChests& layer) {
     return ChestCard(Tone::Gold, "golden_chest_name", 1100)
+        .Named("goldenCard")
         .Add(Stand(Theme::SUN, ChestMachine(CHEST_TYPE::GOLDEN).Bind(FIELD(layer.goldenMachine)),
                    Lights(DataChests::GetGoldenChestMaxCount(), "chests/golden", 64, layer.goldenChestIndicator),
                    Text().Bind(FIELD(layer.goldenChestTimer)))

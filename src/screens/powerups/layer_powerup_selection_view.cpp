@@ -49,7 +49,7 @@ Node LayerPowerupSelection::View(LayerPowerupSelection& layer) {
         Group(Step("powerup_choose_buffs", HorizontalTable(22, 20).Bind(FIELD(layer.tableViewBuff)))
                   .Bind(FIELD(layer.passiveSelection)),
               Step("powerup_choose_actives", HorizontalTable(22, 20).Bind(FIELD(layer.tableViewActive)))
-                  .Add(ActiveSlots(layer))
+                  .Add(ActiveSlots(layer).Named("activeSlots"))
                   .Bind(FIELD(layer.activeSelection)),
               Plate(Theme::NIGHT.WithA(0.6F), 40)
                   .Size(1500, 150)

@@ -57,7 +57,7 @@ Node LayerVersusRanking::View(LayerVersusRanking& layer) {
     return Page(Title("weekly_ranking_title"),
                 BackButton().Named("closeButton").OnTap(layer, &LayerVersusRanking::Close),
                 Group(RankingBoard(layer.tableView, layer.remarkText, layer.playerRankingNode).At(-390, 0),
-                      Column(24, Prize(layer), ok.Bind(FIELD(layer.okBtn))).At(550, 0)))
+                      Column(24, Prize(layer).Named("prize"), ok.Bind(FIELD(layer.okBtn))).At(550, 0)))
         .Add(more.Anchor(TOP_RIGHT).Height(Theme::HEADER_HEIGHT).At(-28, -2));
 }
 

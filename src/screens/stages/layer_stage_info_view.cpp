@@ -23,7 +23,7 @@ Node GoalRow(LayerStageInfo& layer) {
 Node Goals(LayerStageInfo& layer) {
     return Plate(Theme::SAND)
         .Size(920, 540)
-        .Bind(layer.missionBG)
+        .Bind(FIELD(layer.missionBG))
         .Add(StageImage(layer.missionImage).Set(&Image::cornerRadius, 28).Fill(),
              Column(14, Repeat(STARS_PER_STAGE, [&layer](int) { return GoalRow(layer); })));
 }
@@ -31,7 +31,7 @@ Node Goals(LayerStageInfo& layer) {
 Node Powerups(LayerStageInfo& layer) {
     return Plate(Theme::LILAC)
         .Size(400, 540)
-        .Bind(layer.powerUpInfoBG)
+        .Bind(FIELD(layer.powerUpInfoBG))
         .Add(Text("stage_take_along").Size(360, 56).Anchor(TOP).At(0, -18),
              HorizontalTable(0).Size(380, 350).At(0, 14).Bind(FIELD(layer.tableView)),
              SpendingPill("icons/gem", layer.gemText, {&layer, &LayerStageInfo::GoShop})
