@@ -4,6 +4,7 @@
 #include "app/menu/layer_title.h"
 #include "app/menu/menu_matchmaking.h"
 #include "app/scene_layers.h"
+#include "screens/characters/layer_character_selection.h"
 #include "screens/chests/layer_chest_open.h"
 #include "screens/chests/layer_chests.h"
 #include "screens/dialogs/layer_alert.h"
@@ -28,6 +29,7 @@
 #include "screens/rewards/new_item_popups.h"
 #include "screens/shop/layer_pop_banner.h"
 #include "screens/shop/layer_shop.h"
+#include "screens/skills/layer_equipped_skills.h"
 #include "screens/stages/layer_stage.h"
 #include "ui/kit/kit.h"
 #include "ui/nodes/ui_spawner.h"
@@ -45,8 +47,8 @@ Node Screens(Menu& menu) {
              Spawner<LayerWorldRanking>().Bind(FIELD(menu.spawnerLayerPVPWorldRanking)),
              Spawner<LayerFriend>().Bind(FIELD(menu.spawnerLayerFriend)),
              Spawner<LayerNotice>().Bind(FIELD(menu.spawnerLayerNotice)),
-             Make<UISpawner>().Bind(FIELD(menu.spawnerLayerCharacter)),
-             Make<UISpawner>().Bind(FIELD(menu.spawnerLayerSkills)),
+             Spawner<LayerCharacterSelection>().Bind(FIELD(menu.spawnerLayerCharacter)),
+             Spawner<LayerEquippedSkills>().Bind(FIELD(menu.spawnerLayerSkills)),
              Spawner<LayerSettings>().Bind(FIELD(menu.spawnerLayerSettings)),
              Spawner<LayerPrivateMatch>().Bind(FIELD(menu.spawnerLayerPrivateMatch)),
              Spawner<LayerPowerupSelection>().Bind(FIELD(menu.spawnerLayerPowerupSelection)),

@@ -4,6 +4,7 @@
 
 #include "data/player/user_collections.h"
 #include "data/player/user_items.h"
+#include "data/rules/shard_sale.h"
 #include "data/stored_items.h"
 #include "data/tables/settings.h"
 
@@ -33,16 +34,16 @@ int64_t TopCharacterLevel(std::string_view characterId) {
 int32_t ExcessCharacterShardCoins() {
     const auto settings = StoredOrEmpty<Settings>(StoreKey::SETTING);
     const auto collection = StoredOrEmpty<UserCharacters>(StoreKey::USER_CHARACTER);
-    int64_t coins = 0;
+    int32_t coins = 0;
     for (const UserCharacter& owned : collection->items) {
         const auto character = DataCharacters::Find(owned.characterId);
         const auto next = NextCharacterLevel(owned.characterId, owned.level);
         if (!character || (next && !next->upgradeRequirement.item.empty())) continue;
         const auto* price =
             FindItem(settings->characterShardTransferReward, &CharacterShardTransferReward::rarity, character->rarity);
-        if (price) coins += std::max<int64_t>(UserItems::GetItemCount(character->shardItemId), 0) * price->reward.coin;
+        if (price) coins = AddShardSale(coins, UserItems::GetItemCount(character->shardItemId), price->reward.coin);
     }
-    return static_cast<int32_t>(coins);
+    return coins;
 }
 
 }  // namespace glintrove

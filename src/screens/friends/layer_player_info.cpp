@@ -11,6 +11,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
+#include "screens/account/layer_name_change.h"
 #include "screens/friends/friend_node.h"
 #include "screens/friends/profile_texts.h"
 
@@ -49,6 +50,10 @@ void LayerPlayerInfo::InitOwn() {
     ListenToDataUpdate(
         StoreKey::STATUS,
         {this, [this] { playerNameText->text = Literal(StoredOrEmpty<Status>(StoreKey::STATUS)->name); }});
+}
+
+void LayerPlayerInfo::OnRenameTap() {
+    OpenAbove<LayerNameChange>();
 }
 
 void LayerPlayerInfo::ShowExperience(int64_t level, bool isOwn) const {

@@ -16,7 +16,7 @@ public:
     Ref<Label> statLabelTextField, statTextField, playerExpText;
     Ref<Image> playerExpFillImage, channelBG, playerGenderIcon;
     Ref<Object> characterBannerParent, expBar;
-    /// Only on the player's own profile. Whoever opens the screen binds it to the renaming.
+    /// Only on the player's own profile. It leads to the renaming.
     Ref<Button> ownedButton;
 
     static Node View(LayerPlayerInfo& layer);
@@ -24,6 +24,7 @@ public:
     void Init(const FriendData& player);
     /// The local player's own profile.
     void InitOwn();
+    void OnRenameTap();
 
 private:
     void ShowExperience(int64_t level, bool isOwn) const;

@@ -24,7 +24,10 @@ Node Facts(LayerPlayerInfo& layer) {
               Row(10, Icon({}, 40).Bind(layer.playerGenderIcon), Caption().Bind(FIELD(layer.playerIDText)))
                   .Anchor(LEFT)
                   .At(150, -36),
-              IconButton(Tone::Blue, "icons/pencil").Anchor(RIGHT).Bind(FIELD(layer.ownedButton)));
+              IconButton(Tone::Blue, "icons/pencil")
+                  .Anchor(RIGHT)
+                  .Bind(FIELD(layer.ownedButton))
+                  .OnTap(layer, &LayerPlayerInfo::OnRenameTap));
     const auto column = [](Vec2 side, Color color) { return Flush(side, Text({}, 44, color).Fill({36, 20})); };
     return Column(20, identity.Size(760, 140),
                   ProgressBar(BarFill().Bind(layer.playerExpFillImage))

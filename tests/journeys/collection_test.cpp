@@ -1,0 +1,229 @@
+#include <nlohmann/json.hpp>
+
+#include "support/journey.h"
+
+namespace glintrove {
+namespace {
+
+/// What a player owns: characters, skills and the account itself.
+class Collection : public Journey {
+protected:
+    void OpenFromSidePanel(const std::string& button) {
+        game->Tap("leftSideTabButton");
+        game->Tap(button);
+    }
+
+    void Unfold(const std::string& character) { game->Tap("card_" + character + "/cardButton"); }
+
+    /// What the server holds, once the header of the open page agrees with it.
+    Balances Settled() {
+        game->Step(2);
+        Balances held = backend.BalancesOf(account);
+        EXPECT_EQ(game->TextOf("coinText"), std::to_string(held.coins));
+        return held;
+    }
+
+    const TestAccount account = backend.AddAccount();
+    const Balances start = backend.BalancesOf(account);
+    const std::unique_ptr<DrivenGame> game = LaunchToLobby(account);
+};
+
+TEST_F(Collection, CharactersAreUpgradedUnlockedAndChosen) {
+    OpenFromSidePanel("characterButton");
+    Unfold("sprig");
+    game->WaitUntilTappable("card_sprig/upgradeButton");
+    const int64_t price = std::stoll(game->TextOf("card_sprig/upgradeCostText"));
+    game->Step(0.5F);
+    game->Shot("characters");
+    game->Tap("card_sprig/upgradeButton");
+
+    game->WaitUntilTappable("LayerCharacterUpgradeInfo/upgradeButton");
+    game->Shot("details");
+    const Vec2 button = game->Find("LayerCharacterUpgradeInfo/upgradeButton").rect.Centre();
+    for (int tap = 0; tap < 3; ++tap) game->TapAt(button);
+    const Balances upgraded = Settled();
+    EXPECT_EQ(upgraded.characterLevels.at("sprig"), start.characterLevels.at("sprig") + 1);
+    EXPECT_EQ(upgraded.coins, start.coins - price);
+    EXPECT_EQ(game->TextOf("LayerCharacterUpgradeInfo/levelText"),
+              std::to_string(upgraded.characterLevels.at("sprig")));
+    game->PressKey("Escape");
+
+    Unfold("mango");
+    EXPECT_FALSE(game->Shows("card_mango/useButton"));
+    game->Tap("card_mango/upgradeButton");
+    game->Tap("LayerCharacterUpgradeInfo/upgradeButton");
+    EXPECT_EQ(Settled().characterLevels.at("mango"), 1);
+    game->PressKey("Escape");
+
+    Unfold("mango");
+    game->Tap("card_mango/useButton");
+    game->WaitFor("card_mango/selectedTick");
+    EXPECT_FALSE(game->Shows("card_sprig/selectedTick"));
+    EXPECT_EQ(backend.Record(account, "status").at("character_id"), "mango");
+
+    const int64_t before = Settled().coins, offer = std::stoll(game->TextOf("sellPrice"));
+    game->Tap("sellButton");
+    game->Tap("LayerPromptShardTransfer/confirmButton");
+    game->WaitUntilGone("sellButton");
+    EXPECT_EQ(Settled().coins, before + offer);
+}
+
+TEST_F(Collection, AlbumAndProgressAreBrowsed) {
+    OpenFromSidePanel("characterButton");
+    game->Tap("leftArrow");
+    game->WaitFor("card_sprig_b/lockedMask");
+    Unfold("sprig_b");
+    EXPECT_FALSE(game->Shows("buttonPanel"));
+
+    game->Tap("collectionButton");
+    game->Tap("levelTags1");
+    EXPECT_THAT(game->TextOf("skillDescription"), testing::HasSubstr("level 2"));
+    game->Shot("album");
+    const Rect lying = game->Find("photos0").rect;
+    game->Tap("photos0");
+    game->Step(0.5F);
+    EXPECT_GT(game->Find("photoBg/photos0").rect.width, 2 * lying.width);
+    game->Shot("photo");
+
+    // Closed with a photo held up, the album has it back in its place next time.
+    game->PressKey("Escape");
+    game->Tap("collectionButton");
+    game->WaitUntilTappable("photos0");
+    EXPECT_NEAR(game->Find("photos0").rect.x, lying.x, 2);
+    game->Tap("LayerCollections/rightArrow");
+    game->WaitForText("mirror power-up");
+    game->PressKey("Escape");
+
+    game->Tap("progressButton");
+    game->WaitFor("UIPowerupSlot1");
+    game->Step(0.5F);
+    game->Shot("progress");
+}
+
+TEST_F(Collection, SkillsAreEquippedUpgradedAndSold) {
+    OpenFromSidePanel("skillsButton");
+    game->Tap("slot2/UISkillSlot");
+    game->Tap("card_LRFlip");
+    game->WaitUntilTappable("useButton");
+    game->Shot("skills");
+    game->Tap("useButton");
+    game->WaitFor("slot1/skillName");
+    game->Shot("slots");
+    EXPECT_EQ(backend.Record(account, "status").at("skill_id_list"), nlohmann::json({"Guard", "LRFlip"}));
+
+    game->Tap("slot0/UISkillSlot");
+    game->Tap("card_Guard");
+    game->Tap("upgradeButton");
+    game->WaitUntilTappable("LayerSkillUpgradeInfo/upgradeButton");
+    game->Shot("upgrade");
+    const int64_t price = std::stoll(game->TextOf("costText"));
+    game->Tap("LayerSkillUpgradeInfo/upgradeButton");
+    game->WaitUntilTappable("LayerSkillUpgradeResult/closeButton");
+    game->Shot("upgraded");
+    game->Tap("LayerSkillUpgradeResult/closeButton");
+    game->Tap("LayerSkillUpgradeInfo/closeButton");
+    const Balances upgraded = Settled();
+    EXPECT_EQ(upgraded.skillLevels.at("Guard"), start.skillLevels.at("Guard") + 1);
+    EXPECT_EQ(upgraded.coins, start.coins - price);
+
+    const int64_t offer = std::stoll(game->TextOf("sellPrice"));
+    game->Tap("sellButton");
+    EXPECT_EQ(Settled().coins, upgraded.coins + offer);
+    game->Tap("removeButton");
+    game->WaitUntilGone("slot1/skillName");
+    EXPECT_EQ(backend.Record(account, "status").at("skill_id_list"), nlohmann::json({"LRFlip"}));
+}
+
+TEST_F(Collection, FailedCallsChangeNothingAndLeaveTheScreensUsable) {
+    const auto dismissAlert = [&] { game->Tap("LayerAlert/confirmButton"); };
+    OpenFromSidePanel("characterButton");
+    backend.Stop();
+    Unfold("bubbin");
+    game->Tap("card_bubbin/useButton");
+    dismissAlert();
+    game->Tap("leftArrow");
+    game->Tap("rightArrow");
+    EXPECT_TRUE(game->Shows("card_sprig/selectedTick"));
+
+    Unfold("sprig");
+    game->Tap("card_sprig/upgradeButton");
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        game->Tap("LayerCharacterUpgradeInfo/upgradeButton");
+        dismissAlert();
+    }
+    game->Tap("LayerCharacterUpgradeInfo/closeButton");
+    game->Tap("LayerCharacterSelection/closeButton");
+
+    OpenFromSidePanel("skillsButton");
+    game->Tap("slot0/UISkillSlot");
+    game->Tap("removeButton");
+    dismissAlert();
+    game->Tap("slot0/UISkillSlot");
+    game->Tap("card_Guard");
+    EXPECT_TRUE(game->Shows("card_Guard/eqiupppedMarker"));
+    game->Tap("upgradeButton");
+    game->Tap("LayerSkillUpgradeInfo/upgradeButton");
+    dismissAlert();
+    game->WaitUntilTappable("LayerSkillUpgradeInfo/upgradeButton");
+
+    backend.Start();
+    Balances held = backend.BalancesOf(account);
+    held.stamina = start.stamina;
+    EXPECT_EQ(held, start);
+}
+
+TEST_F(Collection, NameAndLanguageAreChanged) {
+    game->Tap("profileButton");
+    game->Tap("ownedButton");
+    game->WaitUntilTappable("okButton");
+    game->Type("  <b>小安 ");
+    game->Shot("rename");
+    game->PressKey("Enter");
+    game->WaitUntilGone("LayerNameChange");
+    EXPECT_EQ(backend.Record(account, "status").at("name"), "<b>小安");
+    EXPECT_EQ(game->TextOf("playerNameText"), "<b>小安");
+    game->PressKey("Escape");
+
+    game->Tap("settingsButton");
+    game->WaitUntilTappable("languageButton");
+    game->Shot("settings");
+    game->Tap("languageButton");
+    game->TapText("繁體中文");
+    game->WaitForText("語言");
+    game->Step(0.3F);
+    game->Shot("language");
+    game->Relaunch();
+    game->WaitForText("對戰", 60);
+}
+
+TEST_F(Collection, AccountMovesToASecondHome) {
+    game->Tap("settingsButton");
+    game->Tap("linkDeviceButton");
+    game->Tap("generateButton");
+    game->WaitUntilTappable("generateButton");
+    game->Shot("code");
+    const std::string code = game->TextOf("transferCodeText"), name = game->TextOf("playername");
+
+    const auto second = LaunchToLobby();
+    const std::string ownName = second->TextOf("playername");
+    second->Tap("settingsButton");
+    second->Tap("transferCodeButton");
+    second->WaitUntilTappable("okButton");
+    second->Type("X");
+    second->Tap("okButton");
+    second->WaitFor("warningText");
+    second->Shot("refused");
+    EXPECT_EQ(second->TextOf("playername"), ownName);
+
+    second->Tap("transferCodeInput");
+    second->PressKey("Backspace");
+    second->Type(" " + code + " ");
+    second->Tap("okButton");
+    second->WaitUntilGone("LayerSettings");
+    ReachLobby(*second);
+    EXPECT_EQ(second->TextOf("playername"), name);
+    EXPECT_THAT(second->LogText() + game->LogText(), testing::Not(testing::HasSubstr(code)));
+}
+
+}  // namespace
+}  // namespace glintrove
