@@ -32,6 +32,8 @@ Template<LayerTutorial> OverlayOf(TutorStep step) {
         case Step_VersusInGame: return TemplateOf<LayerTutorial_Step_Versus_InGame>();
         case Step_Stamina: return TemplateOf<LayerTutorial_Step_Stamina>();
         case Step_Gacha: return TemplateOf<LayerTutorial_Step_Gacha>();
+        case Step_Character: return TemplateOf<LayerTutorial_Step_Character>();
+        case Step_Collection: return TemplateOf<LayerTutorial_Step_Collection>();
         default: return {};
     }
 }
@@ -108,8 +110,6 @@ void TutorialManager::OnTutorialTriggered(const TutorStep& step, TutorialEvent e
 void TutorialManager::OnTutorialCompleted(TutorStep step) {
     layerTutorial = nullptr;
     tutorialStep |= Bits(step);
-    // The upgrade screen takes this step for a sign that its overlay is up.
-    if (currentStep == Step_Character) currentStep = NOT_START;
     ReportProgress();
 }
 

@@ -1,7 +1,6 @@
 #include "screens/characters/layer_character_upgrade_info.h"
 
 #include "app/menu/game_menu_ui_manager.h"
-#include "app/tutorial/tutorial_manager.h"
 #include "data/config/game_settings.h"
 #include "data/player/user.h"
 #include "data/player/user_collections.h"
@@ -28,7 +27,6 @@ constexpr float RAISED_BADGE_Y = 24;
 void LayerCharacterUpgradeInfo::OnSpawned() {
     UILayer::OnSpawned();
     onUpgradeEnded.Clear();
-    upgradeButton->interactable = !TutorialManager::GetInstance()->IsPlaying(TutorStep::Step_Character);
     for (Object* badge : {level1Container, level2Container}) {
         Tween::KillAllOf(badge);
         badge->anchoredPosition.y = BADGE_Y;

@@ -53,10 +53,12 @@ Node Photo(Album& page, int index) {
 
 Node UICollectionNode::View(Album& page) {
     const Node heading = Outlined({}, Theme::TITLE_SIZE, Theme::SUN).Size(260, 290).Bind(FIELD(page.bookSkillLevel));
-    return Group(Panel().Size(1620, 770), Book(page).At(-580, 0),
-                 Column(10, LevelTabs(page),
-                        Grid(4, 10, heading, Repeat(PHOTO_COUNT, [&](int i) { return Photo(page, i); })))
-                     .At(220, 8))
+    return Group(
+               Panel().Size(1620, 770), Book(page).At(-580, 0),
+               Column(
+                   10, LevelTabs(page),
+                   Grid(4, 10, heading, Repeat(PHOTO_COUNT, [&](int i) { return Photo(page, i); })).Named("photoGrid"))
+                   .At(220, 8))
         .Size(CANVAS_WIDTH, 770);
 }
 
