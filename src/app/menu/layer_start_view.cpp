@@ -23,7 +23,7 @@ Node LayerStart::View(LayerStart& layer) {
                                                            .Size(440, 130)
                                                            .Named("guestButton")
                                                            .OnTap(layer, &LayerStart::ShowNewAccountOptions),
-                                                       TextButton(Tone::Cream, "icons/friends", "start_social")
+                                                       TextButton(Tone::Gold, "icons/friends", "start_social")
                                                            .Size(440, 130)
                                                            .Named("socialButton")
                                                            .OnTap(layer, &LayerStart::OnSocialTap)),

@@ -125,6 +125,8 @@ void GameState_Init::OnSettingReply(const RPCResponse& response) {
     if (!response.IsSuccess() || !settings) return RetryLater();
     GlobalGameController::GetInstance()->GameSettings = settings;
     DetectLanguage();
+    // The start screen, too, speaks the player's language.
+    DataTexts::BuildLookup({LocalizationManager::GetInstance(), &LocalizationManager::UpdateAllLocalizationUI});
     InitAssetBundleManager();
 }
 

@@ -73,8 +73,10 @@ void Painter::DrawFan(const Sprite& sprite, const Rect& rect, std::span<const Ve
 
     DrawList::Batch& batch = BatchFor(sprite, rect, blend);
     const Pixel tint = Pixel::From(color);
-    for (const Vec2& point : outline)
-        list.vertices.push_back({state.transform(point), tint, point * uvScale + uvOffset});
+    for (const Vec2& point : outline) {
+        // Rounding may carry an edge a hair beyond the texture, for which SDL refuses the whole batch.
+        list.vertices.push_back({state.transform(point), tint, glm::clamp(point * uvScale + uvOffset, 0.0F, 1.0F)});
+    }
     const int first = batch.vertexCount, count = static_cast<int>(outline.size());
     for (int i = 1; i + 1 < count; ++i) {
         list.indices.push_back(first);
