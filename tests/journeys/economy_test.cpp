@@ -135,6 +135,11 @@ TEST_F(Economy, AMissionAndAnAchievementAreClaimedAfterARefusedTry) {
     game.WaitUntilGone("receive_chests");
     EXPECT_EQ(ExpectShown(game, "coinText", "gemText").coins, before.coins + 100);
 
+    game.Tap("refreshButton");
+    game.Tap("LayerPromptQuestReset/buyButton");
+    game.WaitUntilGone("LayerPromptQuestReset");
+    game.Drag({400, 560}, {400, 120});
+    game.WaitFor("receive_chests");
     game.Tap("LayerQuest/backButton");
     game.Tap("achievementButton");
     game.WaitFor("LayerAchievement");
@@ -142,7 +147,7 @@ TEST_F(Economy, AMissionAndAnAchievementAreClaimedAfterARefusedTry) {
     game.Drag({400, 680}, {400, 120});
     game.Tap("receive_chests");
     game.WaitForText("2/25");
-    EXPECT_EQ(ExpectShown(game, "coinText", "gemText").gems, before.gems + 10);
+    EXPECT_EQ(ExpectShown(game, "coinText", "gemText").gems, before.gems - 50 + 10);
 }
 
 TEST_F(Economy, AnOfferIsBoughtOnceHoweverOftenItIsTapped) {
@@ -156,6 +161,22 @@ TEST_F(Economy, AnOfferIsBoughtOnceHoweverOftenItIsTapped) {
     EXPECT_FALSE(game.Shows("LayerAlert"));
     EXPECT_EQ(ExpectShown(game).gems, start.gems - 40);
     EXPECT_FALSE(game.Shows("ShopPackageButton"));
+}
+
+TEST_F(Economy, ALostMatchBringsAnOffer) {
+    DrivenGame& game = EnterLobby();
+    for (const char* button :
+         {"playButton", "okBtn", "LayerPowerupSelection/playButton", "LayerPowerupSelection/playButton"})
+        game.Tap(button);
+    game.Tap("ScoreBoardController/okButton", 180);
+    // The lobby takes one event at a time: the match's end now, and the loss when a screen next closes.
+    game.Tap("missionButton");
+    game.Tap("LayerQuest/backButton");
+    game.WaitUntilTappable("LayerPopBanner/buyButton");
+    EXPECT_EQ(game.TextOf("LayerPopBanner/titleText"), "Comeback Kit");
+    game.Tap("LayerPopBanner/buyButton");
+    game.WaitUntilGone("LayerPopBanner");
+    EXPECT_EQ(ExpectShown(game).powerUps.at("PupB005"), start.powerUps.at("PupB005") + 3);
 }
 
 TEST_F(Economy, SpendingScreensStayUsableWhenTheServerRefusesOrIsGone) {

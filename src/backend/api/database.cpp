@@ -12,7 +12,6 @@ constexpr size_t TOKEN_BYTES = 24;
 constexpr size_t TRANSFER_CODE_BYTES = 6;
 
 constexpr const char* SCHEMA = R"(
-    PRAGMA busy_timeout = 10000;
     PRAGMA journal_mode = WAL;
     PRAGMA synchronous = FULL;
     BEGIN IMMEDIATE;
@@ -41,8 +40,15 @@ std::string UpperCase(std::string text) {
 
 }  // namespace
 
-Database::Database(const std::filesystem::path& file) : sqlite(file) {
-    sqlite.Execute(SCHEMA);
+Database::Database(const std::filesystem::path& file) : Database(file, SCHEMA) {}
+
+Database::Database(const std::filesystem::path& file, const char* setUp) : file(file), sqlite(file) {
+    sqlite.Execute("PRAGMA busy_timeout = 10000");
+    sqlite.Execute(setUp);
+}
+
+std::unique_ptr<Database> Database::OpenReader() const {
+    return std::unique_ptr<Database>(new Database(file, "PRAGMA query_only = ON"));
 }
 
 Database::Transaction::Transaction(Database& database, Mode mode) : sqlite(database.sqlite) {

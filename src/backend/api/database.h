@@ -37,6 +37,9 @@ class Database {
 public:
     explicit Database(const std::filesystem::path& file);
 
+    /// A further connection to the same file, which can read while this one writes.
+    std::unique_ptr<Database> OpenReader() const;
+
     /// Undoes everything written during its life unless it is committed. A commit is on the disk when it returns.
     class Transaction {
     public:
@@ -87,6 +90,8 @@ public:
     Standing StandingOf(const Board& board, int64_t accountId);
 
 private:
+    Database(const std::filesystem::path& file, const char* setUp);
+
     /// The first column of the first row.
     template <class... Values>
     std::optional<int64_t> Number(std::string_view sql, const Values&... values) {
@@ -95,6 +100,7 @@ private:
         return statement.Integer(0);
     }
 
+    std::filesystem::path file;
     SqliteDatabase sqlite;
 };
 

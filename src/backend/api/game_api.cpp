@@ -105,15 +105,32 @@ std::string GameApi::Run(std::string_view method, std::string_view body, std::st
     Require(SecretsEqual(signing.Sign(body, Arguments(request).Integer("client_ts", 0, MAX_CLIENT_TS)), signature),
             BAD_SIGNATURE);
 
-    using Mode = Database::Transaction::Mode;
-    const Services services{catalogue, database, dice, signing.storeKey};
-    std::unique_lock lock(mutex);
+    if (handler->second == DataGet) return Read(request);
+    const std::lock_guard lock(writing);
+    return Transact(database, Database::Transaction::Mode::Write, handler->second, request);
+}
+
+std::string GameApi::Read(const Json& request) {
+    std::unique_ptr<Database> reader;
+    if (const std::lock_guard lock(borrowing); !idleReaders.empty()) {
+        reader = std::move(idleReaders.back());
+        idleReaders.pop_back();
+    }
+    if (!reader) reader = database.OpenReader();
+    std::string reply = Transact(*reader, Database::Transaction::Mode::Read, DataGet, request);
+    const std::lock_guard lock(borrowing);
+    idleReaders.push_back(std::move(reader));
+    return reply;
+}
+
+std::string GameApi::Transact(Database& connection, Database::Transaction::Mode mode, void (*method)(Call&),
+                              const Json& request) {
+    const Services services{catalogue, connection, dice, signing.storeKey};
     Call call(services, request, clock());
-    Database::Transaction transaction(database, handler->second == DataGet ? Mode::Read : Mode::Write);
-    handler->second(call);
+    Database::Transaction transaction(connection, mode);
+    method(call);
     call.Finish();
     transaction.Commit();
-    lock.unlock();
     return Reply(call, dataVersion);
 }
 

@@ -8,6 +8,8 @@
 
 namespace glintrove::backend {
 
+class Call;
+
 /// The values that the server shares with its game clients and its store.
 struct SigningValues {
     int64_t timeDifference = 0;
@@ -39,14 +41,22 @@ public:
 
 private:
     std::string Run(std::string_view method, std::string_view body, std::string_view signature);
+    std::string Read(const Json& request);
+    std::string Transact(Database& connection, Database::Transaction::Mode mode, void (*method)(Call&),
+                         const Json& request);
 
     const Catalogue& catalogue;
     const SigningValues signing;
     const Clock clock;
 
-    std::mutex mutex;
+    /// Calls that write take turns; they alone use these.
+    std::mutex writing;
     Database& database;
     Dice dice{std::random_device()()};
+
+    /// Calls that only read run side by side, each on a connection that it borrows from these.
+    std::mutex borrowing;
+    std::vector<std::unique_ptr<Database>> idleReaders;
 };
 
 }  // namespace glintrove::backend
