@@ -178,6 +178,7 @@ Routine GameManager::Resume() {
         const bool hasBegun = GetRoomProperty(RoomKeys::GAME_START_TIME).has_value();
         return Net().IsMasterClient() || (hasBegun && GetRoomProperty(RoomKeys::CHANGING_PHOTO) != true);
     });
+    gameStart = true;
     timer->UpdateTimer();
     UpdateScore();
     statistics = SeatStatistics::FromRoom(selfPlayerID);
@@ -187,7 +188,6 @@ Routine GameManager::Resume() {
         while (remainingHuntingPhotos.size() > names->size()) RetireCurrentPhoto(0);
     }
 
-    gameStart = true;
     startAnimation->Skip();
     playResumed();
     if (HuntingPhotoController* photo = GetCurrentHuntingPhoto()) {

@@ -1,5 +1,7 @@
 #include "support/room_guest.h"
 
+#include <thread>
+
 #include "match/net/network_launcher.h"
 #include "match/net/waiting_room_messages.h"
 
@@ -7,6 +9,15 @@ namespace glintrove {
 
 RoomGuest::RoomGuest(const std::string& userId, std::string roomName) : roomName(std::move(roomName)) {
     client.Connect(NetworkLauncher::SettingsFor(userId));
+    Await([this] { return client.InRoom(); });
+}
+
+void RoomGuest::Await(const std::function<bool()>& condition) {
+    using namespace std::chrono_literals;
+    for (const auto deadline = std::chrono::steady_clock::now() + 20s; !condition(); client.Poll()) {
+        if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("the guest waited in vain");
+        std::this_thread::sleep_for(1ms);
+    }
 }
 
 int32_t RoomGuest::Introduce(const std::string& characterId, int32_t seat) {

@@ -8,7 +8,7 @@ namespace glintrove {
 /// A second player without a game behind it, who sends whatever a test tells it to.
 class RoomGuest : public RoomListener {
 public:
-    /// Connects as the game does, and asks for that room as soon as it can. Call `client.Poll()` to get on.
+    /// Connects as the game does, and returns once it is in that room.
     RoomGuest(const std::string& userId, std::string roomName);
 
     template <class Message>
@@ -24,6 +24,9 @@ public:
         }
         return all;
     }
+
+    /// Polls this client alone, in real time. Throws when the condition does not come true.
+    void Await(const std::function<bool()>& condition);
 
     /// Enters the waiting room as the game does, with that character, and returns its object there.
     int32_t Introduce(const std::string& characterId, int32_t seat = 1);

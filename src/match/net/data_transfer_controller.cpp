@@ -156,10 +156,12 @@ void DataTransferController::SendSelf(const User& user) {
 
 void DataTransferController::SendSelfToMasterClient(const message::SendSelfToMasterClient& arrival,
                                                     const RoomPlayer& sender) {
-    const bool isFree = !IsFilled(arrival.seat) || Global().GetUser(arrival.seat)->id == arrival.id;
+    // Once the room is full, the seats are what the game server is told.
+    const bool isOpen = !IsFilled(arrival.seat) ||
+                        (Global().GetUser(arrival.seat)->id == arrival.id && Global().GetReadyUserCount() < SEAT_COUNT);
     const auto user = SeatTable::MakeUser(arrival.id, arrival.name, arrival.characterId, arrival.powerups);
     if (sender.actor != OwnerId() || arrival.id != sender.userId || arrival.id.empty() || user->IsAI() ||
-        !IsSeat(arrival.seat) || !isFree || !IsInMenu()) {
+        !IsSeat(arrival.seat) || !isOpen || !IsInMenu()) {
         return WarnOfDropped(arrival.KIND);
     }
     user->gender = GenderOf(arrival.gender);

@@ -10,6 +10,9 @@ constexpr size_t FLAT_AREA_COLOURS = 1800;
 /// A pixel has plainly changed when its three channels differ by this much together.
 constexpr int PLAIN_CHANGE = 60;
 constexpr float LEAST_CHANGED_SHARE = 0.12F;
+/// A patch shows detail when this share of it differs from what lies so many pixels further on.
+constexpr float DETAILED_SHARE = 0.3F;
+constexpr float DETAIL_SIZE = 14;
 constexpr int SAMPLE_STEP = 3;
 
 Bitmap Patch(const NetRect& rect, const Bitmap& photo) {
@@ -18,7 +21,7 @@ Bitmap Patch(const NetRect& rect, const Bitmap& photo) {
                       static_cast<int>(rect.height));
 }
 
-bool PlainlyDiffer(const Bitmap& before, const Bitmap& after) {
+bool PlainlyDiffer(const Bitmap& before, const Bitmap& after, float leastShare) {
     float samples = 0;
     float changed = 0;
     for (int y = 0; y < before.Height(); y += SAMPLE_STEP) {
@@ -29,17 +32,17 @@ bool PlainlyDiffer(const Bitmap& before, const Bitmap& after) {
             if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) >= PLAIN_CHANGE) ++changed;
         }
     }
-    return changed >= samples * LEAST_CHANGED_SHARE;
+    return changed >= samples * leastShare;
 }
 
-/// A soft violet spot, which shows on the greys that have no hue to shift.
-Bitmap Stained(Bitmap patch) {
-    constexpr Color STAIN = Color::Hex(0x9a3cff);
+/// Takes the patch part of the way towards `target`: most in its middle, and not at all at its edge.
+template <class Target>
+Bitmap Toned(Bitmap patch, float strength, Target target) {
     for (int y = 0; y < patch.Height(); ++y) {
         for (int x = 0; x < patch.Width(); ++x) {
             const float radius = glm::length((Vec2(x, y) + 0.5F) / patch.Size() * 2.0F - 1.0F);
-            const float strength = 0.4F * (1 - glm::smoothstep(0.6F, 1.0F, radius));
-            patch.At(x, y) = Pixel::From(Lerp(patch.At(x, y).ToColor(), STAIN, strength));
+            const Color own = patch.At(x, y).ToColor();
+            patch.At(x, y) = Pixel::From(Lerp(own, target(own), strength * (1 - glm::smoothstep(0.4F, 1.0F, radius))));
         }
     }
     return patch;
@@ -57,13 +60,20 @@ bool CheckTexturePixels(const NetRect& rect, const Bitmap& photo) {
     return false;
 }
 
+bool ShowsDetail(const NetRect& rect, const Bitmap& photo) {
+    const NetRect beside{rect.xMin + DETAIL_SIZE, rect.yMin + DETAIL_SIZE, rect.width, rect.height};
+    return PlainlyDiffer(Patch(rect, photo), Patch(beside, photo), DETAILED_SHARE) && CheckTexturePixels(rect, photo);
+}
+
 Bitmap VisiblyFiltered(const NetRect& rect, const Bitmap& photo, PictureFilter filter) {
     const Bitmap patch = Patch(rect, photo);
-    for (const PictureFilter attempt : {filter, PictureFilter::HueShift}) {
-        Bitmap filtered = ApplyFilter(patch, attempt);
-        if (PlainlyDiffer(patch, filtered)) return filtered;
-    }
-    return Stained(patch);
+    Bitmap filtered = ApplyFilter(patch, filter);
+    if (PlainlyDiffer(patch, filtered, LEAST_CHANGED_SHARE)) return filtered;
+
+    filtered = Toned(patch, 0.45F, [](const Color& own) { return Color{own.b, own.r, own.g, own.a}; });
+    if (PlainlyDiffer(patch, filtered, LEAST_CHANGED_SHARE)) return filtered;
+    // Greys have no hue to shift.
+    return Toned(patch, 0.3F, [](const Color& /*own*/) { return Color::Hex(0x9a3cff); });
 }
 
 }  // namespace glintrove::ImageUtilityHelper

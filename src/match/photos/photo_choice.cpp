@@ -49,7 +49,7 @@ PhotoSelection SelectPieces(const std::vector<LoadedPhoto>& photos) {
     toPlay.reserve(photos.size());
     for (const LoadedPhoto& photo : photos) {
         const auto isVaried = [&photo](const NetRect& rect) {
-            return ImageUtilityHelper::CheckTexturePixels(rect, photo.picture->Pixels());
+            return ImageUtilityHelper::ShowsDetail(rect, photo.picture->Pixels());
         };
         toPlay.push_back({photo.dataName, photo.data, photo.atlas->Size(), isVaried});
     }

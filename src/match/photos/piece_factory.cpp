@@ -17,8 +17,7 @@ using PieceData = PhotoData::PhotoPieceData;
 /// A selection refers to these two by position, so their order is part of the protocol.
 constexpr std::array STICKERS{"ladybird", "butterfly", "star", "clover",   "bow", "sweet",
                               "bee",      "bell",      "gem",  "cherries", "key", "leaf"};
-constexpr std::array FILTERS{PictureFilter::HueShift, PictureFilter::Swirl, PictureFilter::Bulge,
-                             PictureFilter::Mosaic};
+constexpr std::array FILTERS{PictureFilter::Mirror, PictureFilter::Swirl, PictureFilter::Bulge, PictureFilter::Mosaic};
 
 constexpr float MIN_HIT_RADIUS = CANVAS_UNITS_PER_WORLD_UNIT;
 constexpr float MIN_MARK_SIZE = 2 * CANVAS_UNITS_PER_WORLD_UNIT;

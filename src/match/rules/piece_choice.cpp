@@ -24,7 +24,7 @@ constexpr int CHECKED_ATTEMPTS = 200;
 constexpr int ATTEMPTS_PER_SIZE = 20;
 constexpr float SHRINK_FACTOR = 0.8F;
 /// How often a filter piece that landed on a flat area looks for a livelier one.
-constexpr int VARIETY_RETRIES = 2;
+constexpr int VARIETY_RETRIES = 8;
 
 /// How many of a photo's generated pieces are of each kind. It is also the odds for the next photo.
 struct Split {

@@ -51,7 +51,7 @@ protected:
 
     RoomGuest& Join(const std::string& userId) {
         RoomGuest& guest = guests.emplace_back(userId, "7");
-        EXPECT_TRUE(Until([&] { return guest.client.InRoom() && Net().Room()->PlayerCount() == 2; }));
+        EXPECT_TRUE(Until([&] { return Net().Room()->PlayerCount() == 2; }));
         return guest;
     }
 
@@ -119,15 +119,16 @@ TEST_F(WaitingRoomTest, ARejoinWaitsOutTheOldConnectionButNotAFinishedMatch) {
         Net().Disconnect();
         global.Reset();
         NetworkLauncher::SetDcKey();
-        ASSERT_TRUE(Until([&] { return guest.client.Room()->PlayerCount() == 1; }));
+        guest.Await([&] { return guest.client.Room()->PlayerCount() == 1; });
+        Frames();
     };
 
     dropOut();
     RoomGuest& oldConnection = guests.emplace_back("7", "7");
-    ASSERT_TRUE(Until([&] { return oldConnection.client.InRoom(); }));
     launcher.ConnectToNet();
     robot.Step(2);
     oldConnection.client.Disconnect();
+    guest.Await([&] { return guest.client.Room()->PlayerCount() == 1; });
     ASSERT_TRUE(Until([] { return Net().InRoom(); }));
     EXPECT_THAT(Seats(), ElementsAre("7", "8", "*ai*1*dummy*", "*ai*2*dummy*"));
 

@@ -1,0 +1,175 @@
+#include <nlohmann/json.hpp>
+
+#include <future>
+
+#include "backend/rooms/room_service.h"
+#include "journeys/match_play.h"
+#include "platform/files.h"
+#include "support/journey.h"
+
+namespace glintrove {
+namespace {
+
+class Versus : public Journey {
+protected:
+    std::unique_ptr<DrivenGame> Enter(const TestAccount& account, uint64_t seed) const {
+        auto game =
+            std::make_unique<DrivenGame>(settingsFile, DrivenGame::Options{account.Argument(), seed, true, false});
+        ReachLobby(*game);
+        return game;
+    }
+
+    /// Two games meet by the random search; the first is the master.
+    void Meet() {
+        master = Enter(masterAccount, 1);
+        guest = Enter(guestAccount, 2);
+        SearchOpponent(*master);
+        master->WaitUntilTappable("StartWithAIBtn");
+        SearchOpponent(*guest);
+        AwaitFirstTurn(*guest);
+        master->WaitUntilGone("startPage");
+    }
+
+    /// Each shows the other's view with the colours and the panels swapped.
+    void ExpectAgreement() {
+        master->Step(0.5F);
+        std::map<std::string, int> mirrored = FoundPieces(*guest);
+        for (auto& [piece, slot] : mirrored) slot = 1 - slot;
+        EXPECT_EQ(FoundPieces(*master), mirrored);
+        const auto scores = Scores(*guest);
+        EXPECT_EQ(Scores(*master), (std::array{scores[1], scores[0]}));
+        EXPECT_EQ(master->TextOf("MatchHud/turnText"), guest->TextOf("MatchHud/turnText"));
+    }
+
+    /// `player` clears every photo that is left.
+    static void PlayOut(DrivenGame& player) {
+        for (ClearPhoto(player); player.Step(0.2F), !player.Shows("EndBanner"); ClearPhoto(player))
+            AwaitNextTurn(player);
+    }
+
+    int64_t Wins(const TestAccount& account) const { return backend.Record(account, "user_game_stat")["winner"]; }
+
+    std::filesystem::path settingsFile = backend.SettingsFile();
+    TestAccount masterAccount = backend.AddAccount();
+    TestAccount guestAccount = backend.AddAccount();
+    std::unique_ptr<DrivenGame> master, guest;
+};
+
+TEST_F(Versus, TheComputerPlaysFiveTurnsAndTheWinnerIsPaid) {
+    const int64_t coins = backend.BalancesOf(masterAccount).coins;
+    const auto game = LaunchToLobby(masterAccount);
+    SearchOpponent(*game);
+    AwaitFirstTurn(*game);
+    ASSERT_EQ(UnfoundPieces(*game).size(), 10U);
+    TapWrong(*game);
+    EXPECT_EQ(Scores(*game)[0], 50);
+    for (int i = 0; i < 3; ++i) FindPiece(*game);
+    game->Step(0.3F);
+    game->Shot("playing");
+    ClearPhoto(*game);
+    const int own = Scores(*game)[0];
+
+    game->WaitForText("Round 5", 80);
+    game->WaitForText("Game set!");
+    EXPECT_NE(Scores(*game)[1], 100) << "the computer has played";
+    const bool hasWon = own > Scores(*game)[1];
+    game->WaitUntilTappable("okButton");
+    game->Shot("result");
+    EXPECT_EQ(game->TextOf("gameResultText"), hasWon ? "Winner!" : "Defeat");
+    EXPECT_EQ(game->TextOf("coinAmount"), "X" + std::to_string(backend.BalancesOf(masterAccount).coins - coins));
+    game->Tap("okButton");
+    ReachLobby(*game);
+}
+
+TEST_F(Versus, TwoGamesAgreeOnEveryScoreAndMarkAlsoWhenBothTapOnePiece) {
+    Meet();
+    FindPiece(*master);
+    FindPiece(*guest);
+    TapWrong(*guest);
+    ExpectAgreement();
+
+    const auto before = Scores(*master);
+    const Vec2 contested = UnfoundPieces(*master).at(0).rect.Centre();
+    auto atOnce = std::async([&] { guest->TapAt(contested); });
+    master->TapAt(contested);
+    atOnce.get();
+    ExpectAgreement();
+    EXPECT_EQ((Scores(*master)[0] > before[0]) + (Scores(*master)[1] > before[1]), 1);
+
+    guest->Tap("emojiButton");
+    guest->Tap("face_cool");
+    master->WaitFor("emojiBubble");
+    master->Shot("master");
+    guest->Shot("guest");
+
+    AwaitNextTurn(*guest);
+    const int64_t wins = Wins(guestAccount);
+    PlayOut(*guest);
+    guest->WaitForText("Winner!");
+    master->WaitForText("Defeat");
+    master->WaitUntilTappable("okButton");
+    master->Shot("result");
+    EXPECT_EQ(master->FindAll("VersusResult/score").at(0).text, guest->FindAll("VersusResult/score").at(1).text);
+    EXPECT_EQ(master->FindAll("VersusResult/score").at(1).text, guest->FindAll("VersusResult/score").at(0).text);
+    EXPECT_EQ(Wins(guestAccount), wins + 1);
+}
+
+TEST_F(Versus, AKilledMasterComesBackToTheTurnTheScoresAndTheMarks) {
+    Meet();
+    FindPiece(*master);
+    master->Kill();
+    master->Relaunch();
+    // The guest takes over, and keeps the match in a turn that has marks of its own.
+    while (!master->Shows("MatchHud") || master->Shows("sceneLoadScreen")) {
+        if (FoundPieces(*guest).empty()) guest->TapAt(UnfoundPieces(*guest).at(0).rect.Centre());
+        guest->Step(0.5F);
+    }
+    ExpectAgreement();
+    EXPECT_GT(Scores(*master)[0], 100);
+
+    AwaitNextTurn(*master);
+    FindPiece(*master);
+    ExpectAgreement();
+    guest->Pause();
+    guest->Resume();
+    guest->WaitUntilGone("GameManager");
+    guest->WaitFor("GameManager");
+    guest->WaitUntilGone("sceneLoadScreen");
+    ExpectAgreement();
+    EXPECT_FALSE(FoundPieces(*guest).empty());
+    EXPECT_TRUE(guest->Shows("PlayerPanel/crown"));
+    guest->Shot("back");
+}
+
+TEST_F(Versus, TheGuestFinishesWithoutItsMasterWhoIsToldLater) {
+    Meet();
+    master->Kill();
+    AwaitNextTurn(*guest);
+    PlayOut(*guest);
+    guest->WaitForText("Winner!");
+
+    master->Relaunch();
+    master->WaitForText("That match is already over.");
+    master->Tap("LayerAlert/confirmButton");
+    ReachLobby(*master);
+}
+
+TEST_F(Versus, WithoutTheRoomServiceBothEndInAWorkingLobby) {
+    std::optional<backend::RoomService> rooms(std::in_place, "127.0.0.1", 0);
+    auto settings = nlohmann::json::parse(ReadFile(settingsFile).value());
+    settings["ROOM_SERVER_ADDRESS"] = "127.0.0.1:" + std::to_string(rooms->Port());
+    const TempFolder folder;
+    settingsFile = folder.Path() / "settings.json";
+    ASSERT_TRUE(WriteFile(settingsFile, settings.dump()));
+
+    Meet();
+    rooms.reset();
+    for (DrivenGame* game : {master.get(), guest.get()}) {
+        game->WaitForText("The match server cannot be reached.", 60);
+        game->Tap("LayerAlert/confirmButton");
+        ReachLobby(*game);
+    }
+}
+
+}  // namespace
+}  // namespace glintrove

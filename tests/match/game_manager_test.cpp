@@ -1,0 +1,155 @@
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "data/config/game_settings.h"
+#include "data/photos/asset_bundle_map.h"
+#include "engine/input/input.h"
+#include "match/net/net_session.h"
+#include "support/live_game.h"
+
+namespace glintrove {
+namespace {
+
+using testing::ElementsAre;
+constexpr int GUEST = 1;
+
+class Match : public testing::Test, protected LiveGame {
+protected:
+    void Act(Input::Action action) {
+        Shared<Input>().Push(std::move(action));
+        robot.Frames();
+    }
+
+    void Tap(Vec2 point) {
+        robot.Tap(point);
+        robot.Frames(2);
+    }
+
+    static int32_t FirstPieceID() {
+        return GameManager::Instance()->GetCurrentHuntingPhoto()->GetHuntingPieces()[0]->pieceID;
+    }
+
+    template <class Message>
+    void GuestSends(Message message, int32_t view = GAME_MANAGER_VIEW) {
+        guest->Send(view, std::move(message));
+    }
+
+    std::vector<int32_t> ScoresTheGuestSees() const {
+        const auto scores = *FindProperty<std::vector<int32_t>>(guest->client.Room()->properties, "ScoreList");
+        return {scores[0], scores[1]};
+    }
+};
+
+TEST_F(Match, ATapCountsWhereItEndsAndOneThatIsBrokenOffLeavesNothingBehind) {
+    GameManager& match = StartStage("stage_1_level_1");
+    const SeatStatistics& own = match.OwnStatistics();
+    const Vec2 nothing = PointOnNothing();
+    robot.Drag(nothing, nothing * 0.5F + PointOnPiece() * 0.5F, 0.2F);
+    Tap({0, 500});
+
+    const Tracked blocker;
+    const std::vector<std::function<void()>> interruptions{[] { Shared<Input>().Cancel(); },
+                                                           [&] { match.SetPhotoInputBlocked(&blocker, true); }};
+    for (const auto& interrupt : interruptions) {
+        Act(Input::Move{PointOnPiece()});
+        Act(Input::Press{});
+        interrupt();
+        robot.Frames();
+        Act(Input::Release{});
+        match.SetPhotoInputBlocked(&blocker, false);
+    }
+    robot.Frames(2);
+    EXPECT_EQ(own.correctCount + own.wrongCount, 0);
+
+    const Vec2 piece = PointOnPiece();
+    Tap(piece);
+    EXPECT_EQ(own.correctCount, 1);
+    EXPECT_EQ(own.wrongCount, 0);
+    robot.Drag(PointOnPiece(), nothing, 0.2F);
+    EXPECT_EQ(own.wrongCount, 1) << "down on a piece, up on the bare photo";
+    ASSERT_FALSE(match.GetCurrentHuntingPhoto()->PieceAt(piece));
+    Tap(piece);
+    EXPECT_EQ(own.wrongCount, 2) << "a piece that is found already";
+}
+
+TEST_F(Match, AMissingPhotoLeadsBackToTheMenu) {
+    Shared<AssetBundleMap>().Clear();
+    EXPECT_THROW(StartStage("stage_1_level_1"), std::runtime_error);
+    ASSERT_THAT(Robot::FindByText("A photo for this match could not be loaded."), testing::SizeIs(1));
+    robot.Tap(*Robot::FindByName("LayerAlert/confirmButton").at(0));
+    Until([] { return Shared<AssetBundleMap>().AssetNameToBundleName("meadow_01").has_value(); });
+    EXPECT_FALSE(GameManager::Instance());
+}
+
+TEST_F(Match, TheMasterBelievesAGuestOnlyAboutItsOwnSeat) {
+    GameManager& match = StartVersusGuest();
+    const int32_t piece = FirstPieceID();
+    GuestSends(message::MarkClicked{piece, 0, 100, 0});
+    GuestSends(message::MarkClicked{piece, 2, 100, 0});
+    GuestSends(message::MarkClicked{piece, -7, 100, 0});
+    GuestSends(message::MarkClicked{piece, GUEST, INT32_MAX, 0});
+    GuestSends(message::MarkClicked{9999, GUEST, 100, 0});
+    GuestSends(message::SendMarkClickedToClient{piece, GUEST, 100, 0, ""});
+    GuestSends(message::ClickWrong{0, false});
+    GuestSends(message::AIClickWrong{0});
+    GuestSends(message::SendPerfectBonus{GUEST, 1000});
+    GuestSends(message::ShowEmojiOnPlayerIndex{GUEST, 99});
+    GuestSends(message::LoadPhotoData{});
+    GuestSends(message::OnEndGame{1, {}, {}});
+    GuestSends(message::SendStartTimeToClient{-1e6, 75}, GAME_TIMER_VIEW);
+    guest->client.SetRoomProperty("ScoreList", std::vector<int32_t>{0, 9000, 0, 0});
+    guest->client.SetRoomProperty("RemainingHuntingPhotosNames", std::vector<std::string>{});
+    AwaitGuest();
+
+    EXPECT_TRUE(match.IsTurnRunning());
+    EXPECT_EQ(match.TurnNumber(), 1);
+    EXPECT_EQ(FirstPieceID(), piece);
+    EXPECT_THAT(match.Scores(), ElementsAre(100, 100, PLACEHOLDER_SCORE, PLACEHOLDER_SCORE));
+}
+
+TEST_F(Match, AGuestIsScoredAndReportedByItsOwnValues) {
+    CharacterList cast;
+    for (const auto& character : GameSettings::GetInstance()->GetAllCharacterSettings()) {
+        cast.list.push_back(*character);
+        if (character->id == "bubbin") cast.list.back().characterSkillIDs = {CharSkill::HEAD_START};
+    }
+    GameSettings::GetInstance()->SetCharacterSettings(cast);
+    GameManager& match = StartVersusGuest("bubbin", 3);
+    AwaitGuest();
+    EXPECT_THAT(ScoresTheGuestSees(), ElementsAre(100, 300)) << "the guest's head start at the guest's level";
+
+    guest->client.SetPlayerProperty("WrongTapReduction", 30);
+    GuestSends(message::ClickWrong{GUEST, false});
+    GuestSends(message::MarkClicked{FirstPieceID(), GUEST, 150, 0});
+    GuestSends(message::MarkClicked{FirstPieceID(), GUEST, 150, 0});
+    AwaitGuest();
+    robot.Tap(PointOnNothing());
+    AwaitGuest();
+    EXPECT_THAT(ScoresTheGuestSees(), ElementsAre(100 - 50, 300 - 20 + 150));
+
+    guest->client.SetRoomProperty("CorrectCountList", std::vector<int32_t>{0, 50, 0, 0});
+    while (const HuntingPhotoController* photo = match.GetCurrentHuntingPhoto()) {
+        Until([&] { return match.IsTurnRunning(); });
+        for (const auto& side : photo->GetHuntingPieces())
+            GuestSends(message::MarkClicked{side->pieceID, GUEST, 100, 0});
+        Until([&] { return match.changingPhoto; });
+    }
+    Until([&] { return match.gameEnd; });
+
+    std::map<int, int> findsOfRound;
+    const auto events = GetRoomProperty(RoomKeys::GAME_EVENT_INFO_JSONS).value();
+    for (const std::string& text : events) {
+        const auto event = nlohmann::json::parse(text);
+        if (event["type"] == "solve") ++findsOfRound[event["round"].get<int>()];
+    }
+    EXPECT_EQ(findsOfRound, (std::map<int, int>{{1, 10}, {2, 10}, {3, 10}, {4, 10}, {5, 10}}));
+    const nlohmann::json reported =
+        backend.Call(guestAccount, "game_reward",
+                     {{"user_game_id", GetRoomProperty(RoomKeys::GAME_ID).value()}})["response"]["user_game_info"];
+    EXPECT_EQ(reported["solve"], 50);
+    EXPECT_EQ(reported["rank"], 1);
+    EXPECT_EQ(reported["score"], 430 + 49 * 100);
+}
+
+}  // namespace
+}  // namespace glintrove
