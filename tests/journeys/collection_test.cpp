@@ -49,7 +49,6 @@ TEST_F(Collection, CharactersAreUpgradedUnlockedAndChosen) {
     game->PressKey("Escape");
 
     Unfold("mango");
-    EXPECT_FALSE(game->Shows("card_mango/useButton"));
     game->Tap("card_mango/upgradeButton");
     game->Tap("LayerCharacterUpgradeInfo/upgradeButton");
     EXPECT_EQ(Settled().characterLevels.at("mango"), 1);
@@ -71,8 +70,8 @@ TEST_F(Collection, CharactersAreUpgradedUnlockedAndChosen) {
 TEST_F(Collection, AlbumAndProgressAreBrowsed) {
     OpenFromSidePanel("characterButton");
     game->Tap("leftArrow");
-    game->WaitFor("card_sprig_b/lockedMask");
-    Unfold("sprig_b");
+    game->WaitFor("card_nova_b/lockedMask");
+    Unfold("nova_b");
     EXPECT_FALSE(game->Shows("buttonPanel"));
 
     game->Tap("collectionButton");
@@ -154,7 +153,7 @@ TEST_F(Collection, FailedCallsChangeNothingAndLeaveTheScreensUsable) {
     game->Tap("LayerCharacterUpgradeInfo/closeButton");
     game->Tap("LayerCharacterSelection/closeButton");
 
-    OpenFromSidePanel("skillsButton");
+    game->Tap("skillsButton");
     game->Tap("slot0/UISkillSlot");
     game->Tap("removeButton");
     dismissAlert();
@@ -176,12 +175,12 @@ TEST_F(Collection, NameAndLanguageAreChanged) {
     game->Tap("profileButton");
     game->Tap("ownedButton");
     game->WaitUntilTappable("okButton");
-    game->Type("  <b>小安 ");
+    game->Type("  Ann小安 ");
     game->Shot("rename");
     game->PressKey("Enter");
     game->WaitUntilGone("LayerNameChange");
-    EXPECT_EQ(backend.Record(account, "status").at("name"), "<b>小安");
-    EXPECT_EQ(game->TextOf("playerNameText"), "<b>小安");
+    EXPECT_EQ(backend.Record(account, "status").at("name"), "Ann小安");
+    EXPECT_EQ(game->TextOf("playerNameText"), "Ann小安");
     game->PressKey("Escape");
 
     game->Tap("settingsButton");

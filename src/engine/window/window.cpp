@@ -22,6 +22,12 @@ constexpr auto FRAME = std::chrono::nanoseconds(1'000'000'000 / FRAMES_PER_SECON
 constexpr int MOST_FRAMES_AT_ONCE = 10;
 constexpr int PAUSED_POLL_MILLISECONDS = 100;
 
+/// Asked before SDL is, whose search would print complaints of its own.
+bool MayHaveDisplay() {
+    return std::ranges::any_of(std::array{"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"},
+                               SDL_getenv);
+}
+
 /// Without a display SDL falls back on drivers that show nothing, which only somebody who named one wants.
 bool ShowsNothing() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -35,7 +41,7 @@ Window::Window(const std::string& title) {
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || ShowsNothing()) {
+    if (!MayHaveDisplay() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || ShowsNothing()) {
         throw std::runtime_error("there is no display to open a window on");
     }
     window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, FIRST_WIDTH, FIRST_HEIGHT,

@@ -20,7 +20,7 @@ Node UISkillSlot::View(UISkillSlot& slot) {
                                Disc(WHITE, 60)
                                    .Anchor(TOP_RIGHT)
                                    .At(12, 12)
-                                   .Bind(slot.eqiupppedMarker)
+                                   .Bind(FIELD(slot.eqiupppedMarker))
                                    .Add(Disc(Theme::LEAF, 52), Icon("kit/tick", 34)),
                                Outlined({}, 34).Size(270, 46).At(0, -140).Bind(FIELD(slot.skillName)),
                                Compose<ShardBar>().At(4, -128).Bind(slot.expArea));

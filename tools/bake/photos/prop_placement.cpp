@@ -57,7 +57,10 @@ float Room(const Prop& prop, const std::vector<Prop>& others) {
 
 void Fill(const Zone& zone, bool isMirrored, std::vector<Prop>& props, Random& random) {
     std::vector<PropKind> kinds;
-    for (int i = 0; i < zone.count && !zone.props.empty(); ++i) kinds.push_back(zone.props[i % zone.props.size()]);
+    // Repeats leave out the first kind, which may be a sun or a moon.
+    for (int i = 0, kindCount = static_cast<int>(zone.props.size()); i < zone.count && kindCount > 0; ++i) {
+        kinds.push_back(zone.props[i < kindCount || kindCount == 1 ? i % kindCount : 1 + (i - 1) % (kindCount - 1)]);
+    }
     random.Shuffle(kinds);
     if (zone.outline.size() > 2) std::ranges::stable_sort(kinds, std::greater{}, &PropKind::scale);
 

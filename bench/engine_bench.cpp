@@ -1,0 +1,35 @@
+#include <benchmark/benchmark.h>
+
+#include "engine/engine.h"
+#include "engine/render/painter.h"
+#include "engine/scene/random.h"
+#include "support/temp_folder.h"
+#include "ui/kit/kit.h"
+
+namespace glintrove {
+namespace {
+
+/// Update, layout and the draw list for 2,000 sprites, 100 labels and 500 running tweens. Budget: 1 ms.
+void CrowdedFrame(benchmark::State& state) {
+    const TempFolder home;
+    Engine engine({.homeFolder = home.Path()});
+    Random random;
+    const auto scattered = [&](Node node) {
+        return node.At(random.Range(-900.0F, 900.0F), random.Range(-500.0F, 500.0F));
+    };
+    Object& sprites = Instantiate(Group(Repeat(2000, [&](int) { return scattered(Icon("icons/coin", 64)); })));
+    Instantiate(Group(Repeat(100, [&](int i) { return scattered(Outlined(Verbatim(fmt::format("Score {}", i)))); })));
+    for (int i = 0; i < 500; ++i) sprites.Child(i).MoveTo({0, 0}, 2).Loops(Tween::FOREVER, LoopType::Yoyo);
+
+    DrawList list;
+    const auto frame = [&] {
+        engine.Frame();
+        Painter::PaintFrame(list, {0, 0, CANVAS_WIDTH, CANVAS_HEIGHT});
+    };
+    frame();
+    for ([[maybe_unused]] auto step : state) frame();
+}
+BENCHMARK(CrowdedFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace glintrove

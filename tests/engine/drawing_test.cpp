@@ -1,0 +1,138 @@
+#include <gmock/gmock.h>
+
+#include "engine/render/painter.h"
+#include "engine/render/texture.h"
+#include "engine/scene/world.h"
+#include "engine/window/letterbox.h"
+#include "support/engine_test.h"
+#include "support/expected_errors.h"
+#include "ui/kit/kit.h"
+
+namespace glintrove {
+namespace {
+
+constexpr Color RED{1, 0, 0, 1}, GREEN{0, 1, 0, 1};
+
+class Drawing : public EngineTest {
+protected:
+    /// The colours at canvas points, with `node` alone on the canvas.
+    static std::vector<Pixel> Look(Node node, const std::vector<Vec2>& points) {
+        Object& root = Instantiate(node);
+        const Bitmap shot = Painter::Capture(192, 108);
+        root.DestroyNow();
+        std::vector<Pixel> seen;
+        for (const Vec2& point : points) {
+            const glm::ivec2 pixel = CanvasToScreen(point) / 10.0F;
+            seen.push_back(shot.At(pixel.x, pixel.y));
+        }
+        return seen;
+    }
+
+    static auto Are(Color first, Color second) { return testing::ElementsAre(Pixel::From(first), Pixel::From(second)); }
+
+    /// Red, but green in its bottom left quarter.
+    static NodeOf<Image> Quartered() {
+        Bitmap bitmap(8, 8, Pixel::From(RED));
+        for (int i = 0; i < 16; ++i) bitmap.At(i % 4, i / 4) = Pixel::From(GREEN);
+        return Make<Image>().Set(&Image::sprite, Sprite::Of(bitmap)).Size(800);
+    }
+};
+
+TEST_F(Drawing, ImagesAreUprightFlippedClippedFilledAndSliced) {
+    const Vec2 lowLeft(-200, -200), lowRight(200, -200), highRight(200, 200);
+    EXPECT_THAT(Look(Quartered(), {lowLeft, lowRight}), Are(GREEN, RED));
+    EXPECT_THAT(Look(Quartered().Scale(-1, 1), {lowLeft, lowRight}), Are(RED, GREEN));
+    EXPECT_THAT(Look(Make<Mask>().Size(100).Add(Solid(RED).Size(900)), {{0, 0}, lowLeft}), Are(RED, BLACK));
+    EXPECT_THAT(Look(Quartered().Set(&Image::fillAmount, 0.5F), {lowLeft, lowRight}), Are(GREEN, BLACK));
+    EXPECT_THAT(Look(Quartered().Set(&Image::fill, Image::Fill::Clockwise).Set(&Image::fillAmount, 0.3F),
+                     {highRight, lowRight}),
+                Are(RED, BLACK));
+
+    const auto sliced = Quartered().Do([](Image& image) {
+        image.sprite.scale = 0.05F;
+        image.sprite.border = {100, 100, 20, 20};
+    });
+    EXPECT_THAT(Look(sliced, {{-370, -370}, lowLeft}), Are(GREEN, RED));
+}
+
+TEST_F(Drawing, LaterSiblingsAndHigherRootsLieOnTop) {
+    EXPECT_THAT(Look(Solid(RED).Add(Solid(WHITE), Solid(GREEN).Fill(400)), {{0, 0}, {900, 0}}), Are(GREEN, WHITE));
+    Instantiate(Solid(RED).Fill(400).SortingOrder(1));
+    EXPECT_THAT(Look(Solid(GREEN), {{0, 0}, {900, 0}}), Are(RED, GREEN));
+}
+
+TEST_F(Drawing, SpritesOfOneTextureShareABatch) {
+    Instantiate(Group(Repeat(50, [](int) { return Picture("kit/disc"); })));
+    DrawList list;
+    Painter::PaintFrame(list, {0, 0, 1920, 1080});
+    EXPECT_EQ(list.batches.size(), 1);
+}
+
+TEST_F(Drawing, APatchFilterChangesTheMiddleAndLeavesNoSeam) {
+    Bitmap noise = ApplyFilter(Bitmap(40, 40, {0, 0, 0, 255}), PictureFilter::Noise);
+    for (Pixel& pixel : noise.Pixels()) pixel.r = 0;
+    for (auto filter : {PictureFilter::HueShift, PictureFilter::Negative, PictureFilter::Swirl, PictureFilter::Bulge,
+                        PictureFilter::Mirror, PictureFilter::Mosaic}) {
+        const Bitmap patch = ApplyFilter(noise, filter);
+        EXPECT_NE(patch.Crop(10, 10, 20, 20).Pixels(), noise.Crop(10, 10, 20, 20).Pixels());
+        EXPECT_EQ(patch.Crop(0, 0, 12, 1).Pixels(), noise.Crop(0, 0, 12, 1).Pixels());
+    }
+}
+
+TEST_F(Drawing, BrokenPicturesAndMissingSpritesAreRefused) {
+    const std::string png = Bitmap(3, 2, {1, 2, 3, 255}).EncodePng();
+    EXPECT_EQ(Bitmap::Decode(png)->At(2, 1), (Pixel{1, 2, 3, 255}));
+    EXPECT_FALSE(Bitmap::Decode(png.substr(0, png.size() / 2)));
+    EXPECT_FALSE(Bitmap::Decode(""));
+
+    const ExpectedError error("There is no sprite \"kit/none\"");
+    EXPECT_FALSE(Sprite::Named("kit/none"));
+}
+
+TEST_F(Drawing, TextWrapsShrinksAndFallsBack) {
+    const auto layOut = [](const std::string& text, Vec2 box, bool wraps) {
+        return TextLayout::Of({text, Font::Named("main"), 40, 20, box, 0, wraps});
+    };
+    EXPECT_EQ(layOut("one two three\nfour", {170, 0}, true).lineCount, 3);
+    EXPECT_EQ(layOut("找出兩張圖片的不同之處。", {170, 0}, true).lineCount, 3);
+    EXPECT_EQ(layOut("安", {}, false).glyphs.at(0).glyph.font, Font::Named("chinese"));
+
+    for (const bool wraps : {false, true}) {
+        const TextLayout squeezed = layOut("Extraordinary", {170, 0}, wraps);
+        EXPECT_EQ(squeezed.lineCount, 1);
+        EXPECT_LE(squeezed.size.x, 170);
+    }
+    EXPECT_LE(layOut(std::string(200, 'm'), {170, 0}, true).size.x, 170);
+}
+
+TEST_F(Drawing, OnlyWholeColourTagsAreMarkup) {
+    const auto text = ParseRichText("a<color=#ff000080>b<color=green>c</color>d</color>e");
+    ASSERT_EQ(text.size(), 5);
+    EXPECT_EQ(text[3].color, Color::Bytes(255, 0, 0, 128));
+    EXPECT_EQ(text[4].color, std::nullopt);
+    EXPECT_EQ(WithoutTags("1 < 2 <color=#12>"), "1 < 2 <color=#12>");
+    EXPECT_EQ(WithoutTags(Literal("<</color><color=red>")), "<</color><color=red>");
+}
+
+TEST_F(Drawing, AnUnchangedLabelIsNotLaidOutAgain) {
+    Label& label = Instantiate(Outlined(Verbatim("12")));
+    const auto show = [&] {
+        Frames(2);
+        Painter::Capture(16, 9);
+        return label.LayoutCount();
+    };
+    const int first = show();
+    label.text = "12";
+    label.color = RED;
+    EXPECT_EQ(show(), first);
+    label.text = "13";
+    EXPECT_EQ(show(), first + 1);
+}
+
+TEST(Letterbox, KeepsTheCanvasInTheMiddleOfAnOddWindow) {
+    EXPECT_EQ(Letterbox({960, 1000}), (Rect{0, 230, 960, 540}));
+    EXPECT_EQ(WindowToCanvas({0, 230}, {960, 1000}), Vec2(-960, 540));
+}
+
+}  // namespace
+}  // namespace glintrove

@@ -1,0 +1,141 @@
+#include <gmock/gmock.h>
+
+#include "engine/input/event_system.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/world.h"
+#include "support/engine_test.h"
+#include "ui/kit/kit.h"
+
+namespace glintrove {
+namespace {
+
+class Controls : public EngineTest {
+protected:
+    NodeOf<Button> CountingButton() {
+        return Make<Button>().Size(200, 100).OnTap(*Forever(), [this] { ++clicks; });
+    }
+
+    int clicks = 0;
+};
+
+TEST_F(Controls, ATapReachesAButtonOnlyWhereItCanBeSeenAndAnswers) {
+    struct Case {
+        const char* name;
+        std::function<Node(Node)> wrap;
+        Vec2 tap;
+        int clicks;
+    };
+    const Case cases[] = {
+        {"plain", [](Node b) { return b; }, {90, 40}, 1},
+        {"beside", [](Node b) { return b; }, {110, 0}, 0},
+        {"turned", [](Node b) { return b.Rotate(90); }, {0, 90}, 1},
+        {"mirrored parent", [](Node b) { return Group(b.At(300, 0)).Scale(-1, 1); }, {-300, 0}, 1},
+        {"turned over",
+         [](Node b) {
+             return Group(b.At(300, 0)).Set(&Placement::localEulerAngles, {0, 180, 0});
+         },
+         {-300, 0},
+         1},
+        {"no scale", [](Node b) { return b.Scale(0); }, {0, 0}, 0},
+        {"covered", [](Node b) { return Group(b, Blocker()).Fill(); }, {0, 0}, 0},
+        {"under a picture", [](Node b) { return Group(b, Solid(WHITE)).Fill(); }, {0, 0}, 1},
+        {"masked off", [](Node b) { return Make<Mask>().Size(50).Add(b); }, {90, 0}, 0},
+        {"group off",
+         [](Node b) { return Make<CanvasGroup>().Set(&CanvasGroup::interactable, false).Add(b); },
+         {0, 0},
+         0},
+    };
+    for (const Case& test : cases) {
+        clicks = 0;
+        Object& root = Instantiate(test.wrap(CountingButton()));
+        robot.Tap(test.tap);
+        EXPECT_EQ(clicks, test.clicks) << test.name;
+        root.DestroyNow();
+    }
+}
+
+TEST_F(Controls, APauseCancelsThePress) {
+    Instantiate(CountingButton());
+    Shared<Input>().Push(Input::Move{});
+    Shared<Input>().Push(Input::Press{});
+    Frames();
+    engine.SetPaused(true);
+    engine.SetPaused(false);
+    Shared<Input>().Push(Input::Release{});
+    Frames(2);
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(Controls, ADragFromAButtonScrollsInsteadAndTheListComesToRestInRange) {
+    ScrollView& view =
+        Instantiate(VerticalScroll(Column(0, Repeat(10, [&](int) { return CountingButton(); }))).Size(200, 300));
+    Frames();
+    EXPECT_EQ(view.NormalizedPosition().y, 1);
+    robot.Drag({0, -100}, {0, 100}, 0.2F);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_GT(view.content->anchoredPosition.y, 180);
+
+    robot.Drag({0, -140}, {0, 500}, 0.1F);
+    robot.Step(3);
+    EXPECT_NEAR(view.content->anchoredPosition.y, 700, 0.1F);
+
+    Shared<Input>().Push(Input::Move{});
+    Shared<Input>().Push(Input::Scroll{{0, 100}});
+    robot.Tap(Vec2(0));
+    EXPECT_NEAR(view.content->anchoredPosition.y, 0, 0.1F);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Controls, TogglesOfAGroupTakeTurnsAndReportChangesFromCode) {
+    std::vector<Ref<Toggle>> tabs;
+    std::vector<std::pair<int, bool>> changes;
+    const auto tab = [&](int index) {
+        return Make<Toggle>(index == 0).Size(100).Bind(tabs).OnChange(*Forever(), [&, index](bool on) {
+            changes.emplace_back(index, on);
+        });
+    };
+    Instantiate(Row(0, Repeat(2, tab)).With<ToggleGroup>());
+    Frames();
+    tabs[1]->SetOn(true);
+    robot.Tap(tabs[1]->GetObject());
+    EXPECT_THAT(changes, testing::ElementsAre(std::pair(0, false), std::pair(1, true)));
+}
+
+TEST_F(Controls, AnInputFieldEditsWholeCharactersAndShowsThemLiterally) {
+    InputField& field = Instantiate(TextField({}, 14));
+    robot.Type("unheard");
+    robot.Tap(field.GetObject());
+    robot.Type("小安\n<color=red>x and more");
+    robot.Press(Key::Home);
+    robot.Press(Key::Right);
+    robot.Press(Key::Backspace);
+    EXPECT_EQ(field.Text(), "安<color=red>x");
+    EXPECT_EQ(Robot::TextOf(field.label->GetObject()), field.Text());
+}
+
+TEST_F(Controls, GroupsPlaceTheirActiveChildrenAndFollowThem) {
+    std::vector<Ref<Object>> cells;
+    const auto cell = [&](int index) { return Group().Size(100, 50).Hidden(index == 1).Bind(cells); };
+    const Object& grid = Instantiate(Grid(2, 10, Repeat(4, cell)).Set(&LayoutGroup::padding, 5)).GetObject();
+    Frames();
+    EXPECT_EQ(grid.Size(), Vec2(220, 120));
+    EXPECT_EQ(cells[2]->CanvasPosition(), Vec2(55, 30));
+    EXPECT_EQ(cells[3]->CanvasPosition(), Vec2(-55, -30));
+}
+
+TEST_F(Controls, PointCastsFollowShapesThroughTheirTransforms) {
+    Object& parent = Instantiate(Group().At(100, 0).Scale(-2, 1));
+    auto& hook = Object::Create("hook", &parent).Add<PolygonCollider>();
+    hook.points = {{0, 0}, {30, 0}, {30, 30}, {20, 30}, {20, 10}, {0, 10}};
+    auto& ball = Object::Create("ball", &parent).Add<CircleCollider>();
+    ball.radius = 8;
+
+    EXPECT_EQ(Physics::FirstAt({50, 25}), &hook);
+    EXPECT_EQ(Physics::FirstAt({80, 25}), nullptr);
+    EXPECT_THAT(Physics::AllAt({90, 3}), testing::ElementsAre(&ball, &hook));
+    ball.SetEnabled(false);
+    EXPECT_EQ(Physics::FirstAt({110, 0}), nullptr);
+}
+
+}  // namespace
+}  // namespace glintrove
