@@ -28,11 +28,13 @@ void StartStage(DrivenGame& game, const std::string& stageId) {
     AwaitFirstTurn(game);
 }
 
-void SearchOpponent(DrivenGame& game) {
+void SearchOpponent(DrivenGame& game, const Loadout& loadout) {
     game.Tap("playButton");
     game.Tap("okBtn");
-    game.Tap("LayerPowerupSelection/playButton");
-    game.Tap("LayerPowerupSelection/playButton");
+    for (const auto& picks : {loadout.buffs, loadout.actives}) {
+        for (const std::string& id : picks) game.Tap(id);
+        game.Tap("LayerPowerupSelection/playButton");
+    }
 }
 
 void AwaitFirstTurn(DrivenGame& game) {

@@ -7,10 +7,16 @@
 /// Playing a match by taps. Points are window pixels.
 namespace glintrove {
 
+/// The power-ups that a player picks before a versus match.
+struct Loadout {
+    std::vector<std::string> buffs = {};
+    std::vector<std::string> actives = {};
+};
+
 /// From the lobby to the stage's first moment of play.
 void StartStage(DrivenGame& game, const std::string& stageId);
-/// From the lobby into the search for an opponent, with no power-ups.
-void SearchOpponent(DrivenGame& game);
+/// From the lobby into the search for an opponent.
+void SearchOpponent(DrivenGame& game, const Loadout& loadout = {});
 
 /// These two return when the photos take taps.
 void AwaitFirstTurn(DrivenGame& game);

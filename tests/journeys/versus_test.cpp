@@ -3,57 +3,13 @@
 #include <future>
 
 #include "backend/rooms/room_service.h"
-#include "journeys/match_play.h"
+#include "journeys/versus_journey.h"
 #include "platform/files.h"
-#include "support/journey.h"
 
 namespace glintrove {
 namespace {
 
-class Versus : public Journey {
-protected:
-    std::unique_ptr<DrivenGame> Enter(const TestAccount& account, uint64_t seed) const {
-        auto game =
-            std::make_unique<DrivenGame>(settingsFile, DrivenGame::Options{account.Argument(), seed, true, false});
-        ReachLobby(*game);
-        return game;
-    }
-
-    /// Two games meet by the random search; the first is the master.
-    void Meet() {
-        master = Enter(masterAccount, 1);
-        guest = Enter(guestAccount, 2);
-        SearchOpponent(*master);
-        master->WaitUntilTappable("StartWithAIBtn");
-        SearchOpponent(*guest);
-        AwaitFirstTurn(*guest);
-        master->WaitUntilGone("startPage");
-    }
-
-    /// Each shows the other's view with the colours and the panels swapped.
-    void ExpectAgreement() {
-        master->Step(0.5F);
-        std::map<std::string, int> mirrored = FoundPieces(*guest);
-        for (auto& [piece, slot] : mirrored) slot = 1 - slot;
-        EXPECT_EQ(FoundPieces(*master), mirrored);
-        const auto scores = Scores(*guest);
-        EXPECT_EQ(Scores(*master), (std::array{scores[1], scores[0]}));
-        EXPECT_EQ(master->TextOf("MatchHud/turnText"), guest->TextOf("MatchHud/turnText"));
-    }
-
-    /// `player` clears every photo that is left.
-    static void PlayOut(DrivenGame& player) {
-        for (ClearPhoto(player); player.Step(0.2F), !player.Shows("EndBanner"); ClearPhoto(player))
-            AwaitNextTurn(player);
-    }
-
-    int64_t Wins(const TestAccount& account) const { return backend.Record(account, "user_game_stat")["winner"]; }
-
-    std::filesystem::path settingsFile = backend.SettingsFile();
-    TestAccount masterAccount = backend.AddAccount();
-    TestAccount guestAccount = backend.AddAccount();
-    std::unique_ptr<DrivenGame> master, guest;
-};
+using Versus = VersusJourney;
 
 TEST_F(Versus, TheComputerPlaysFiveTurnsAndTheWinnerIsPaid) {
     const int64_t coins = backend.BalancesOf(masterAccount).coins;

@@ -172,6 +172,22 @@ TEST_F(PowerupTest, ASlotShowsOneMarkerOfAPowerupUntilItEnds) {
     EXPECT_THAT(match.Showing("PupB002Marker"), IsEmpty());
 }
 
+TEST_F(PowerupTest, APlayerWhoComesBackGetsTheRestOfWhatIsStillRunning) {
+    const double now = Net().Time();
+    SetRoomProperty(RoomKeys::PLAYER_ACTIVATING_POWERUPS, {{LOCK, now - 4}, {PAINT, now - 7}, {"PupZ999", now}}, "0");
+    SetRoomProperty(RoomKeys::PLAYER_ACTIVATING_POWERUPS, {{CARS, now - 4}}, "1");
+    match.manager->playResumed();
+    match.manager->becameMaster();
+    Wait(1.9F);
+    EXPECT_TRUE(IsRunning(LOCK));
+    EXPECT_FALSE(IsRunning(PAINT));
+    EXPECT_THAT(match.Showing("PupB002Marker"), SizeIs(1));
+    Wait(0.3F);
+    EXPECT_FALSE(IsRunning(LOCK));
+    EXPECT_THAT(match.Showing("PupB002Marker"), IsEmpty());
+    EXPECT_THAT(RecordOf(1), IsEmpty());
+}
+
 TEST_F(PowerupTest, ACastThatIsMalformedOrInAnothersNameIsDropped) {
     const std::vector<bool> atOwnSeat = {true, false, false, false};
     match.manager->Send(message::ReceivePowerUp{{true}, LOCK, 1, true});

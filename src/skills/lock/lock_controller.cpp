@@ -68,6 +68,9 @@ void LockController::PowerupEnd() {
 Routine LockController::CloseDoors() {
     leftDoor->anchoredPosition = {LEFT_OPEN_X, 0};
     rightDoor->anchoredPosition = {RIGHT_OPEN_X, 0};
+    // The padlock overhangs its door, and would otherwise show beside one that is out of sight.
+    lockArea->localScale = Vec3(0);
+    lockArea->ScaleTo(1, CLOSING_SECONDS);
     co_await SlideDoors(LEFT_SHUT_X, RIGHT_SHUT_X, CLOSING_SECONDS);
     LayOutKeys();
 }
@@ -75,6 +78,7 @@ Routine LockController::CloseDoors() {
 Routine LockController::OpenDoors() {
     co_await Seconds(SECONDS_BEFORE_OPENING);
     SoundManager::Play(OPENING_SOUND);
+    lockArea->ScaleTo(0, OPENING_SECONDS);
     co_await SlideDoors(LEFT_OPEN_X, RIGHT_OPEN_X, OPENING_SECONDS);
     doorParent->SetActive(false);
     SetPhotoInputBlocked(false);
@@ -87,8 +91,7 @@ Tween LockController::SlideDoors(float leftX, float rightX, float seconds) {
 
 void LockController::StopDoors() {
     doorRoutine.Stop();
-    Tween::KillAllOf(leftDoor);
-    Tween::KillAllOf(rightDoor);
+    for (const Ref<Object>& part : {leftDoor, rightDoor, lockArea}) Tween::KillAllOf(part);
 }
 
 void LockController::LayOutKeys() {
