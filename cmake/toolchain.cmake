@@ -22,6 +22,12 @@ if(GLINTROVE_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+option(GLINTROVE_FUZZ "Let libFuzzer follow the code's branches (needs Clang)" OFF)
+if(GLINTROVE_FUZZ)
+    # Clang 14 cannot compile a coroutine with the check of function types.
+    add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize=function)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     # With relative paths, every checkout on a machine shares one cache, precompiled headers included.

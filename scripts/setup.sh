@@ -1,4 +1,5 @@
-# Sourced by ./play and ./check: moves to the project's root, installs what is missing and defines `build`.
+# Sourced by ./play, ./check and the scripts here: moves to the project's root, installs what is missing (from
+# packages.txt and the caller's EXTRA_PACKAGES) and defines `build`.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
@@ -7,7 +8,7 @@ install_missing_packages() {
     grep -qs '^ID=debian$' /etc/os-release || return 0
 
     local package missing=() as_root=()
-    for package in $(grep -v '^#' packages.txt); do
+    for package in $(grep -v '^#' packages.txt) ${EXTRA_PACKAGES:-}; do
         [ "$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null)" = installed ] || missing+=("$package")
     done
     [ ${#missing[@]} -gt 0 ] || return 0

@@ -7,7 +7,24 @@
 namespace glintrove {
 namespace {
 
-constexpr int LONGEST_SIDE = 8192;
+constexpr uint32_t LONGEST_SIDE = 4096;
+
+/// The longer side that a file claims, read before any memory is set aside for it; 0 when it names none.
+uint32_t ClaimedSide(std::string_view file, bool isPng) {
+    const auto number = [file](size_t at, size_t length) {
+        uint32_t value = 0;
+        for (const unsigned char byte : file.substr(std::min(at, file.size()), length)) value = value << 8 | byte;
+        return value;
+    };
+    if (isPng) return std::max(number(16, 4), number(20, 4));
+
+    // A JPEG file is a chain of segments, each with a marker and a length; the frame header holds the size.
+    for (size_t at = 2; number(at, 1) == 0xFF; at += 2 + number(at + 2, 2)) {
+        const uint32_t marker = number(at + 1, 1);
+        if (marker >= 0xC0 && marker <= 0xC2) return std::max(number(at + 5, 2), number(at + 7, 2));
+    }
+    return 0;
+}
 
 uint8_t ToByte(float value) {
     return static_cast<uint8_t>(static_cast<int>(Clamp01(value) * 510 + 1) / 2);
@@ -23,12 +40,12 @@ Bitmap::Bitmap(int width, int height, Pixel fill)
     : width(std::max(width, 0)), height(std::max(height, 0)), pixels(size_t(this->width) * this->height, fill) {}
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
+    const bool isPng = bytes.starts_with("\x89PNG");
+    if (const uint32_t side = ClaimedSide(bytes, isPng); side == 0 || side > LONGEST_SIDE) return std::nullopt;
+
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!source) return std::nullopt;
-    const bool isPng = IMG_isPNG(source);
-    SdlSurface surface(isPng ? IMG_LoadPNG_RW(source) : IMG_isJPG(source) ? IMG_LoadJPG_RW(source) : nullptr);
+    SdlSurface surface(isPng ? IMG_LoadPNG_RW(source) : IMG_LoadJPG_RW(source));
     SDL_RWclose(source);
-    if (!surface || std::max(surface->w, surface->h) > LONGEST_SIDE) return std::nullopt;
 
     Bitmap bitmap = ToBitmap(std::move(surface));
     if (bitmap.pixels.empty()) return std::nullopt;

@@ -144,7 +144,7 @@ public:
     void Write(const std::variant<Kinds...>& variant) {
         packer.pack_array(2);
         packer.pack(variant.index());
-        std::visit([this](const auto& content) { Write(content); }, variant);
+        std::visit([this](const auto& content) { this->Write(content); }, variant);
     }
 
 private:
