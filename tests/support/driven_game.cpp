@@ -59,6 +59,12 @@ void DrivenGame::Quit() {
     }
 }
 
+void DrivenGame::KillDuring(const json& command, std::chrono::milliseconds delay) {
+    process->WriteLine(command.dump());
+    process->Wait(delay);
+    Kill();
+}
+
 void DrivenGame::Kill() {
     process->Signal(SIGKILL);
     process.reset();

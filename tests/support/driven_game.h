@@ -45,6 +45,8 @@ public:
     void Quit();
     void Kill();
     void Relaunch();
+    /// Kills it in the middle of whatever it does that long after the command.
+    void KillDuring(const nlohmann::json& command, std::chrono::milliseconds delay);
 
     void Step(float seconds);
     void WaitFor(const std::string& name, float seconds = PATIENCE);

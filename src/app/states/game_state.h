@@ -4,6 +4,9 @@
 
 namespace glintrove {
 
+/// How long a state that failed to reach the server shows why, before it tries again.
+constexpr double SERVER_RETRY_SECONDS = 10;
+
 /// A phase of the application. Its object is active only while the state runs, so its routines end when it is left.
 class GameState : public Component {
 public:

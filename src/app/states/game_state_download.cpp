@@ -6,6 +6,7 @@
 #include "app/states/game_state_lobby.h"
 #include "app/states/game_state_manager.h"
 #include "core/platform_services.h"
+#include "core/routines/component_routines.h"
 #include "data/config/game_settings.h"
 #include "data/photos/asset_bundle_map.h"
 #include "data/stored_items.h"
@@ -21,7 +22,6 @@ namespace {
 /// Where start-up leaves the bar.
 constexpr float START_UP_PROGRESS = 50;
 constexpr float FULL_PROGRESS = 100;
-constexpr const char* FAILED = "start_status_manifest_download_failed";
 constexpr const char* BANNERS = "banners";
 
 void LoadBannerTemplates(const AssetBundle& banners) {
@@ -64,12 +64,12 @@ Routine GameState_Download::InitAssetBundleManagerRoutine() {
     co_await bundles.Initialize();
     if (!bundles.Manifest()) {
         Log::Warn("Manifest Download Failed");
-        co_return ShowStatus(FAILED);
+        co_return RetryLater();
     }
 
     const BundleDownload channels(std::vector<std::string>(1, "channel_setting"));
     co_await Until([&] { return !channels.IsRunning(); });
-    if (channels.ReportErrors()) co_return ShowStatus(FAILED);
+    if (channels.ReportErrors()) co_return RetryLater();
     if (const auto setting = channels.LoadRecord<ChannelSetting>("channel_setting", "ChannelSetting")) {
         GameSettings::GetInstance()->channelSetting = *setting;
     }
@@ -89,7 +89,7 @@ Routine GameState_Download::UpdateAssets(std::string activeVariant) {
         ShowStatus("start_status_downloading");
         co_await NextFrame();
     }
-    if (download.ReportErrors()) co_return ShowStatus(FAILED);
+    if (download.ReportErrors()) co_return RetryLater();
 
     Log::Info("<color=green>AssetBundle Download Complete</color>");
     for (const auto& [name, request] : download.Requests()) {
@@ -103,6 +103,11 @@ Routine GameState_Download::UpdateAssets(std::string activeVariant) {
     ShowStatus("start_status_done");
     co_await NextFrame();
     GoToLobby();
+}
+
+void GameState_Download::RetryLater() {
+    ShowStatus("start_status_manifest_download_failed");
+    RunAfter(this, SERVER_RETRY_SECONDS, [this] { StartRoutine(InitAssetBundleManagerRoutine()); });
 }
 
 void GameState_Download::GoToLobby() {

@@ -14,7 +14,7 @@ class LayerTitle;
 struct BannerTemplateDict : std::map<std::string, Sprite> {};
 
 /// Brings the bundles up to date behind the title screen, at start-up and after every match, and opens the lobby.
-/// After a failure it stays, showing why.
+/// After a failure it shows why, and tries again.
 class GameState_Download : public GameState {
 public:
     void Entered() override;
@@ -24,6 +24,7 @@ private:
     Routine InitAssetBundleManagerRoutine();
     Routine UpdateAssets(std::string activeVariant);
     void ShowStatus(const std::string& textKey);
+    void RetryLater();
     void GoToLobby();
 
     Ref<LayerTitle> loadingLayer;

@@ -29,7 +29,6 @@ namespace glintrove {
 namespace {
 
 constexpr double READY_TIMEOUT_SECONDS = 60;
-constexpr double RETRY_SECONDS = 10;
 constexpr float CONNECTING_PROGRESS = 10;
 constexpr float BUNDLES_PROGRESS_SPAN = 40;
 constexpr const char* PERMISSION_ASKED = "show_request_permission";
@@ -86,10 +85,10 @@ void GameState_Init::AbandonStartUp() {
     startUp = std::make_unique<Tracked>();
 }
 
-void GameState_Init::RetryLater() {
+void GameState_Init::RetryLater(const std::string& textKey) {
     AbandonStartUp();
-    ShowStatus(CONNECTING_PROGRESS, "start_status_no_answer");
-    RunAfter(this, RETRY_SECONDS, [this] { InitWithServer(); });
+    ShowStatus(CONNECTING_PROGRESS, textKey);
+    RunAfter(this, SERVER_RETRY_SECONDS, [this] { InitWithServer(); });
 }
 
 Routine GameState_Init::WaitUntilReady() {
@@ -168,7 +167,7 @@ Routine GameState_Init::InitAssetBundleManagerRoutine() {
     co_await bundles.Initialize();
     if (!bundles.Manifest()) {
         Log::Warn("Manifest Download Failed");
-        co_return ShowStatus(CONNECTING_PROGRESS, "start_status_manifest_download_failed");
+        co_return RetryLater("start_status_manifest_download_failed");
     }
 
     const std::vector<std::string> names = {"character_list", "name_list"};
@@ -178,7 +177,7 @@ Routine GameState_Init::InitAssetBundleManagerRoutine() {
         ShowStatus(progress(), "start_status_downloading");
         co_await NextFrame();
     }
-    if (download.ReportErrors()) co_return ShowStatus(progress(), "start_status_error_init_download_failed");
+    if (download.ReportErrors()) co_return RetryLater("start_status_error_init_download_failed");
     Log::Info("<color=green>Intialize Download Complete</color>");
     ShowStatus(progress(), "start_status_init_download_completed");
     co_await Seconds(0.1);

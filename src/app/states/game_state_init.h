@@ -34,7 +34,7 @@ private:
 
     void ShowStatus(float progress, const std::string& textKey);
     void AbandonStartUp();
-    void RetryLater();
+    void RetryLater(const std::string& textKey = "start_status_no_answer");
 
     Routine WaitUntilReady();
     void InitWithServer();
