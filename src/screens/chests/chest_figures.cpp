@@ -16,12 +16,15 @@ SkeletonAnimation Appear() {
             {"half", Rotation, {{0, -200}, {0.5F, 0, Ease::OutQuad}, {0.65F, 8}, {0.8F, -8}, {0.9F, 0}}}};
 }
 
-}  // namespace
-
-NodeOf<SkeletonGraphic> ChestMachine(CHEST_TYPE type) {
-    SkeletonData data{.bones = {{.name = "chest",
-                                 .sprite = Sprite::Named(CHEST_SPRITES.at(static_cast<size_t>(type))),
-                                 .centre = {0, 260}}}};
+/// Has a body for each skin.
+NodeOf<SkeletonGraphic> Machine(const std::map<std::string, CHEST_TYPE>& skins) {
+    SkeletonData data;
+    for (const auto& [skin, type] : skins) {
+        data.bones.push_back({.name = "chest",
+                              .sprite = Sprite::Named(CHEST_SPRITES.at(static_cast<size_t>(type))),
+                              .centre = {0, 260},
+                              .skin = skin});
+    }
     data.animations["idle"] = {{"chest", ScaleY, {{0, 1}, {1.2F, 1.02F, Ease::InOutSine}, {2.4F, 1, Ease::InOutSine}}},
                                {"chest", Y, {{0, 0}}},
                                {"chest", Rotation, {{0, 0}}}};
@@ -49,6 +52,17 @@ NodeOf<SkeletonGraphic> ChestMachine(CHEST_TYPE type) {
         {"chest", ScaleY, {{2, 1}, {2.45F, 0.82F}, {2.6F, 1.14F}, {3.1F, 1, Ease::OutElastic}}},
         {"chest", ScaleX, {{2, 1}, {2.45F, 1.12F}, {2.6F, 0.92F}, {3.1F, 1, Ease::OutElastic}}}};
     return Make<SkeletonGraphic>(std::move(data), "idle");
+}
+
+}  // namespace
+
+NodeOf<SkeletonGraphic> ChestMachine(CHEST_TYPE type) {
+    return Machine({{"", type}});
+}
+
+NodeOf<SkeletonGraphic> SkinnedChestMachine() {
+    using enum CHEST_TYPE;
+    return Machine({{"Normal", NORMAL}, {"Best", RARE}, {"Silver", PRECIOUS}, {"TV", AD}});
 }
 
 void ShowChestReady(SkeletonGraphic& machine, bool isReady) {

@@ -9,6 +9,8 @@ namespace glintrove {
 /// A chest under its dome of capsules, 400 by 520 and standing on its pivot. It plays "idle", and also has "ready",
 /// a hopeful hop, and "lottery", the shaking before a capsule comes out.
 NodeOf<SkeletonGraphic> ChestMachine(CHEST_TYPE type);
+/// The same in the skins "Normal", "Best", "Silver" and "TV".
+NodeOf<SkeletonGraphic> SkinnedChestMachine();
 
 /// Lets a machine loop "ready" or "idle", without starting over when it does so already.
 void ShowChestReady(SkeletonGraphic& machine, bool isReady);

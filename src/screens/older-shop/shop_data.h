@@ -23,7 +23,7 @@ struct ShopData {
     std::string spriteName;
     std::string specialTitle;
     bool timeLimited = false;
-    DateTime timeLimit;
+    DateTime timeLimit = std::chrono::sys_days(std::chrono::year(2017) / 1 / 1);
     std::string priceText;
     Background bg = Background::NONE;
     /// The key that the server knows it by.
