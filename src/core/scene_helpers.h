@@ -48,7 +48,13 @@ template <class T = Collider>
 std::vector<T*> GetOverlapColliders(const Collider& collider, std::string_view tag = {}) {
     std::vector<T*> found;
     for (Collider* other : Physics::Overlapping(collider)) {
-        T* component = dynamic_cast<T*>(other) ? dynamic_cast<T*>(other) : other->Get<T>();
+        T* component = nullptr;
+        if constexpr (std::is_base_of_v<T, Collider>) {
+            component = other;
+        } else {
+            component = dynamic_cast<T*>(other);
+            if (!component) component = other->Get<T>();
+        }
         if (component && (tag.empty() || other->GetObject().tag == tag)) found.push_back(component);
     }
     return found;

@@ -92,6 +92,13 @@ TEST_F(BakeTest, ABrokenSourceIsNamedWithItsReasonUntilItIsMended) {
     EXPECT_EQ(Baked("server/texts/zh-TW.json"), R"({"ok":"好"})");
 }
 
+TEST_F(BakeTest, TwoSourcesOfOneBakedFileAreRefused) {
+    Put("bundles/flags/red.svg", Svg("", ""));
+    Put("bundles/flags/red.png", "not a picture either way");
+    Bake();
+    EXPECT_THAT(errors, Contains(HasSubstr("staging/flags/red.png is made by")));
+}
+
 TEST_F(BakeTest, TheManifestListsEveryVariantOfABundleWithItsDigest) {
     Baker baker(output.Path(), code);
     baker.Run({{.name = "b", .make = [] { return std::vector{VariantBundleAsset("farm", "b.txt", "2")}; }},

@@ -23,13 +23,16 @@ PhotoData SamplePhoto() {
 
 /// A photo with a list of `items` and the encoded `size`.
 std::string WithList(const std::string& items, const std::string& size) {
-    return "\x81\xb0"s + "answerPiecesData" + "\x82\xa5_size" + size + "\xa6_items" + items;
+    std::string photo = "\x81\xb0" "answerPiecesData" "\x82\xa5_size";
+    photo += size;
+    photo += "\xa6_items";
+    return photo + items;
 }
 
 TEST(PhotoData, SurvivesPackingAndEveryTruncationIsRefused) {
     const std::string bytes = PhotoData::Pack(SamplePhoto());
     EXPECT_EQ(PhotoData::Unpack(bytes), SamplePhoto());
-    EXPECT_THAT(bytes, testing::HasSubstr("\xaa"s + "difficulty" + "\x81\xa7value__\x02"));
+    EXPECT_THAT(bytes, testing::HasSubstr("\xaa" "difficulty" "\x81\xa7value__\x02"s));
     for (size_t length = 0; length < 400; ++length) {
         EXPECT_THROW(PhotoData::Unpack(bytes.substr(0, length)), PhotoFormatError);
     }

@@ -54,6 +54,10 @@ bool Baker::RunOne(const Job& job) {
         const bool isUpToDate = IsUpToDate(job, fingerprint);
         Stamp stamp = isUpToDate ? previous.at(job.name) : Make(job, std::move(fingerprint));
         const std::scoped_lock lock(mutex);
+        for (const auto& [path, digest] : stamp.outputs) {
+            const auto [writer, isFirst] = writers.emplace(path, job.name);
+            if (!isFirst) Fail("{} is made by \"{}\" too", path, writer->second);
+        }
         if (!current.emplace(job.name, std::move(stamp)).second) Fail("two jobs have this name");
         return !isUpToDate;
     } catch (const std::exception& error) {

@@ -61,6 +61,8 @@ private:
 
     std::mutex mutex;
     std::map<std::string, Stamp> current;
+    /// Which job made each output, so that two jobs cannot write one file.
+    std::map<std::string, std::string> writers;
     std::vector<std::string> errors;
     size_t redoneCount = 0;
 };
