@@ -73,9 +73,9 @@ TEST_F(AdsTest, ASkippedVideoIsReportedAndNotCounted) {
 }
 
 TEST_F(AdsTest, TwoSlowConfirmationsRewardOnce) {
-    server.Answer(STOP, {R"({"suc":1,"response":{"reward":{"coin":5}}})"});
+    server.Answer(STOP, {.body = R"({"suc":1,"response":{"reward":{"coin":5}}})", .heldUntilCount = 2});
     Show();
-    // Game time races ahead, so that further attempts leave before the first is answered.
+    // Game time races ahead, so that a second attempt leaves while the first waits for its answer.
     Time::SetScale(100'000);
     endVideo(true);
     Frames(2);

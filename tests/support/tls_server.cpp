@@ -3,6 +3,7 @@
 #include <httplib.h>
 #include <openssl/core_names.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -59,8 +60,13 @@ struct TlsServer::State {
     void Handle(const httplib::Request& request, httplib::Response& response) {
         std::unique_lock lock(mutex);
         requests.push_back({request.path, request.body, {request.headers.begin(), request.headers.end()}});
+        ending.notify_all();
         const Reply reply = replies.contains(request.path) ? replies[request.path] : Reply{.status = 404};
         if (reply.fault == Reply::Fault::Stall) ending.wait(lock, [this] { return isEnding; });
+        ending.wait(lock, [&] {
+            return isEnding ||
+                   size_t(std::ranges::count(requests, request.path, &Request::path)) >= reply.heldUntilCount;
+        });
 
         response.status = reply.status;
         if (reply.fault != Reply::Fault::CutOff) return response.set_content(reply.body, "application/json");

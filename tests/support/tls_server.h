@@ -23,6 +23,8 @@ public:
         std::string body{};
         int status = 200;
         Fault fault = Fault::None;
+        /// Each request to the path waits for its answer until this many have arrived.
+        size_t heldUntilCount = 0;
     };
 
     TlsServer();

@@ -23,7 +23,10 @@ PhotoData SamplePhoto() {
 
 /// A photo with a list of `items` and the encoded `size`.
 std::string WithList(const std::string& items, const std::string& size) {
-    std::string photo = "\x81\xb0" "answerPiecesData" "\x82\xa5_size";
+    std::string photo =
+        "\x81\xb0"
+        "answerPiecesData"
+        "\x82\xa5_size";
     photo += size;
     photo += "\xa6_items";
     return photo + items;
@@ -32,7 +35,9 @@ std::string WithList(const std::string& items, const std::string& size) {
 TEST(PhotoData, SurvivesPackingAndEveryTruncationIsRefused) {
     const std::string bytes = PhotoData::Pack(SamplePhoto());
     EXPECT_EQ(PhotoData::Unpack(bytes), SamplePhoto());
-    EXPECT_THAT(bytes, testing::HasSubstr("\xaa" "difficulty" "\x81\xa7value__\x02"s));
+    EXPECT_THAT(bytes, testing::HasSubstr("\xaa"
+                                          "difficulty"
+                                          "\x81\xa7value__\x02"s));
     for (size_t length = 0; length < 400; ++length) {
         EXPECT_THROW(PhotoData::Unpack(bytes.substr(0, length)), PhotoFormatError);
     }
