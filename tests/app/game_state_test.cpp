@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/menu/stamina_text.h"
+#include "app/start_game.h"
 #include "app/states/game_state_init.h"
 #include "app/states/game_state_manager.h"
 #include "app/states/launch_link.h"
@@ -8,6 +9,7 @@
 #include "data/tables/data_texts.h"
 #include "engine/assets/preferences.h"
 #include "support/engine_test.h"
+#include "support/server_test.h"
 #include "support/stored_records.h"
 
 namespace glintrove {
@@ -55,6 +57,19 @@ TEST_F(GameStateTest, TheDisplayLanguageIsTheStoredOneOrTheDevicesIfTheServerOff
         GameState_Init::DetectLanguage();
         EXPECT_EQ(Shared<Preferences>().GetString("language"), shown);
     }
+}
+
+using BootTest = ServerTest;
+
+TEST_F(BootTest, AnEmptyServerAddressLeavesTheConfiguredOne) {
+    server.Answer("/data_get",
+                  {R"({"suc":1,"ver":{"data":1},"data":[{"key":"initial","hash":"1","data":{"api_url":""}}]})"});
+    StartGame();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (server.Requests().size() < 2 && std::chrono::steady_clock::now() < deadline) Settle();
+    const auto requests = server.Requests();
+    ASSERT_EQ(requests.size(), 2U);
+    EXPECT_THAT(requests[1].body, testing::HasSubstr(R"("setting")"));
 }
 
 TEST(LaunchLink, YieldsOnlyPlainInvitationIds) {

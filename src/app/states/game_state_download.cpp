@@ -1,5 +1,7 @@
 #include "app/states/game_state_download.h"
 
+#include <fmt/format.h>
+
 #include "app/menu/game_menu_ui_manager.h"
 #include "app/menu/layer_title.h"
 #include "app/states/bundle_download.h"
@@ -79,7 +81,7 @@ Routine GameState_Download::InitAssetBundleManagerRoutine() {
 Routine GameState_Download::UpdateAssets(std::string activeVariant) {
     std::vector<std::string> names = {"character_list", BANNERS};
     for (const std::string& photoSet : GameSettings::GetInstance()->channelSetting.GetBundleList()) {
-        names.push_back(photoSet + "." + activeVariant);
+        names.push_back(fmt::format("{}.{}", photoSet, activeVariant));
     }
 
     Log::Info("<color=green>AssetBundle Download Begin</color>");
