@@ -95,6 +95,11 @@ TEST_F(Drawing, TextWrapsShrinksAndFallsBack) {
     };
     EXPECT_EQ(layOut("one two three\nfour", {170, 0}, true).lineCount, 3);
     EXPECT_EQ(layOut("找出兩張圖片的不同之處。", {170, 0}, true).lineCount, 3);
+    // Four ideographs fit a line, but the last one does not stand alone with its full stop.
+    const TextLayout widowed = layOut("一二三四五六七八九。", {170, 0}, true);
+    EXPECT_EQ(std::ranges::count(widowed.glyphs, widowed.glyphs.back().pen.y,
+                                 [](const TextLayout::PlacedGlyph& placed) { return placed.pen.y; }),
+              3);
     EXPECT_EQ(layOut("安", {}, false).glyphs.at(0).glyph.font, Font::Named("chinese"));
 
     for (const bool wraps : {false, true}) {

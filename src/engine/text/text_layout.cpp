@@ -1,5 +1,7 @@
 #include "engine/text/text_layout.h"
 
+#include <ranges>
+
 #include "engine/text/rich_text.h"
 
 namespace glintrove {
@@ -19,11 +21,32 @@ bool IsIdeographic(char32_t character) {
     return character >= 0x2E80;
 }
 
+constexpr std::u32string_view NEVER_FIRST = U" ，。、！？：；）」』》…,.!?:;)%";
+constexpr std::u32string_view NEVER_LAST = U"（「『《(";
+
+bool IsAmong(std::u32string_view characters, char32_t character) {
+    return characters.find(character) != characters.npos;
+}
+
 bool MayBreakBetween(char32_t before, char32_t after) {
-    constexpr std::u32string_view NEVER_FIRST = U" ，。、！？：；）」』》…,.!?:;)%";
-    constexpr std::u32string_view NEVER_LAST = U"（「『《(";
-    if (NEVER_FIRST.find(after) != NEVER_FIRST.npos || NEVER_LAST.find(before) != NEVER_LAST.npos) return false;
+    if (IsAmong(NEVER_FIRST, after) || IsAmong(NEVER_LAST, before)) return false;
     return before == ' ' || before == '-' || IsIdeographic(before) || IsIdeographic(after);
+}
+
+/// A wrapped paragraph that would end on one ideograph and its punctuation takes the ideograph before it along.
+void KeepWidowCompany(const std::vector<TextLayout::PlacedGlyph>& text, Line& before, Line& last) {
+    const auto character = [&](size_t i) { return text[i].glyph.character; };
+    const auto isPunctuation = [&](size_t i) { return IsAmong(NEVER_FIRST, character(i)); };
+    const bool isWidow = last.begin == before.end && last.begin < last.end && IsIdeographic(character(last.begin)) &&
+                         std::ranges::all_of(std::views::iota(last.begin + 1, last.end), isPunctuation);
+    if (!isWidow || before.end - before.begin < 3 ||
+        !MayBreakBetween(character(before.end - 2), character(before.end - 1))) {
+        return;
+    }
+    const float moved = text[--before.end].glyph.advance;
+    before.width -= moved;
+    --last.begin;
+    last.width += moved;
 }
 
 /// Lines no wider than `limit`; a word that is wider is split only when `splitsWords`.
@@ -52,6 +75,7 @@ std::vector<Line> BreakLines(const std::vector<TextLayout::PlacedGlyph>& text, f
         line = {.begin = i + 1};
         pen = 0;
     }
+    if (lines.size() > 1) KeepWidowCompany(text, lines[lines.size() - 2], lines.back());
     return lines;
 }
 

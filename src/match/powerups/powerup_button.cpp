@@ -10,7 +10,6 @@ namespace glintrove {
 namespace {
 
 constexpr float FLASH_SECONDS = 0.5F;
-constexpr float EMPTY_SOCKET_ALPHA = 0.2F;
 
 const SharedSkillSettings& Art() {
     return GameSettings::GetInstance()->sharedSkillSettings;
@@ -39,7 +38,6 @@ void PowerupButton::Refresh() {
     countBadge->SetActive(controller != nullptr);
     if (!controller) {
         background->sprite = Sprite::Named(Art().bgEmpty);
-        background->color.a = EMPTY_SOCKET_ALPHA;
         return;
     }
     const PowerupSettings& settings = controller->powerupSettings;

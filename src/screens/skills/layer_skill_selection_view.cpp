@@ -38,17 +38,24 @@ Node Footer(Layer& layer) {
 }  // namespace
 
 Node LayerSkillSelection::View(Layer& layer) {
-    const Node grid = Plate(Theme::NIGHT.WithA(0.5F), 40)
-                          .Size(1580, 660)
-                          .Add(Spawner<UISkillSlot>().At(-2 * horizontalSpacing, 178).Bind(layer.spawnerSkillSlot),
-                               IconButton(Tone::Blue, "kit/arrow_left", 110)
-                                   .At(-870, 0)
-                                   .Bind(FIELD(layer.leftButton))
-                                   .OnTap(layer, &Layer::OnPrevPage),
-                               IconButton(Tone::Blue, "kit/arrow_right", 110)
-                                   .At(870, 0)
-                                   .Bind(FIELD(layer.rightButton))
-                                   .OnTap(layer, &Layer::OnNextPage));
+    // Empty sockets mark the page's places, under the cards that the spawner lays on them.
+    const auto sockets = Repeat(CARDS_PER_PAGE, [](int place) {
+        return Picture("slots/socket")
+            .Size(210)
+            .At((place % CARDS_PER_ROW - 2) * horizontalSpacing, 178 - place / CARDS_PER_ROW * verticalSpacing);
+    });
+    const Node grid =
+        Plate(Theme::NIGHT.WithA(0.5F), 40)
+            .Size(1580, 660)
+            .Add(sockets, Spawner<UISkillSlot>().At(-2 * horizontalSpacing, 178).Bind(layer.spawnerSkillSlot),
+                 IconButton(Tone::Blue, "kit/arrow_left", 110)
+                     .At(-870, 0)
+                     .Bind(FIELD(layer.leftButton))
+                     .OnTap(layer, &Layer::OnPrevPage),
+                 IconButton(Tone::Blue, "kit/arrow_right", 110)
+                     .At(870, 0)
+                     .Bind(FIELD(layer.rightButton))
+                     .OnTap(layer, &Layer::OnNextPage));
     const Node description =
         Outlined({}, Theme::BODY_SIZE).Set(&Label::wraps, true).Size(1540, 110).Bind(FIELD(layer.skillDesc));
 
