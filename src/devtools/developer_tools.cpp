@@ -1,0 +1,20 @@
+#include "devtools/developer_tools.h"
+
+#include "devtools/overlays/debug_gui.h"
+#include "devtools/overlays/debug_net.h"
+#include "engine/scene/space.h"
+#include "engine/scene/world.h"
+
+namespace glintrove {
+
+Node DeveloperTools() {
+    return Group(Make<DebugGUI>().Set(&DebugGUI::windowRect, Rect{0, 0, CANVAS_WIDTH / 3, 0}).Named("DebugGUI"),
+                 Make<DebugNet>().Named("DebugNet"))
+        .Named("DeveloperTools");
+}
+
+void PlaceDeveloperTools() {
+    Shared<World>().sceneLoaded.Add({Forever(), [](const std::string& /*scene*/) { Instantiate(DeveloperTools()); }});
+}
+
+}  // namespace glintrove
