@@ -1,5 +1,6 @@
 #include "devtools/developer_tools.h"
 
+#include "devtools/debug_functions.h"
 #include "devtools/overlays/debug_gui.h"
 #include "devtools/overlays/debug_net.h"
 #include "engine/scene/space.h"
@@ -9,7 +10,7 @@ namespace glintrove {
 
 Node DeveloperTools() {
     return Group(Make<DebugGUI>().Set(&DebugGUI::windowRect, Rect{0, 0, CANVAS_WIDTH / 3, 0}).Named("DebugGUI"),
-                 Make<DebugNet>().Named("DebugNet"))
+                 Make<DebugNet>().Named("DebugNet"), Make<DebugFunctions>().Named("DebugFunctions"))
         .Named("DeveloperTools");
 }
 

@@ -4,7 +4,7 @@
 
 namespace glintrove {
 
-/// The developer tools of one scene: the debug window and the room inspector.
+/// The developer tools of one scene: the debug window, the room inspector and the cheats.
 Node DeveloperTools();
 
 /// Places them into every scene that loads from now on.

@@ -2,10 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include "devtools/layer_ai_test_options.h"
 #include "devtools/overlays/debug_gui.h"
 #include "devtools/overlays/debug_net.h"
+#include "engine/assets/preferences.h"
 #include "engine/scene/time.h"
+#include "engine/widgets/input_field.h"
 #include "support/engine_test.h"
+#include "ui/nodes/ui_spawner.h"
 
 namespace glintrove {
 namespace {
@@ -60,6 +64,35 @@ TEST_F(DeveloperToolsTest, TheRoomInspectorShowsEachKindOfValue) {
         {std::monostate{}, ""},
     };
     for (const auto& [value, text] : shown) EXPECT_EQ(DebugNet::ValueText(value), text) << text;
+}
+
+TEST_F(DeveloperToolsTest, TheComputersOptionsAreStoredUpToTheFirstThatIsNoNumber) {
+    UISpawner& spawner = Instantiate(Spawner<LayerAITestOptions>());
+    auto& options = spawner.Spawn<LayerAITestOptions>();
+    const Preferences& stored = Shared<Preferences>();
+    options.debug_coolDownMax->SetText("2.5");
+    options.debug_wrongPercentage->SetText(" 25 ");
+    options.ApplyTestSettings();
+    EXPECT_FALSE(stored.HasKey("debug_coolDownMin"));
+    EXPECT_EQ(stored.GetFloat("debug_coolDownMax"), 2.5F);
+    EXPECT_EQ(stored.GetFloat("debug_wrongPercentage"), 0.25F);
+
+    options.debug_coolDownMin->SetText("1");
+    options.debug_coolDownMax->SetText("many");
+    options.debug_wrongPercentage->SetText("150");
+    options.ApplyTestSettings();
+    EXPECT_EQ(stored.GetFloat("debug_coolDownMin"), 1);
+    EXPECT_EQ(stored.GetFloat("debug_coolDownMax"), 2.5F) << "the field that is no number stops the rest";
+    EXPECT_EQ(stored.GetFloat("debug_wrongPercentage"), 0.25F);
+
+    options.Close();
+    Frames(60);
+    auto& again = spawner.Spawn<LayerAITestOptions>();
+    again.debug_coolDownMin->SetText("");
+    EXPECT_EQ(again.debug_wrongPercentage->Text(), "25");
+    again.UseDefaultAISettings();
+    EXPECT_TRUE(stored.HasKey("debug_coolDownMin")) << "an empty field leaves its key";
+    EXPECT_FALSE(stored.HasKey("debug_coolDownMax") || stored.HasKey("debug_wrongPercentage"));
 }
 
 }  // namespace
