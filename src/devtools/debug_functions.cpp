@@ -8,8 +8,10 @@
 #include "data/config/game_settings.h"
 #include "data/match/match_records.h"
 #include "devtools/layer_ai_test_options.h"
+#include "devtools/net_test/test_launcher.h"
 #include "engine/render/overlay.h"
 #include "engine/scene/space.h"
+#include "engine/scene/world.h"
 #include "match/global_game_controller.h"
 #include "match/net/data_transfer_controller.h"
 #include "server/api/rpc_request_helper.h"
@@ -75,6 +77,8 @@ void DebugFunctions::OnGui() {
         if (ImGui::Button("Seat the computer")) FillAIForGame();
         ImGui::SameLine();
         if (ImGui::Button("Gain experience")) GainEXP();
+        ImGui::SameLine();
+        if (ImGui::Button("Room test")) Shared<World>().LoadScene(TestLauncher::SCENE);
     }
     ImGui::End();
 }

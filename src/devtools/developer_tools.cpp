@@ -1,6 +1,7 @@
 #include "devtools/developer_tools.h"
 
 #include "devtools/debug_functions.h"
+#include "devtools/net_test/test_launcher.h"
 #include "devtools/overlays/debug_gui.h"
 #include "devtools/overlays/debug_net.h"
 #include "engine/scene/space.h"
@@ -15,6 +16,7 @@ Node DeveloperTools() {
 }
 
 void PlaceDeveloperTools() {
+    Shared<World>().AddScene(TestLauncher::SCENE, TestLauncher::Scene);
     Shared<World>().sceneLoaded.Add({Forever(), [](const std::string& /*scene*/) { Instantiate(DeveloperTools()); }});
 }
 
