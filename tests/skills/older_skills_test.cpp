@@ -1,0 +1,145 @@
+#include <gmock/gmock.h>
+
+#include "data/config/skill_settings.h"
+#include "engine/scene/time.h"
+#include "engine/widgets/image.h"
+#include "match/photos/photo_board.h"
+#include "skills/older/older_overlays.h"
+#include "support/engine_test.h"
+#include "support/staged_match.h"
+
+namespace glintrove {
+namespace {
+
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class OlderSkillTest : public EngineTest {
+protected:
+    void Wait(float seconds) { Frames(RoundToInt(seconds * FRAMES_PER_SECOND)); }
+
+    /// On the match's board, lasting ten seconds.
+    template <class Skill>
+    Skill& Place() {
+        Skill& skill = Instantiate(Compose<Skill>(), &match.manager->board->GetObject());
+        skill.skillSettings = std::make_shared<SkillSettings>();
+        skill.skillSettings->effectDurationList = {10};
+        return skill;
+    }
+
+    template <class Skill>
+    Skill& Cast() {
+        Skill& skill = Place<Skill>();
+        skill.ApplySkill(0, StagedMatch::COMPUTER_SEAT, {}, 1, 1);
+        return skill;
+    }
+
+    Object& RightPhoto() const { return match.manager->board->rightPhoto->GetObject(); }
+
+    StagedMatch match;
+};
+
+TEST_F(OlderSkillTest, RainAndADollCoverThePhotoUntilTheirEndAndNoDollComesAfterTheMatch) {
+    const int photoChildren = RightPhoto().ChildCount();
+    auto& rain = Cast<RainController>();
+    auto& doll = Cast<AnnoyingDollController>();
+    EXPECT_EQ(rain.GetTimeLeft(), 10);
+    EXPECT_THAT(match.Showing("rain"), SizeIs(1));
+    ASSERT_THAT(doll.Dolls(), SizeIs(1));
+    const Vec2 spot = doll.Dolls()[0]->anchoredPosition;
+    EXPECT_LE(std::abs(spot.x), 380);
+    EXPECT_LE(std::abs(spot.y), 320);
+
+    rain.SkillEnd();
+    doll.SkillEnd();
+    Frames();
+    EXPECT_EQ(RightPhoto().ChildCount(), photoChildren);
+    doll.ShowDoll();
+    EXPECT_THAT(doll.Dolls(), IsEmpty()) << "an ended doll stays away";
+
+    match.manager->gameEnd = true;
+    Cast<AnnoyingDollController>();
+    EXPECT_THAT(match.Showing("doll"), IsEmpty());
+}
+
+TEST_F(OlderSkillTest, FiguresRunInSixWavesNeverPastTheirPanelAndStopWithTheirEnd) {
+    auto& running = Place<RunningBackController>();
+    Object& panel = running.GetObject();
+    panel.anchorMin = panel.anchorMax = CENTRE;
+    panel.sizeDelta = {800, 600};
+    // At double speed a figure moves further in a frame than the window in which it counts as arrived.
+    Time::SetScale(2);
+    running.ApplySkill(0, 1, {}, 1, 1);
+    const auto figures = [&] { return running.GetObject().Children(); };
+    EXPECT_THAT(figures(), SizeIs(3));
+    float farthest = 0;
+    bool hasStartedOver = false;
+    for (int frame = 0; frame < 75; ++frame) {
+        std::vector<float> before;
+        for (const auto& figure : figures()) before.push_back(figure->anchoredPosition.x);
+        Frames();
+        for (size_t i = 0; i < before.size(); ++i) {
+            const auto& unit = *figures()[i]->Get<RunningBackUnitController>();
+            farthest = std::max(farthest, std::abs(unit.GetObject().anchoredPosition.x) - std::abs(unit.endPosition.x));
+            hasStartedOver |= std::abs(unit.GetObject().anchoredPosition.x - before[i]) > 100;
+        }
+    }
+    EXPECT_THAT(figures(), SizeIs(3 * 3)) << "after 2.5 seconds";
+    EXPECT_LE(farthest, 0) << "a figure never runs past its panel";
+    EXPECT_TRUE(hasStartedOver);
+    for (const auto& figure : figures()) {
+        const auto& unit = *figure->Get<RunningBackUnitController>();
+        EXPECT_EQ(std::abs(unit.speed), RunningBackController::SPEED);
+        EXPECT_EQ(unit.startPosition.x, -unit.endPosition.x);
+    }
+
+    running.SkillEnd();
+    Wait(2);
+    EXPECT_THAT(figures(), IsEmpty()) << "no wave comes after the end";
+    running.ApplySkill(0, 1, {}, 1, 1);
+    Wait(4);
+    EXPECT_THAT(figures(), SizeIs(6 * 3));
+}
+
+TEST_F(OlderSkillTest, AFlipMirrorsThePhotoAfterItsWarningAndAnEarlyEndLeavesItAsItWas) {
+    auto& flip = Cast<LRFlipController>();
+    Wait(0.7F);
+    EXPECT_EQ(RightPhoto().localScale.x, 1);
+    EXPECT_FALSE(match.manager->IsPhotoInputBlocked());
+    Wait(0.2F);
+    EXPECT_TRUE(match.manager->IsPhotoInputBlocked());
+    Wait(1);
+    EXPECT_EQ(RightPhoto().localScale.x, -1);
+    EXPECT_THAT(match.Showing("lrFlipEffect"), IsEmpty());
+
+    flip.SkillEnd();
+    Wait(1.1F);
+    EXPECT_EQ(RightPhoto().localScale.x, 1);
+
+    flip.ApplySkill(0, 1, {}, 1, 1);
+    Wait(0.5F);
+    flip.SkillEnd();
+    Wait(3);
+    EXPECT_EQ(RightPhoto().localScale.x, 1) << "the flip that was still to come";
+    EXPECT_THAT(match.Showing("lrFlipEffect"), IsEmpty());
+}
+
+TEST_F(OlderSkillTest, ATurnedImageTurnsBackAfterFiveSecondsOrWhenItsTurnerGoes) {
+    Object& image = Object::Create("photo");
+    image.tag = "image";
+    auto& turner = Instantiate(Make<RotateImageHorizontal>());
+    Frames();
+    EXPECT_EQ(image.localEulerAngles.y, 180);
+    turner.GetObject().Destroy();
+    Frames();
+    EXPECT_EQ(image.localEulerAngles.y, 0);
+
+    Instantiate(Make<RotateImageVertical>());
+    Frames();
+    EXPECT_EQ(image.localEulerAngles.x, 180);
+    Wait(5.1F);
+    EXPECT_EQ(image.localEulerAngles.x, 0);
+}
+
+}  // namespace
+}  // namespace glintrove
