@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "data/config/skill_settings.h"
+#include "engine/input/input.h"
 #include "engine/scene/time.h"
 #include "engine/widgets/image.h"
 #include "match/photos/photo_board.h"
 #include "skills/older/older_overlays.h"
+#include "skills/older/throw_pie_controller.h"
 #include "support/engine_test.h"
 #include "support/staged_match.h"
 
@@ -32,6 +34,19 @@ protected:
         Skill& skill = Place<Skill>();
         skill.ApplySkill(0, StagedMatch::COMPUTER_SEAT, {}, 1, 1);
         return skill;
+    }
+
+    void Act(const Input::Action& action) {
+        Shared<Input>().Push(action);
+        Frames();
+    }
+
+    void Drag(Vec2 from, Vec2 to, int steps) {
+        Act(Input::Move{from});
+        Act(Input::Press{});
+        for (int step = 1; step <= steps; ++step)
+            Act(Input::Move{Lerp(from, to, static_cast<float>(step) / static_cast<float>(steps))});
+        Act(Input::Release{});
     }
 
     Object& RightPhoto() const { return match.manager->board->rightPhoto->GetObject(); }
@@ -139,6 +154,38 @@ TEST_F(OlderSkillTest, ATurnedImageTurnsBackAfterFiveSecondsOrWhenItsTurnerGoes)
     EXPECT_EQ(image.localEulerAngles.x, 180);
     Wait(5.1F);
     EXPECT_EQ(image.localEulerAngles.x, 0);
+}
+
+TEST_F(OlderSkillTest, PiesKeepTapsFromThePhotosUntilEachIsWipedOffAndMoreComeWithTheLevel) {
+    auto& pies = Place<ThrowPieController>();
+    pies.SkillEnd();
+    pies.ApplySkill(0, 1, {}, 1, 3);
+    EXPECT_THAT(match.Showing("pie"), SizeIs(6));
+    pies.SkillEnd();
+    Wait(1);
+    EXPECT_THAT(match.Showing("pieSplat"), IsEmpty()) << "no pie lands after the end";
+    EXPECT_FALSE(match.manager->IsPhotoInputBlocked());
+
+    pies.ApplySkill(0, 1, {}, 1, 1);
+    for (const Vec2& place : pies.PiePositions()) {
+        EXPECT_TRUE(place.x >= -360 && place.x < 350 && place.y >= -310 && place.y < 310);
+    }
+    Wait(0.6F);
+    ASSERT_THAT(match.Showing("pieSplat"), SizeIs(4));
+    EXPECT_THAT(match.Showing("pie"), IsEmpty());
+    EXPECT_TRUE(match.manager->IsPhotoInputBlocked());
+    std::vector<Vec2> centres;
+    for (const Object* pie : match.Showing("pieSplat")) centres.push_back(pie->CanvasPosition());
+    Drag(centres[0] + Vec2(-200, 0), centres[0] + Vec2(200, 0), 12);
+    EXPECT_TRUE(match.manager->IsPhotoInputBlocked()) << "one stroke wipes no pie off";
+    for (const Vec2& centre : centres) {
+        for (int stroke = -3; stroke <= 3; ++stroke) {
+            Drag(centre + Vec2(-200, stroke * 45), centre + Vec2(200, stroke * 45), 12);
+        }
+    }
+    EXPECT_THAT(match.Showing("pieSplat"), IsEmpty());
+    EXPECT_FALSE(match.manager->IsPhotoInputBlocked());
+    EXPECT_EQ(RightPhoto().localScale, Vec3(1));
 }
 
 }  // namespace
