@@ -5,6 +5,7 @@
 #include "engine/scene/time.h"
 #include "engine/widgets/image.h"
 #include "match/photos/photo_board.h"
+#include "skills/older/card_puzzles.h"
 #include "skills/older/older_overlays.h"
 #include "skills/older/throw_pie_controller.h"
 #include "support/engine_test.h"
@@ -186,6 +187,89 @@ TEST_F(OlderSkillTest, PiesKeepTapsFromThePhotosUntilEachIsWipedOffAndMoreComeWi
     EXPECT_THAT(match.Showing("pieSplat"), IsEmpty());
     EXPECT_FALSE(match.manager->IsPhotoInputBlocked());
     EXPECT_EQ(RightPhoto().localScale, Vec3(1));
+}
+
+TEST_F(OlderSkillTest, MatchedPairsEndTheCardsWhileAWrongCardTurnsThemBackAndAMatchedOneIsDoneWith) {
+    auto& matching = Cast<MatchingController>();
+    Wait(0.6F);
+    EXPECT_TRUE(match.manager->IsPhotoInputBlocked());
+    const auto tap = [&](int pattern, int side) {
+        int seen = 0;
+        for (const auto& card : matching.cards) {
+            if (card.index == pattern && seen++ == side) robot.Tap(card.background->GetObject());
+        }
+    };
+    tap(0, 0);
+    tap(0, 0);
+    EXPECT_EQ(matching.selectedCardIndex, -1) << "a second tap deselects";
+    tap(0, 0);
+    tap(0, 1);
+    EXPECT_EQ(matching.matchedCount, 1);
+    tap(0, 1);
+    tap(1, 0);
+    EXPECT_EQ(matching.selectedCardIndex, 1) << "the tap on a matched card did not count";
+    tap(2, 1);
+    EXPECT_EQ(matching.matchedCount, 0) << "a card of another pattern turns the board back";
+
+    for (int pattern = 0; pattern < MatchingController::PAIR_COUNT; ++pattern) {
+        tap(pattern, 0);
+        tap(pattern, 1);
+    }
+    EXPECT_THAT(matching.cards, IsEmpty());
+    EXPECT_TRUE(match.manager->IsPhotoInputBlocked());
+    Wait(0.6F);
+    EXPECT_FALSE(match.manager->IsPhotoInputBlocked());
+    EXPECT_THAT(match.Showing("matchingBoard"), IsEmpty());
+}
+
+TEST_F(OlderSkillTest, NumberedCardsAreTurnedDownInTheirOrderAndAWrongOneStartsOver) {
+    auto& ordering = Place<OrderingController>();
+    ordering.ApplySkill(0, 1, {}, 1, 2);
+    EXPECT_THAT(ordering.cards, SizeIs(6));
+    ordering.SkillEnd();
+    Wait(1);
+    ordering.ApplySkill(0, 1, {}, 1, 1);
+    ASSERT_THAT(ordering.cards, SizeIs(4));
+    Wait(2.1F);
+    EXPECT_TRUE(std::ranges::none_of(ordering.cards, &OrderingController::Card::flipped)) << "all face up";
+    const auto tap = [&](int number) {
+        robot.Tap(*ordering.cards.at(number - 1).object);
+        Wait(1.1F);
+    };
+    tap(1);
+    tap(3);
+    EXPECT_EQ(ordering.nextNumber, 1);
+    EXPECT_FALSE(ordering.cards[0].flipped);
+    tap(1);
+    tap(1);
+    EXPECT_EQ(ordering.nextNumber, 1) << "a card that is done counts as wrong";
+    for (int number = 1; number <= 4; ++number) tap(number);
+    EXPECT_THAT(ordering.cards, IsEmpty());
+    EXPECT_FALSE(match.manager->IsPhotoInputBlocked());
+    EXPECT_THAT(match.Showing("orderingBoard"), IsEmpty());
+}
+
+TEST_F(OlderSkillTest, ATapClearsEveryBlockOfItsColourAndAnEarlyEndBringsNone) {
+    auto& blocks = Cast<ImageBlockController>();
+    Wait(0.2F);
+    blocks.SkillEnd();
+    Wait(1);
+    EXPECT_THAT(match.Showing("imageBlock"), IsEmpty());
+    EXPECT_FALSE(match.manager->IsPhotoInputBlocked());
+
+    blocks.ApplySkill(0, 1, {}, 1, 1);
+    Wait(0.6F);
+    ASSERT_THAT(match.Showing("imageBlock"), SizeIs(4));
+    EXPECT_TRUE(match.manager->IsPhotoInputBlocked());
+    for (int colour = 0; colour < 2; ++colour) {
+        const auto shown = match.Showing("imageBlock");
+        ASSERT_FALSE(shown.empty());
+        robot.Tap(*shown[0]);
+    }
+    EXPECT_THAT(match.Showing("imageBlock"), IsEmpty());
+    EXPECT_TRUE(match.manager->IsPhotoInputBlocked());
+    Wait(0.6F);
+    EXPECT_FALSE(match.manager->IsPhotoInputBlocked());
 }
 
 }  // namespace
