@@ -5,6 +5,7 @@
 #include "devtools/layer_ai_test_options.h"
 #include "devtools/overlays/debug_gui.h"
 #include "devtools/overlays/debug_net.h"
+#include "devtools/test_behaviours.h"
 #include "engine/assets/preferences.h"
 #include "engine/scene/time.h"
 #include "engine/widgets/input_field.h"
@@ -93,6 +94,15 @@ TEST_F(DeveloperToolsTest, TheComputersOptionsAreStoredUpToTheFirstThatIsNoNumbe
     again.UseDefaultAISettings();
     EXPECT_TRUE(stored.HasKey("debug_coolDownMin")) << "an empty field leaves its key";
     EXPECT_FALSE(stored.HasKey("debug_coolDownMax") || stored.HasKey("debug_wrongPercentage"));
+}
+
+TEST_F(DeveloperToolsTest, AnAppLinkYieldsTheRequestIdsOfItsQuery) {
+    using Ids = std::pair<std::string, std::vector<std::string>>;
+    EXPECT_EQ(RequestIdsOf("https://a/b?x=1&request_ids=11,22&y=2"), Ids("11,22", {"11", "22"}));
+    EXPECT_EQ(RequestIdsOf("https://a/?request_ids=7"), Ids("7", {"7"})) << "the last member";
+    for (const char* none : {"https://a/?x=1", "not/absolute?request_ids=1", "https://a/b", ""}) {
+        EXPECT_EQ(RequestIdsOf(none), std::nullopt) << none;
+    }
 }
 
 }  // namespace
