@@ -79,16 +79,20 @@ TEST_F(BlockEventTest, PicturesTurnUntilEveryRowPairsUpAndTheNewestPanelAlone) {
     for (size_t row = 0; row < 3; ++row) {
         ASSERT_FALSE(panel.RowItem[row * 2]->sprite == panel.RowItem[row * 2 + 1]->sprite) << "no pair starts alike";
     }
+    // The panel goes as soon as the last row pairs up.
+    const Ref<InstructionBlock> alive = &panel;
     for (size_t row = 0; row < 3; ++row) {
-        for (int tap = 0; tap < 3 && !panel.rowSame[row]; ++tap) {
-            robot.Tap(Centre(panel.RowItem[row * 2 + 1]->GetObject()));
+        for (int tap = 0; tap < 3 && alive && !alive->rowSame[row]; ++tap) {
+            robot.Tap(Centre(alive->RowItem[row * 2 + 1]->GetObject()));
         }
         if (row < 2) {
-            EXPECT_TRUE(panel.rowSame[row]);
-            EXPECT_EQ(panel.rows[row]->color, Theme::LEAF);
+            ASSERT_TRUE(alive);
+            EXPECT_TRUE(alive->rowSame[row]);
+            EXPECT_EQ(alive->rows[row]->color, Theme::LEAF);
         }
     }
     Frames(2);
+    EXPECT_FALSE(alive);
     EXPECT_THAT(Shown("InstructionBlock"), IsEmpty());
 }
 
