@@ -18,5 +18,7 @@ std::string ToLower(std::string text);
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
 /// Nothing unless the whole text is a decimal number that fits.
 std::optional<int64_t> ParseInt64(std::string_view text);
+/// Nothing unless the whole text is a finite decimal number.
+std::optional<float> ParseFloat(std::string_view text);
 
 }  // namespace glintrove

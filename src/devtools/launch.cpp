@@ -4,6 +4,8 @@
 
 #include "app/start_game.h"
 #include "core/general_config.h"
+#include "devtools/developer_tools.h"
+#include "engine/application.h"
 #include "platform/log.h"
 #include "platform/paths.h"
 #include "server/account/player_account_manager.h"
@@ -29,6 +31,7 @@ void LaunchGame(const std::filesystem::path& settingsFile, const std::string& ac
         if (colon == std::string::npos) throw std::runtime_error("an account is given as ID:TOKEN");
         PlayerAccountManager::GetInstance()->SetAccountInfo(account.substr(0, colon), account.substr(colon + 1));
     }
+    if (Shared<Application>().isDeveloperMode) PlaceDeveloperTools();
     StartGame();
 }
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "journeys/match_play.h"
 #include "support/journey.h"
 
 namespace glintrove {
@@ -135,8 +136,14 @@ TEST_F(MatchMenus, TwoFriendsMeetByRoomNameAndAWrongNameJoinsNothing) {
     guest->PressKey("Backspace");
     guest->Type(host->TextOf("roomIDLabel"));
     guest->Tap("joinButton");
-    guest->WaitFor("GameManager");
-    host->WaitFor("GameManager");
+    AwaitFirstTurn(*guest);
+    PlayOut(*guest);
+    guest->WaitForText("Winner!");
+    host->WaitForText("Defeat");
+    host->WaitUntilTappable("okButton");
+    // Against each other, not each against the computer: both show the same two scores.
+    EXPECT_EQ(host->FindAll("VersusResult/score").at(0).text, guest->FindAll("VersusResult/score").at(1).text);
+    EXPECT_EQ(host->FindAll("VersusResult/score").at(1).text, guest->FindAll("VersusResult/score").at(0).text);
 }
 
 TEST_F(MatchMenus, MinimisingTheWindowLeavesTheRoom) {

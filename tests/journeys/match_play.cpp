@@ -96,4 +96,8 @@ void ClearPhoto(DrivenGame& game) {
     for (size_t left = UnfoundPieces(game).size(); left > 0; --left) FindPiece(game);
 }
 
+void PlayOut(DrivenGame& game) {
+    for (ClearPhoto(game); game.Step(0.2F), !game.Shows("EndBanner"); ClearPhoto(game)) AwaitNextTurn(game);
+}
+
 }  // namespace glintrove

@@ -33,5 +33,7 @@ std::array<int, 2> Scores(DrivenGame& game);
 void FindPiece(DrivenGame& game);
 void TapWrong(DrivenGame& game);
 void ClearPhoto(DrivenGame& game);
+/// Clears every photo that is left, until the closing banner.
+void PlayOut(DrivenGame& game);
 
 }  // namespace glintrove

@@ -39,12 +39,6 @@ protected:
         EXPECT_EQ(master->TextOf("MatchHud/turnText"), guest->TextOf("MatchHud/turnText"));
     }
 
-    /// `player` clears every photo that is left.
-    static void PlayOut(DrivenGame& player) {
-        for (ClearPhoto(player); player.Step(0.2F), !player.Shows("EndBanner"); ClearPhoto(player))
-            AwaitNextTurn(player);
-    }
-
     int64_t Wins(const TestAccount& account) const { return backend.Record(account, "user_game_stat")["winner"]; }
 
     std::filesystem::path settingsFile = backend.SettingsFile();

@@ -56,7 +56,7 @@ json Describe(const std::vector<Object*>& objects) {
 }
 
 Key KeyNamed(const std::string& name) {
-    constexpr std::array NAMES{"Escape", "Enter", "Backspace", "Delete", "Left", "Right", "Home", "End"};
+    constexpr std::array NAMES{"Escape", "Enter", "Backspace", "Delete", "Left", "Right", "Home", "End", "ShiftTab"};
     const auto found = std::ranges::find(NAMES, name);
     if (found == NAMES.end()) throw std::runtime_error("there is no key " + name);
     return static_cast<Key>(found - NAMES.begin());

@@ -10,8 +10,9 @@
 namespace glintrove {
 
 /// `Escape` is the back key.
-enum class Key { Escape, Enter, Backspace, Delete, Left, Right, Home, End };
-constexpr int KEY_COUNT = static_cast<int>(Key::End) + 1;
+/// `ShiftTab` is Tab with the left Shift key held.
+enum class Key { Escape, Enter, Backspace, Delete, Left, Right, Home, End, ShiftTab };
+constexpr int KEY_COUNT = static_cast<int>(Key::ShiftTab) + 1;
 
 /// The mouse as a finger: `None` while its button is up.
 enum class TouchPhase { None, Began, Moved, Stationary, Ended, Cancelled };

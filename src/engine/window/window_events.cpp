@@ -54,6 +54,8 @@ void Window::HandleKey(const SDL_Event& event) {
     } else if ((code == SDLK_v && isHeld(KMOD_CTRL)) || (code == SDLK_INSERT && isHeld(KMOD_SHIFT))) {
         const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), &SDL_free);
         Shared<Input>().Push(Input::Text{text ? text.get() : ""});
+    } else if (code == SDLK_TAB && isHeld(KMOD_LSHIFT)) {
+        if (!event.key.repeat) Shared<Input>().Push(Key::ShiftTab);
     } else if (const auto key = KeyOf(code); key && !(event.key.repeat && key == Key::Escape)) {
         Shared<Input>().Push(*key);
     }

@@ -4,6 +4,7 @@
 #include "data/config/game_settings.h"
 #include "engine/render/bitmap.h"
 #include "platform/http/http_client.h"
+#include "platform/services/address_opener.h"
 #include "ui/kit/kit.h"
 #include "ui/nodes/ui_node.h"
 
@@ -19,8 +20,7 @@ void PlayerPortrait::Show(const std::string& characterId, const std::string& pic
     download.Stop();
     picture->sprite = {};
     iconContainer->SetActive(true);
-    if (pictureUrl.starts_with("https://") || pictureUrl.starts_with("http://"))
-        download = StartRoutine(LoadURLImage(pictureUrl));
+    if (IsWebAddress(pictureUrl)) download = StartRoutine(LoadURLImage(pictureUrl));
 
     if (std::exchange(shownCharacterId, characterId) == characterId) return;
     DespawnChildren(*iconContainer);

@@ -151,6 +151,30 @@ TEST_F(WaitingRoomTest, AWrongRoomNameJoinsNothingAndALostServiceEndsTheSearch) 
     EXPECT_EQ(gaveUpFor, "prompt_connection_lost");
 }
 
+TEST_F(WaitingRoomTest, AHostedRoomIsFoundByItsNameAndNotByARandomSearch) {
+    /// Someone who searches at random as the game does, in any channel.
+    struct Searcher : RoomListener {
+        void OnConnectedToMaster() override {
+            client.JoinRandomRoom(NetworkLauncher::LOBBY, fmt::format("{} <= 99", RoomKeys::CHANNEL.name),
+                                  NetworkLauncher::MAX_PLAYERS);
+        }
+        void OnNetRandomJoinFailed(JoinError /*error*/) override { hasFailed = true; }
+        RoomClient client{*this, [] { return 0.0; }};
+        bool hasFailed = false;
+    };
+
+    launcher.HostPrivateRoom();
+    ASSERT_TRUE(Until([] { return Net().InRoom() && !Net().IsBusy(); }));
+    Searcher searcher;
+    searcher.client.Connect(NetworkLauncher::SettingsFor("8"));
+    EXPECT_TRUE(Until([&] {
+        searcher.client.Poll();
+        return searcher.hasFailed || searcher.client.InRoom();
+    }));
+    EXPECT_TRUE(searcher.hasFailed);
+    Join("9");
+}
+
 TEST_F(WaitingRoomTest, AnIdentityKnowsWhatItsOwnerHas) {
     OpenRoom();
     RoomGuest& guest = Join("8");
