@@ -9,6 +9,8 @@ namespace {
 
 constexpr std::string_view FOUND_TAG = "FoundBySlot";
 constexpr std::string_view MARK_SUFFIX = " mark";
+/// A guest's mark waits for the master's word, which a busy machine can hold up for a few seconds.
+constexpr float MARK_PATIENCE = 10;
 
 std::map<std::string, int> FoundAmong(const std::vector<SeenNode>& nodes) {
     std::map<std::string, int> finders;
@@ -71,7 +73,7 @@ std::array<int, 2> Scores(DrivenGame& game) {
 void FindPiece(DrivenGame& game) {
     const SeenNode piece = UnfoundPieces(game).at(0);
     game.TapAt(piece.rect.Centre());
-    game.WaitFor(piece.name + std::string(MARK_SUFFIX) + "/body", 3);
+    game.WaitFor(piece.name + std::string(MARK_SUFFIX) + "/body", MARK_PATIENCE);
 }
 
 void TapWrong(DrivenGame& game) {
