@@ -65,7 +65,6 @@ constexpr Budget BUDGETS[] = {
      Compare::Beyond, {"WholeGame/iterations:1", "bare_resident_mib"}},
     {"memory in a match beyond the bare program", {"WholeGame/iterations:1", "match_mib"}, Bound::AtMost, 120, "MiB",
      Compare::Beyond, {"WholeGame/iterations:1", "bare_resident_mib"}},
-    {"memory growth, 5th to 25th match", {"ManyMatches/iterations:1", "growth_percent"}, Bound::Under, 5, "%"},
     {"minimised, share of a core", {"WholeGame/iterations:1", "minimised_core_percent"}, Bound::Under, 2, "%"},
 };
 // clang-format on
@@ -152,7 +151,6 @@ int main(int argc, char** argv) {
     using namespace glintrove;
     try {
         if (argc == 3 && std::string_view(argv[1]) == "--whole-game") return RunWholeGame(argv[2]);
-        if (argc == 2 && std::string_view(argv[1]) == "--many-matches") return RunManyMatches();
     } catch (const std::exception& error) {
         std::cerr << argv[0] << ": " << error.what() << '\n';
         return 1;

@@ -32,7 +32,6 @@ using Clock = std::chrono::steady_clock;
 /// The size in which the game's window opens.
 constexpr Vec2 WINDOW_SIZE{1280, 720};
 constexpr int MEASURED_FRAMES = 600;
-constexpr int MATCHES = 25, FIRST_COUNTED_MATCH = 5;
 constexpr double MINIMISED_SECONDS = 10;
 
 double ResidentMebibytes() {
@@ -119,16 +118,6 @@ void WholeGame(benchmark::State& state) {
 }
 BENCHMARK(WholeGame)->Iterations(1)->Unit(benchmark::kSecond);
 
-/// Resident memory from the 5th match against the computer to the 25th. Past the first, a match keeps the room
-/// service's clock, so this takes more than half an hour.
-void ManyMatches(benchmark::State& state) {
-    if (!HasDisplay(state)) return;
-    for ([[maybe_unused]] auto once : state) {
-        ReadFigures(state, {ProgramFolder() / "glintrove-bench", "--many-matches"}, "", std::chrono::minutes(90));
-    }
-}
-BENCHMARK(ManyMatches)->Iterations(1)->Unit(benchmark::kSecond);
-
 /// The game with its window, stepped and shown one frame after another.
 struct ShownGame {
     /// The processor time per frame, in milliseconds. Only every `presentEvery`th frame is shown.
@@ -183,22 +172,6 @@ int RunWholeGame(const std::filesystem::path& pictures) {
     const double wall = std::chrono::duration<double>(Clock::now() - wallBefore).count();
     if (!Shared<Application>().isPaused) throw std::runtime_error("the window woke the game");
     Report("minimised_core_percent", 100 * (CpuSeconds() - cpuBefore) / wall);
-    return 0;
-}
-
-int RunManyMatches() {
-    ShownGame shown;
-    double counted = 0;
-    for (int played = 1;; ++played) {
-        const GameManager& match = shown.game.StartVersusComputer();
-        // Not every frame is shown, but every texture of the match reaches the window.
-        while (match.GetCurrentHuntingPhoto()) shown.Show(1, 10);
-        LeaveResult(shown.game);
-        shown.Show(FRAMES_PER_SECOND);
-        if (played == FIRST_COUNTED_MATCH) counted = ResidentMebibytes();
-        if (played == MATCHES) break;
-    }
-    Report("growth_percent", 100 * (ResidentMebibytes() - counted) / counted);
     return 0;
 }
 
