@@ -118,7 +118,7 @@ std::string_view Sign(Bound bound) {
 }
 
 void PrintBudgets(const KeepingReporter& reporter) {
-    fmt::print("\n{:<56} {:>12}   {:<14} {}\n", "Figure", "Measured", "Budget", "");
+    fmt::print("\n{:<56} {:>16} {:<14} {}\n", "Figure", "Measured", "Budget", "");
     int misses = 0;
     for (const Budget& budget : BUDGETS) {
         const std::string_view timeUnit = budget.compare == Compare::Alone ? budget.unit : "ms";
@@ -130,7 +130,7 @@ void PrintBudgets(const KeepingReporter& reporter) {
         }
         const std::string limit = fmt::format("{} {:g} {}", Sign(budget.bound), budget.limit, budget.unit);
         if (!value) {
-            fmt::print("{:<56} {:>12}   {:<14} not run\n", budget.what, "-", limit);
+            fmt::print("{:<56} {:>16} {:<14} not run\n", budget.what, "-", limit);
             continue;
         }
         const bool holds = budget.bound == Bound::AtMost  ? *value <= budget.limit
@@ -138,7 +138,7 @@ void PrintBudgets(const KeepingReporter& reporter) {
                                                           : *value >= budget.limit;
         misses += !holds;
         const size_t runs = reporter.Runs(budget.figure);
-        fmt::print("{:<56} {:>8.4g} {:<3}  {:<14} {}{}\n", budget.what, *value, budget.unit, limit,
+        fmt::print("{:<56} {:>9.5g} {:<6} {:<14} {}{}\n", budget.what, *value, budget.unit, limit,
                    holds ? "holds" : "MISSED", runs > 1 ? fmt::format(" (median of {})", runs) : "");
     }
     fmt::print("\n{}\n", misses == 0 ? "Every budget that was run holds." : fmt::format("{} missed.", misses));
