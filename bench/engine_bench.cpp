@@ -3,13 +3,16 @@
 #include "engine/engine.h"
 #include "engine/render/painter.h"
 #include "engine/scene/random.h"
+#include "engine/scene/world.h"
+#include "engine/widgets/label.h"
 #include "support/temp_folder.h"
 #include "ui/kit/kit.h"
 
 namespace glintrove {
 namespace {
 
-/// Update, layout and the draw list for 2,000 sprites, 100 labels and 500 running tweens. Budget: 1 ms.
+/// Update, layout and the draw list for 2,000 sprites, 100 labels and 500 running tweens. Budget: 1 ms, and no label
+/// laid out again, since none changes.
 void CrowdedFrame(benchmark::State& state) {
     const TempFolder home;
     Engine engine({.homeFolder = home.Path()});
@@ -27,7 +30,14 @@ void CrowdedFrame(benchmark::State& state) {
         Painter::PaintFrame(list, {0, 0, CANVAS_WIDTH, CANVAS_HEIGHT});
     };
     frame();
+    const auto layouts = [] {
+        int count = 0;
+        for (const Label* label : Shared<World>().FindAll<Label>()) count += label->LayoutCount();
+        return count;
+    };
+    const int first = layouts();
     for ([[maybe_unused]] auto step : state) frame();
+    state.counters["labels_laid_out_again"] = layouts() - first;
 }
 BENCHMARK(CrowdedFrame)->Unit(benchmark::kMillisecond);
 

@@ -1,5 +1,8 @@
 #include "engine/text/glyph_atlas.h"
 
+#include <span>
+#include <vector>
+
 #include "engine/render/texture.h"
 
 namespace glintrove {
@@ -26,19 +29,28 @@ Bitmap Grown(const Bitmap& glyph, const Rect& ink, int radius) {
     const int margin = radius + 1, left = RoundToInt(ink.x), bottom = RoundToInt(ink.y);
     Bitmap grown(RoundToInt(ink.width) + 2 * margin, RoundToInt(ink.height) + 2 * margin, BLANK);
     const auto isSolid = [&](int x, int y) { return glyph.Contains(x, y) && glyph.At(x, y).a == 255; };
+    // The offsets that a pixel of full coverage still reaches, with their distances, the centre first.
+    struct Offset {
+        int dx, dy;
+        float distance;
+    };
+    std::vector<Offset> disc{{0, 0, 0}};
+    for (int dy = -radius; dy <= radius; ++dy) {
+        for (int dx = -radius; dx <= radius; ++dx) {
+            const float distance = glm::length(Vec2(dx, dy));
+            if ((dx != 0 || dy != 0) && distance < radius + 1) disc.push_back({dx, dy, distance});
+        }
+    }
 
     for (int y = bottom; y < bottom + ink.height; ++y) {
         for (int x = left; x < left + ink.width; ++x) {
             const float coverage = glyph.At(x, y).a / 255.0F;
             if (coverage == 0) continue;
             const bool isInside = isSolid(x - 1, y) && isSolid(x + 1, y) && isSolid(x, y - 1) && isSolid(x, y + 1);
-            const int reach = isInside ? 0 : radius;
-            for (int dy = -reach; dy <= reach; ++dy) {
-                for (int dx = -reach; dx <= reach; ++dx) {
-                    const float cover = Clamp01(radius + coverage - glm::length(Vec2(dx, dy)));
-                    uint8_t& alpha = grown.At(x - left + margin + dx, y - bottom + margin + dy).a;
-                    alpha = std::max(alpha, static_cast<uint8_t>(cover * 255));
-                }
+            for (const Offset& offset : std::span(disc).first(isInside ? 1 : disc.size())) {
+                const float cover = Clamp01(radius + coverage - offset.distance);
+                uint8_t& alpha = grown.At(x - left + margin + offset.dx, y - bottom + margin + offset.dy).a;
+                alpha = std::max(alpha, static_cast<uint8_t>(cover * 255));
             }
         }
     }

@@ -20,6 +20,11 @@ constexpr float WAVE_SPACING = 0.8F;
 
 }  // namespace
 
+void AssaultController::Awake() {
+    BaseSkillController::Awake();
+    for (const char* car : CARS) carArt.push_back(Sprite::Named(car));
+}
+
 void AssaultController::ApplyPowerup(Callback<> onEnd) {
     BaseSkillController::ApplyPowerup(std::move(onEnd));
     ClearAllCars();

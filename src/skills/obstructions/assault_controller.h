@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/sprite.h"
 #include "skills/base_skill_controller.h"
 
 namespace glintrove {
@@ -9,6 +10,7 @@ class AssaultController final : public BaseSkillController {
 public:
     int waveCount = 6;
 
+    void Awake() override;
     void ApplyPowerup(Callback<> onEnd) override;
     void PowerupEnd() override;
 
@@ -20,6 +22,8 @@ private:
     /// Holds the cars that are on their way.
     Ref<Object> road;
     RoutineHandle waves;
+    /// The cars' pictures, held from the start, so that no wave waits for them to be read.
+    std::vector<Sprite> carArt;
 };
 
 }  // namespace glintrove

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/sprite.h"
 #include "skills/base_skill_controller.h"
 
 namespace glintrove {
@@ -12,6 +13,7 @@ class ScratchController final : public BaseSkillController {
 public:
     int sprayCount = 1;
 
+    void Awake() override;
     void ApplyPowerup(Callback<> onEnd) override;
     void PowerupEnd() override;
     void Update() override;
@@ -28,6 +30,8 @@ private:
     Ref<Object> paint;
     /// Those that are not yet rubbed off.
     std::vector<Ref<RubbablePicture>> blots;
+    /// The spray's pictures, held from the start, so that no cast waits for them to be read.
+    std::vector<Sprite> sprayArt;
     int spraysRunning = 0;
 };
 

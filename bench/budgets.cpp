@@ -1,0 +1,165 @@
+// Runs the benchmarks, then sets each figure beside its budget. With --benchmark_repetitions=N a figure is the median
+// of its N runs.
+
+#include <benchmark/benchmark.h>
+#include <fmt/core.h>
+
+#include <iostream>
+#include <map>
+#include <optional>
+#include <string_view>
+
+#include "whole_game.h"
+
+namespace glintrove {
+namespace {
+
+/// One of a benchmark's counters; without one, the time of an iteration in the budget's unit.
+struct Figure {
+    std::string_view benchmark;
+    std::string_view counter = {};
+};
+
+enum class Bound { AtMost, Under, AtLeast };
+/// How the figure is set against its base: as it is, as a multiple of the base, or as what it adds to the base.
+enum class Compare { Alone, Times, Beyond };
+
+struct Budget {
+    std::string_view what;
+    Figure figure;
+    Bound bound;
+    double limit;
+    std::string_view unit;
+    Compare compare = Compare::Alone;
+    Figure base = {};
+};
+
+// clang-format off
+constexpr Budget BUDGETS[] = {
+    {"frame of 2,000 sprites, 100 labels, 500 tweens", {"CrowdedFrame"}, Bound::AtMost, 1, "ms"},
+    {"labels laid out again in those frames", {"CrowdedFrame", "labels_laid_out_again"}, Bound::AtMost, 0, ""},
+    {"taking in a full start-up reply", {"TakeInStartUpReply"}, Bound::AtMost, 50, "ms"},
+    {"a cached read", {"CachedRead"}, Bound::AtMost, 1, "µs"},
+    {"backend ready on a later start", {"BackendLaterStart/iterations:10"}, Bound::AtMost, 500, "ms"},
+    {"64 clients: data_get a second", {"BackendDataGet/iterations:1", "items_per_second"}, Bound::AtLeast, 2000, "/s"},
+    {"64 clients: data_get p99", {"BackendDataGet/iterations:1", "p99_ms"}, Bound::Under, 50, "ms"},
+    {"200 rooms: relay p99", {"RoomRelay/200/iterations:10000", "p99_ms"}, Bound::Under, 5, "ms"},
+    {"frame of a 10,000-row list / a 100-row one", {"ScrollingList/10000"}, Bound::AtMost, 1.1, "x",
+     Compare::Times, {"ScrollingList/100"}},
+    {"first picture / a bare SDL window's", {"TimeToPicture/logo_ground/iterations:10"}, Bound::AtMost, 1.5, "x",
+     Compare::Times, {"TimeToPicture/bare_window/iterations:10"}},
+    {"logos' end to lobby, first launch, beyond the waits", {"LogosToLobby/first_launch/iterations:3"},
+     Bound::AtMost, 500, "ms"},
+    {"logos' end to lobby, later launch, beyond the waits", {"LogosToLobby/later_launch/iterations:3"},
+     Bound::AtMost, 500, "ms"},
+    {"tap to mark, offline", {"TapToMarkOffline/iterations:5", "max_frames"}, Bound::AtMost, 2, "frames"},
+    {"tap to mark, over loopback", {"TapToMarkOverLoopback/iterations:40", "max_ms"}, Bound::AtMost, 50, "ms"},
+    {"match: own work p99", {"MatchFrames/iterations:1", "p99_ms"}, Bound::AtMost, 2, "ms"},
+    {"match: worst frame of a photo change", {"MatchFrames/iterations:1", "photo_change_max_ms"}, Bound::AtMost, 16,
+     "ms"},
+    {"match, rubbing paint under cars: p99", {"RubbingPaintUnderCars/iterations:6000", "p99_ms"}, Bound::AtMost, 2,
+     "ms"},
+    {"processor time of a match frame / the bare program's", {"WholeGame/iterations:1", "match_frame_ms"}, Bound::AtMost, 2,
+     "x", Compare::Times, {"WholeGame/iterations:1", "bare_frame_ms"}},
+    {"memory in the lobby beyond the bare program", {"WholeGame/iterations:1", "lobby_mib"}, Bound::AtMost, 80, "MiB",
+     Compare::Beyond, {"WholeGame/iterations:1", "bare_resident_mib"}},
+    {"memory in a match beyond the bare program", {"WholeGame/iterations:1", "match_mib"}, Bound::AtMost, 120, "MiB",
+     Compare::Beyond, {"WholeGame/iterations:1", "bare_resident_mib"}},
+    {"minimised, share of a core", {"WholeGame/iterations:1", "minimised_core_percent"}, Bound::Under, 2, "%"},
+};
+// clang-format on
+
+/// Prints as the console does, and keeps each figure of every run.
+class KeepingReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
+            std::string name = run.run_name.function_name;
+            for (const std::string& part : {run.run_name.args, run.run_name.iterations}) {
+                if (!part.empty()) name += "/" + part;
+            }
+            seconds[name].push_back(run.real_accumulated_time / static_cast<double>(run.iterations));
+            for (const auto& [counter, value] : run.counters) counters[name + " " + counter].push_back(value);
+        }
+    }
+
+    /// The median of the runs; nothing when there were none.
+    std::optional<double> Median(const Figure& figure, std::string_view unit) const {
+        const auto& kept = figure.counter.empty() ? seconds : counters;
+        const std::string key = figure.counter.empty() ? std::string(figure.benchmark)
+                                                       : fmt::format("{} {}", figure.benchmark, figure.counter);
+        const auto found = kept.find(key);
+        if (found == kept.end() || found->second.empty()) return std::nullopt;
+        std::vector<double> values = found->second;
+        std::ranges::sort(values);
+        const double median = values[values.size() / 2];
+        if (!figure.counter.empty()) return median;
+        return median * (unit == "ms" ? 1e3 : unit == "µs" ? 1e6 : 1);
+    }
+
+    size_t Runs(const Figure& figure) const {
+        const auto found = seconds.find(std::string(figure.benchmark));
+        return found == seconds.end() ? 0 : found->second.size();
+    }
+
+private:
+    std::map<std::string, std::vector<double>> seconds, counters;
+};
+
+std::string_view Sign(Bound bound) {
+    switch (bound) {
+        case Bound::AtMost: return "<=";
+        case Bound::Under: return "<";
+        case Bound::AtLeast: return ">=";
+    }
+    return "";
+}
+
+void PrintBudgets(const KeepingReporter& reporter) {
+    fmt::print("\n{:<56} {:>16} {:<14} {}\n", "Figure", "Measured", "Budget", "");
+    int misses = 0;
+    for (const Budget& budget : BUDGETS) {
+        const std::string_view timeUnit = budget.compare == Compare::Alone ? budget.unit : "ms";
+        std::optional<double> value = reporter.Median(budget.figure, timeUnit);
+        const std::optional<double> base = reporter.Median(budget.base, timeUnit);
+        if (value && budget.compare != Compare::Alone) {
+            value =
+                base ? std::optional(budget.compare == Compare::Times ? *value / *base : *value - *base) : std::nullopt;
+        }
+        const std::string limit = fmt::format("{} {:g} {}", Sign(budget.bound), budget.limit, budget.unit);
+        if (!value) {
+            fmt::print("{:<56} {:>16} {:<14} not run\n", budget.what, "-", limit);
+            continue;
+        }
+        const bool holds = budget.bound == Bound::AtMost  ? *value <= budget.limit
+                           : budget.bound == Bound::Under ? *value < budget.limit
+                                                          : *value >= budget.limit;
+        misses += !holds;
+        const size_t runs = reporter.Runs(budget.figure);
+        fmt::print("{:<56} {:>9.5g} {:<6} {:<14} {}{}\n", budget.what, *value, budget.unit, limit,
+                   holds ? "holds" : "MISSED", runs > 1 ? fmt::format(" (median of {})", runs) : "");
+    }
+    fmt::print("\n{}\n", misses == 0 ? "Every budget that was run holds." : fmt::format("{} missed.", misses));
+}
+
+}  // namespace
+}  // namespace glintrove
+
+int main(int argc, char** argv) {
+    using namespace glintrove;
+    try {
+        if (argc == 3 && std::string_view(argv[1]) == "--whole-game") return RunWholeGame(argv[2]);
+    } catch (const std::exception& error) {
+        std::cerr << argv[0] << ": " << error.what() << '\n';
+        return 1;
+    }
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    KeepingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    PrintBudgets(reporter);
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <filesystem>
+
+namespace glintrove {
+
+/// The benchmark program's other part: the game in a window, in a process of its own, in the lobby, in a match and
+/// minimised. It prints a figure a line, and leaves in `pictures` what the bare program needs to draw the same match.
+int RunWholeGame(const std::filesystem::path& pictures);
+
+}  // namespace glintrove

@@ -1,0 +1,178 @@
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+#include <fmt/core.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iostream>
+#include <thread>
+
+#include "app/states/game_state_lobby.h"
+#include "app/states/game_state_manager.h"
+#include "engine/application.h"
+#include "engine/render/sdl_surface.h"
+#include "engine/render/texture.h"
+#include "engine/scene/time.h"
+#include "engine/widgets/image.h"
+#include "engine/window/letterbox.h"
+#include "engine/window/window.h"
+#include "match/photos/photo_board.h"
+#include "platform/paths.h"
+#include "platform/process.h"
+#include "support/live_game.h"
+#include "support/temp_folder.h"
+#include "whole_game.h"
+
+namespace glintrove {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// The size in which the game's window opens.
+constexpr Vec2 WINDOW_SIZE{1280, 720};
+constexpr int MEASURED_FRAMES = 600;
+constexpr double MINIMISED_SECONDS = 10;
+
+double ResidentMebibytes() {
+    long pages = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+double CpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+bool IsInLobby() {
+    const GameStateManager* states = GameStateManager::Existing();
+    return states && dynamic_cast<GameState_Lobby*>(states->Peek());
+}
+
+/// What a sprite shows, as a file that the bare program can read.
+void Save(const Sprite& sprite, const std::filesystem::path& file) {
+    const glm::ivec2 min = glm::round(sprite.region.Min()), size = glm::round(sprite.region.Size());
+    const Bitmap pixels = sprite.texture->Pixels().Crop(min.x, min.y, size.x, size.y);
+    if (SDL_SaveBMP(SurfaceOver(pixels).get(), file.c_str()) != 0) throw std::runtime_error(SDL_GetError());
+}
+
+/// "x y width height" of the window pixels that an object covers, counted from the top left.
+std::string WindowPlace(const Object& object) {
+    const Rect bounds = object.CanvasBounds();
+    const glm::ivec2 topLeft = glm::round(CanvasToWindow({bounds.x, bounds.Max().y}, WINDOW_SIZE));
+    const glm::ivec2 bottomRight = glm::round(CanvasToWindow({bounds.Max().x, bounds.y}, WINDOW_SIZE));
+    return fmt::format("{} {} {} {}\n", topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y);
+}
+
+/// Taps the result's button until the lobby is back.
+void LeaveResult(LiveGame& game) {
+    constexpr Vec2 RESULT_BUTTON{0, -444};
+    for (int tries = 0; !IsInLobby(); ++tries) {
+        if (tries == 600) throw std::runtime_error("the result did not lead back to the lobby");
+        game.robot.Tap(RESULT_BUTTON);
+        game.robot.Step(0.5F);
+    }
+}
+
+void Report(const std::string& figure, double value) {
+    std::cout << figure << ' ' << value << std::endl;
+}
+
+/// Runs a measured program and takes each figure that it prints as a counter, its name led by `prefix`.
+bool ReadFigures(benchmark::State& state, const std::vector<std::string>& command, const std::string& prefix,
+                 std::chrono::minutes timeout) {
+    Process process(command, {.isPiped = true});
+    while (const std::optional<std::string> line = process.ReadLine(timeout)) {
+        std::istringstream words(*line);
+        std::string figure;
+        double value = 0;
+        if (words >> figure >> value) state.counters[prefix + figure] = value;
+    }
+    if (process.Wait(timeout) == 0) return true;
+    state.SkipWithError(("failed: " + command[0]).c_str());
+    return false;
+}
+
+bool HasDisplay(benchmark::State& state) {
+    if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) return true;
+    state.SkipWithError("needs a display");
+    return false;
+}
+
+/// The game in a window, in a process of its own so that nothing of the other benchmarks is counted, beside the bare
+/// program drawing the same match. A frame's cost is the processor time of all the program's threads.
+void WholeGame(benchmark::State& state) {
+    if (!HasDisplay(state)) return;
+    const TempFolder pictures;
+    for ([[maybe_unused]] auto once : state) {
+        const std::string frames = std::to_string(MEASURED_FRAMES);
+        if (ReadFigures(state, {ProgramFolder() / "glintrove-bench", "--whole-game", pictures.Path()}, "",
+                        std::chrono::minutes(5))) {
+            ReadFigures(state, {ProgramFolder() / "glintrove-bare", pictures.Path(), frames}, "bare_",
+                        std::chrono::minutes(2));
+        }
+    }
+}
+BENCHMARK(WholeGame)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// The game with its window, stepped and shown one frame after another.
+struct ShownGame {
+    /// The processor time per frame, in milliseconds. Only every `presentEvery`th frame is shown.
+    double Show(int frames, int presentEvery = 1) {
+        const double start = CpuSeconds();
+        for (int frame = 0; frame < frames; ++frame) {
+            game.engine.Frame();
+            if (frame % presentEvery == 0) window.Present();
+        }
+        return 1000 * (CpuSeconds() - start) / frames;
+    }
+
+    LiveGame game;
+    Window window{"Glintrove"};
+};
+
+}  // namespace
+
+int RunWholeGame(const std::filesystem::path& pictures) {
+    ShownGame shown;
+    shown.Show(MEASURED_FRAMES);
+    Report("lobby_mib", ResidentMebibytes());
+
+    const GameManager& match = shown.game.StartVersusComputer();
+    Report("match_frame_ms", shown.Show(MEASURED_FRAMES));
+    Report("match_mib", ResidentMebibytes());
+    const PhotoBoard& board = *match.board;
+    Save(match.background->Get<Image>()->sprite, pictures / "background.bmp");
+    Save(board.leftPhoto->sprite, pictures / "left.bmp");
+    Save(board.rightPhoto->sprite, pictures / "right.bmp");
+    std::ofstream(pictures / "places.txt")
+        << WindowPlace(board.leftPhoto->GetObject()) << WindowPlace(board.rightPhoto->GetObject());
+
+    while (match.GetCurrentHuntingPhoto()) shown.game.engine.Frame();
+    LeaveResult(shown.game);
+    shown.Show(FRAMES_PER_SECOND);
+
+    // Minimised in the lobby: the window's own loop, with the engine paused as a minimised window leaves it.
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    shown.game.engine.SetPaused(true);
+    const double cpuBefore = CpuSeconds();
+    const auto wallBefore = Clock::now();
+    {
+        const std::jthread quit([] {
+            std::this_thread::sleep_for(std::chrono::duration<double>(MINIMISED_SECONDS));
+            SDL_Event event{.type = SDL_QUIT};
+            SDL_PushEvent(&event);
+        });
+        shown.window.Run(shown.game.engine);
+    }
+    const double wall = std::chrono::duration<double>(Clock::now() - wallBefore).count();
+    if (!Shared<Application>().isPaused) throw std::runtime_error("the window woke the game");
+    Report("minimised_core_percent", 100 * (CpuSeconds() - cpuBefore) / wall);
+    return 0;
+}
+
+}  // namespace glintrove
