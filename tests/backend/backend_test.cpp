@@ -3,8 +3,12 @@
 #include <nlohmann/json.hpp>
 
 #include <csignal>
+#include <mutex>
+#include <set>
 #include <thread>
 
+#include "backend/api/game_api.h"
+#include "platform/digest.h"
 #include "platform/files.h"
 #include "platform/local_backend.h"
 #include "platform/paths.h"
@@ -31,10 +35,38 @@ TEST(Backend, ServesBundlesButNothingBesideThemAndSurvivesAbuse) {
                              "/assets//etc/passwd", "/assets/", "/assets/manifest.json%00"}) {
         EXPECT_EQ(client.Get(path)->status, 404) << path;
     }
-    const auto oversized = client.Post("/api/data_get", std::string(8 << 20, ' '), "application/json");
-    EXPECT_TRUE(!oversized || json::parse(oversized->body)["suc"] == 0);
-    EXPECT_EQ(json::parse(client.Post("/api/trade", "{}", "application/json")->body)["suc"], 0);
-    EXPECT_EQ(backend.BalancesOf(backend.AddAccount()).coins, 50'000);
+
+    // Purchases for a real account, each of them spoilt in one way.
+    const TestAccount account = backend.AddAccount();
+    const Balances before = backend.BalancesOf(account);
+    const int64_t now = std::time(nullptr);
+    const json trade = {
+        {"trade_product_key", "coins_1"}, {"user_id", account.id}, {"user_token", account.token}, {"client_ts", now}};
+    const backend::SigningValues signing{settings["RPC_TS_DIFF"], settings["RPC_SA"]};
+    const backend::SigningValues forger{signing.timeDifference, "guessed salt"};
+    const auto with = [&](const json& changes) {
+        json changed = trade;
+        changed.update(changes);
+        return changed.dump();
+    };
+    const std::string body = trade.dump(), stranger = with({{"user_token", "guessed"}});
+    const std::string oversized = with({{"padding", std::string(8 << 20, ' ')}});
+    const std::string truncated = body.substr(0, body.size() - 1);
+    for (const auto& [content, signature] : std::vector<std::pair<std::string, std::string>>{
+             {body, ""},
+             {body, forger.Sign(body, now)},
+             {body, signing.Sign(body, now + 1)},
+             {with({{"trade_product_key", "gems_1"}}), signing.Sign(body, now)},
+             {stranger, signing.Sign(stranger, now)},
+             {truncated, signing.Sign(truncated, now)},
+             {oversized, signing.Sign(oversized, now)},
+         }) {
+        const auto reply = client.Post("/api/trade", {{"cs", signature}}, content, "application/json");
+        EXPECT_TRUE(!reply || json::parse(reply->body)["suc"] == 0) << content.substr(0, 80);
+    }
+    EXPECT_EQ(backend.BalancesOf(account), before);
+    EXPECT_EQ(BackendClient(backend.SettingsFile()).Call(account, "trade", {{"trade_product_key", "coins_1"}})["suc"],
+              1);
 
     using std::filesystem::perms;
     for (const char* secret : {"key.pem", "signing.json"}) {
@@ -44,30 +76,53 @@ TEST(Backend, ServesBundlesButNothingBesideThemAndSurvivesAbuse) {
 }
 
 TEST(Backend, KilledAmidPurchasesItKeepsEveryAcknowledgedOneAndNoHalfOne) {
-    constexpr int64_t PRICE = 50, COINS = 1000, BUYERS = 3;
+    // A trade changes the account alone; a receipt also marks its order as paid.
+    constexpr int64_t PRICE = 50, COINS = 1000, RECEIPT_GEMS = 100, BUYERS = 3;
     BackendProcess backend;
     const TestAccount account = backend.AddAccount();
     const Balances before = backend.BalancesOf(account);
     const std::optional<std::string> settings = ReadFile(backend.SettingsFile());
+    const std::string storeKey = json::parse(settings.value())["STORE_SIGNING_KEY"];
+    const auto receipt = [&](int order) {
+        const std::string text = json{{"orderId", std::to_string(order)}, {"productId", "glintrove.gems_1"}}.dump();
+        return json{{"iap_product_key", "gems_1"}, {"receipt", text}, {"signature", HmacSha256Hex(storeKey, text)}};
+    };
 
-    std::atomic<int64_t> acknowledged = 0;
+    std::atomic<int64_t> acknowledgedTrades = 0;
+    std::atomic<int> orders = 0;
+    std::mutex paying;
+    std::set<int> acknowledgedOrders;
     std::vector<std::jthread> buyers;
     for (int buyer = 0; buyer < BUYERS; ++buyer) {
         buyers.emplace_back([&] {
             BackendClient client(backend.SettingsFile());
-            while (client.Call(account, "trade", {{"trade_product_key", "coins_1"}})["suc"] == 1) ++acknowledged;
+            for (bool isPaid = true; isPaid;) {
+                const int order = orders++;
+                if ((isPaid = client.Call(account, "iap_verify", receipt(order))["suc"] == 1)) {
+                    const std::lock_guard lock(paying);
+                    acknowledgedOrders.insert(order);
+                }
+                if (isPaid && (isPaid = client.Call(account, "trade", {{"trade_product_key", "coins_1"}})["suc"] == 1))
+                    ++acknowledgedTrades;
+            }
         });
     }
-    for (int waited = 0; acknowledged < 10 && waited < 60'000; ++waited) std::this_thread::sleep_for(1ms);
+    for (int waited = 0; acknowledgedTrades < 10 && waited < 60'000; ++waited) std::this_thread::sleep_for(1ms);
     backend.Kill();
     buyers.clear();
     backend.Start();
 
+    // An order whose reply never came may pay now, but only if the backend has no trace of it.
+    BackendClient client(backend.SettingsFile());
+    for (int order = 0; order < orders; ++order) {
+        const bool paysNow = client.Call(account, "iap_verify", receipt(order))["suc"] == 1;
+        EXPECT_FALSE(paysNow && acknowledgedOrders.contains(order)) << order;
+    }
     const Balances after = backend.BalancesOf(account);
     const int64_t bought = (after.coins - before.coins) / COINS;
-    EXPECT_EQ(after.gems, before.gems - bought * PRICE);
-    EXPECT_GE(bought, std::max<int64_t>(acknowledged, 10));
-    EXPECT_LE(bought, acknowledged + BUYERS);
+    EXPECT_EQ(after.gems, before.gems - bought * PRICE + orders * RECEIPT_GEMS);
+    EXPECT_GE(bought, std::max<int64_t>(acknowledgedTrades, 10));
+    EXPECT_LE(bought, acknowledgedTrades + BUYERS);
     EXPECT_EQ(ReadFile(backend.SettingsFile()), settings);
 }
 

@@ -31,6 +31,9 @@ TEST(Monkey, MeetsNoErrorAndAlwaysFindsItsWayBackToTheLobby) {
         std::cout << (sitting + 1) * INPUTS_PER_SITTING << " inputs" << std::endl;
     }
     std::cout << fmt::format("Taps by screen: {}\n", monkey.TapsByScreen());
+    // One that never got into a match, or past a few menus, would prove little.
+    EXPECT_THAT(monkey.TapsByScreen(), testing::Contains(testing::Key("Main")));
+    EXPECT_GE(monkey.TapsByScreen().size(), 10U);
 }
 
 using Crash = Journey;

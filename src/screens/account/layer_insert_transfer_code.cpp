@@ -39,8 +39,8 @@ void LayerInsertTransferCode::OnOKTap() {
 void LayerInsertTransferCode::OnReply(const RPCResponse& response) {
     GameMenuUIManager::Instance()->blockRayCastWithLoadingText->SetActive(false);
     // The present account is given up only for one that is whole.
-    const auto account = RPCResponseHelper::GetUserLoginResponse(response);
-    if (!response.IsSuccess() || account.userId == 0 || account.userToken.empty()) {
+    const auto account = response.IsSuccess() ? RPCResponseHelper::GetUserLoginResponse(response) : UserLoginResponse{};
+    if (account.userId == 0 || account.userToken.empty()) {
         Log::Warn("A transfer code was not accepted");
         warningText->text =
             DataTexts::GetTextForKey(response.error.msg.empty() ? RPCResponse::NO_ANSWER : response.error.msg);

@@ -258,6 +258,17 @@ TEST_F(Rooms, AForgerIsStampedIgnoredOrDropped) {
         EXPECT_TRUE(Until([&] { return stranger.Receive().end == DisconnectCause::ClosedByService; }));
     }
     EXPECT_TRUE(Guest("bob", "ann").client.InRoom());
+
+    // The service reads no packet above the limit, so the sender waits for an answer until it gives up.
+    RoomLink boaster(Address());
+    for (const Packet& request :
+         std::vector<Packet>{packet::Hello{"app", "1", "boaster", ""}, packet::JoinRoom{"ann"},
+                             packet::Message{MessageTarget::All, {1, std::string(MAX_PACKET_BYTES, 'x'), {}, 1}}}) {
+        boaster.Send(EncodePacket(request));
+    }
+    EXPECT_TRUE(Until([&] { return boaster.Receive().end.has_value(); }));
+    EXPECT_THAT(ann.events, ElementsAre("created Seat", "forged from 2", "forger left"));
+    EXPECT_TRUE(ann.client.InRoom());
 }
 
 TEST_F(Rooms, TheSharedClockIgnoresWhereTheLocalOneStartsAndFollowsItsPace) {
