@@ -17,38 +17,41 @@ void SetPieceCounts(VersusPieceCounts counts) {
     if (GameManager* match = GameManager::Instance()) match->pieceCounts = counts;
 }
 
-NodeOf<Button> SmallButton(const std::string& caption) {
-    return CancelButton(Verbatim(caption)).Width(220);
+NodeOf<Button> SettingButton(const std::string& caption, float width = 220) {
+    return RaisedButton(Tone::Blue, Outlined(Verbatim(caption), Theme::BODY_SIZE)).Width(width);
 }
 
 }  // namespace
 
 Node LayerDeveloperOptions::View(LayerDeveloperOptions& layer) {
     const auto clockButton = [&layer](int seconds) {
-        return SmallButton(fmt::format("{} s", seconds))
+        return SettingButton(fmt::format("{} s", seconds))
             .Named(fmt::format("roundTime{}", seconds))
             .OnTap(layer, [seconds] { SetRoundTime(seconds); });
     };
     return Dialog(
         Title(Verbatim("Developer options")),
-        Column(24, Flush(LEFT, Text().Width(720)).Bind(FIELD(layer.userID)),
-               Flush(LEFT, Text().Width(720)).Bind(FIELD(layer.socialID)),
-               Row(30,
-                   PrimaryButton(Verbatim("Log in"))
-                       .Bind(FIELD(layer.loginButton))
-                       .OnTap(layer, &LayerDeveloperOptions::OnLoginTap),
-                   PrimaryButton(Verbatim("Bind social"))
-                       .Bind(FIELD(layer.bindSocialButton))
-                       .OnTap(layer, &LayerDeveloperOptions::OnBindSocialTap)),
-               Row(20, Flush(LEFT, Text(Verbatim("Pieces")).Width(220)),
-                   SmallButton("7 : 3").Named("ratio73").OnTap(layer, &LayerDeveloperOptions::SetGenRatio73),
-                   SmallButton("6 : 4").Named("ratio64").OnTap(layer, &LayerDeveloperOptions::SetGenRatio64),
-                   SmallButton("9 : 1").Named("ratio91").OnTap(layer, &LayerDeveloperOptions::SetGenRatio91)),
-               Row(20, Flush(LEFT, Text(Verbatim("Version")).Width(220)),
-                   SmallButton("5 photos").Named("fivePhotos").OnTap(layer, &LayerDeveloperOptions::Set5Photos),
-                   SmallButton("15 photos").Named("fifteenPhotos").OnTap(layer, &LayerDeveloperOptions::Set15Photos)),
-               Row(20, Flush(LEFT, Text(Verbatim("Clock")).Width(220)), clockButton(ROUND_TIMES[0]),
-                   clockButton(ROUND_TIMES[1]), clockButton(ROUND_TIMES[2]))),
+        Flush(LEFT,
+              Column(24, Flush(LEFT, Text().Width(720)).Bind(FIELD(layer.userID)),
+                     Flush(LEFT, Text().Width(720)).Bind(FIELD(layer.socialID)),
+                     Row(30,
+                         SettingButton("Log in", 340)
+                             .Bind(FIELD(layer.loginButton))
+                             .OnTap(layer, &LayerDeveloperOptions::OnLoginTap),
+                         SettingButton("Bind social", 340)
+                             .Bind(FIELD(layer.bindSocialButton))
+                             .OnTap(layer, &LayerDeveloperOptions::OnBindSocialTap)),
+                     Row(20, Flush(LEFT, Text(Verbatim("Pieces")).Width(220)),
+                         SettingButton("7 : 3").Named("ratio73").OnTap(layer, &LayerDeveloperOptions::SetGenRatio73),
+                         SettingButton("6 : 4").Named("ratio64").OnTap(layer, &LayerDeveloperOptions::SetGenRatio64),
+                         SettingButton("9 : 1").Named("ratio91").OnTap(layer, &LayerDeveloperOptions::SetGenRatio91)),
+                     Row(20, Flush(LEFT, Text(Verbatim("Version")).Width(220)),
+                         SettingButton("5 photos").Named("fivePhotos").OnTap(layer, &LayerDeveloperOptions::Set5Photos),
+                         SettingButton("15 photos")
+                             .Named("fifteenPhotos")
+                             .OnTap(layer, &LayerDeveloperOptions::Set15Photos)),
+                     Row(20, Flush(LEFT, Text(Verbatim("Clock")).Width(220)), clockButton(ROUND_TIMES[0]),
+                         clockButton(ROUND_TIMES[1]), clockButton(ROUND_TIMES[2])))),
         {CloseButton().Named("closeButton").OnTap(layer, &UILayer::Close)});
 }
 

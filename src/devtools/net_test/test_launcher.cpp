@@ -58,8 +58,8 @@ TestLauncher* TestLauncher::Instance() {
 std::vector<Node> TestLauncher::Scene() {
     return {Make<TestLauncher>().Named("TestLauncher"), TextField(Verbatim("Player name"), 0)
                                                             .Width(600)
-                                                            .Anchor(TOP_RIGHT)
-                                                            .At(-40, -40)
+                                                            .Anchor(TOP)
+                                                            .At(0, -160)
                                                             .Named("PlayerName")
                                                             .With<NetPlayerNameInputField>()};
 }
