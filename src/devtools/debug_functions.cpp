@@ -8,12 +8,14 @@
 #include "data/config/game_settings.h"
 #include "data/match/match_records.h"
 #include "devtools/layer_ai_test_options.h"
+#include "devtools/layer_developer_options.h"
 #include "devtools/net_test/test_launcher.h"
 #include "engine/render/overlay.h"
 #include "engine/scene/space.h"
 #include "engine/scene/world.h"
 #include "match/global_game_controller.h"
 #include "match/net/data_transfer_controller.h"
+#include "match/net/net_session.h"
 #include "server/api/rpc_request_helper.h"
 #include "server/api/rpc_response_helper.h"
 
@@ -61,6 +63,10 @@ void DebugFunctions::GainEXP() {
                                  }});
 }
 
+void DebugFunctions::Start() {
+    Net().logLevel = netLogLevel;
+}
+
 void DebugFunctions::OnEnable() {
     Shared<Overlay>().onGui.Add({this, &DebugFunctions::OnGui});
 }
@@ -79,6 +85,8 @@ void DebugFunctions::OnGui() {
         if (ImGui::Button("Gain experience")) GainEXP();
         ImGui::SameLine();
         if (ImGui::Button("Room test")) Shared<World>().LoadScene(TestLauncher::SCENE);
+        ImGui::SameLine();
+        if (ImGui::Button("Developer options")) SpawnOn<LayerDeveloperOptions>(SceneLayer::Prompts);
     }
     ImGui::End();
 }

@@ -11,7 +11,8 @@ namespace glintrove {
 
 Node DeveloperTools() {
     return Group(Make<DebugGUI>().Set(&DebugGUI::windowRect, Rect{0, 0, CANVAS_WIDTH / 3, 0}).Named("DebugGUI"),
-                 Make<DebugNet>().Named("DebugNet"), Make<DebugFunctions>().Named("DebugFunctions"))
+                 Make<DebugNet>().Named("DebugNet"),
+                 Make<DebugFunctions>().Set(&DebugFunctions::netLogLevel, LogLevel::Info).Named("DebugFunctions"))
         .Named("DeveloperTools");
 }
 

@@ -11,6 +11,7 @@ struct Application {
     /// Whether the developer tools were asked for.
     bool isDeveloperMode = false;
     bool isPaused = false;
+    bool isFocused = true;
     /// Set it to end the program after this frame.
     bool isQuitRequested = false;
 };

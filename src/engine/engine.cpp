@@ -64,4 +64,9 @@ void Engine::SetPaused(bool isPaused) {
     Shared<World>().ForEachRunning([isPaused](Component& component) { component.OnApplicationPause(isPaused); });
 }
 
+void Engine::SetFocused(bool isFocused) {
+    if (std::exchange(Shared<Application>().isFocused, isFocused) == isFocused) return;
+    Shared<World>().ForEachRunning([isFocused](Component& component) { component.OnApplicationFocus(isFocused); });
+}
+
 }  // namespace glintrove

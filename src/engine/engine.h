@@ -27,6 +27,7 @@ public:
     void SkipRealTime(double seconds);
 
     void SetPaused(bool isPaused);
+    void SetFocused(bool isFocused);
 
     /// Whether a service awaits an answer from outside.
     bool IsBusy() const { return shared.IsAnyBusy(); }

@@ -9,6 +9,7 @@
 #include "match/photos/photo_loader.h"
 #include "match/play/match_event_log.h"
 #include "match/play/seat_statistics.h"
+#include "match/rules/piece_choice.h"
 #include "match/rules/scoring.h"
 
 namespace glintrove {
@@ -52,6 +53,8 @@ public:
     bool gameStart = false;
     bool gameEnd = false;
     bool changingPhoto = false;
+    /// The mix of a versus photo's pieces, read when the master chooses them.
+    VersusPieceCounts pieceCounts;
 
     /// The seats are known and nothing has been played yet here; the flag tells a player who is coming back.
     Event<bool> seated;

@@ -97,7 +97,7 @@ Routine GameManager::SelectHuntingPhotosAndPieces() {
 
     co_await loader.Load(PhotoChoice::GetNotPlayedPhotoDataNameList(photoCount));
     if (loader.Photos().empty()) co_return Fail(PHOTO_IS_MISSING);
-    const message::LoadPhotoData publication{PhotoChoice::SelectPieces(loader.Photos())};
+    const message::LoadPhotoData publication{PhotoChoice::SelectPieces(loader.Photos(), pieceCounts)};
     co_await AwaitEveryone(startedPlayers, START_TIMEOUT);
     PhotoChoice::WriteToRoom(publication.selection);
     Send(publication);

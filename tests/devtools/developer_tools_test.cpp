@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "devtools/debug_functions.h"
+#include "devtools/debug_helper.h"
 #include "devtools/layer_ai_test_options.h"
 #include "devtools/overlays/debug_gui.h"
 #include "devtools/overlays/debug_net.h"
@@ -9,6 +11,7 @@
 #include "engine/assets/preferences.h"
 #include "engine/scene/time.h"
 #include "engine/widgets/input_field.h"
+#include "match/net/net_session.h"
 #include "support/engine_test.h"
 #include "ui/nodes/ui_spawner.h"
 
@@ -94,6 +97,34 @@ TEST_F(DeveloperToolsTest, TheComputersOptionsAreStoredUpToTheFirstThatIsNoNumbe
     again.UseDefaultAISettings();
     EXPECT_TRUE(stored.HasKey("debug_coolDownMin")) << "an empty field leaves its key";
     EXPECT_FALSE(stored.HasKey("debug_coolDownMax") || stored.HasKey("debug_wrongPercentage"));
+}
+
+TEST_F(DeveloperToolsTest, TheCheatsSetHowMuchTheRoomClientTells) {
+    std::vector<std::string> lines;
+    const LogListener listener([&](LogLevel /*level*/, const std::string& line) { lines.push_back(line); });
+    const auto tells = [&] {
+        lines.clear();
+        Net().SetOfflineMode(true);
+        Frames();
+        Net().SetOfflineMode(false);
+        Frames();
+        return std::ranges::count_if(
+            lines, [](const std::string& line) { return line.find("room client is") != std::string::npos; });
+    };
+    EXPECT_EQ(tells(), 0) << "the client tells warnings only, at first";
+    Instantiate(Make<DebugFunctions>().Set(&DebugFunctions::netLogLevel, LogLevel::Info));
+    Frames();
+    EXPECT_GE(tells(), 2);
+}
+
+TEST_F(DeveloperToolsTest, DebugLinesLastTheirTimeOrOneFrame) {
+    DebugHelper::DrawCross({1, 1, 0}, Color::Hex(0xff0000), 1);
+    DebugHelper::DrawRay({0, 0, 0}, {1, 0, 0}, Color::Hex(0x00ff00), 0);
+    EXPECT_EQ(DebugHelper::ShownLineCount(), 3);
+    Frames();
+    EXPECT_EQ(DebugHelper::ShownLineCount(), 2) << "the cross's two arms";
+    robot.Step(1.1F);
+    EXPECT_EQ(DebugHelper::ShownLineCount(), 0);
 }
 
 TEST_F(DeveloperToolsTest, AnAppLinkYieldsTheRequestIdsOfItsQuery) {

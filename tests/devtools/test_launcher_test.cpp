@@ -7,11 +7,15 @@
 #include "backend/rooms/room_service.h"
 #include "core/general_config.h"
 #include "data/player/user.h"
+#include "devtools/net_test/net_player_name_input_field.h"
+#include "engine/assets/preferences.h"
+#include "engine/widgets/input_field.h"
 #include "match/net/net_session.h"
 #include "match/net/network_launcher.h"
 #include "platform/files.h"
 #include "support/engine_test.h"
 #include "support/room_guest.h"
+#include "ui/kit/kit.h"
 
 namespace glintrove {
 namespace {
@@ -72,6 +76,39 @@ TEST_F(TestLauncherTest, AMarkWithoutAKeptRoomAsksForOneThatIsNotThere) {
     launcher.Connect();
     EXPECT_FALSE(Until([] { return Net().InRoom(); }, 1));
     EXPECT_EQ(launcher.connect_count, 0);
+}
+
+TEST_F(TestLauncherTest, AChangeOfFocusClearsTheMarkOnlyInGame) {
+    TestLauncher& launcher = Instantiate(Make<TestLauncher>());
+    Frames();
+    TestLauncher::SetDcKey();
+    engine.SetFocused(false);
+    EXPECT_TRUE(TestLauncher::IsDcKeySet());
+    launcher.inGame = true;
+    engine.SetFocused(true);
+    EXPECT_FALSE(TestLauncher::IsDcKeySet());
+}
+
+TEST_F(TestLauncherTest, TheNameFieldKeepsWhatIsTypedAndOtherwiseNamesThePlayerToTheService) {
+    const auto nameField = [this] { return &Instantiate(TextField(Verbatim(""), 0).With<NetPlayerNameInputField>()); };
+    NetPlayerNameInputField& first = *nameField();
+    Frames();
+    EXPECT_EQ(User::Current()->name, "Unnamed");
+    EXPECT_EQ(first.GetObject().Get<InputField>()->Text(), "") << "nothing was kept yet";
+    first.SetPlayerName("");
+    EXPECT_EQ(User::Current()->name, " ");
+    EXPECT_EQ(Shared<Preferences>().GetString(NetPlayerNameInputField::playerNamePrefKey, "none"), "");
+
+    NetPlayerNameInputField& second = *nameField();
+    Frames();
+    EXPECT_EQ(User::Current()->name, "Player");
+    EXPECT_EQ(second.GetObject().Get<InputField>()->Text(), "Player");
+
+    Instantiate(Make<NetPlayerNameInputField>());
+    Frames();
+    TestLauncher& launcher = Instantiate(Make<TestLauncher>());
+    launcher.Connect();
+    EXPECT_EQ(Net().Settings().nickName, "Unnamed");
 }
 
 TEST_F(TestLauncherTest, PingLevelsBeginAtTheirBoundary) {

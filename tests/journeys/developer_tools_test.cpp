@@ -25,6 +25,12 @@ TEST_F(DeveloperTools, AskedForTheyLieOverTheLobbyAndTheMatchAndOtherwiseNowhere
     game->Step(0.5F);
     FindPiece(*game);
     game->Shot("match");
+    // The inspector's close button, then the cheats' button that opens the developer options over the match.
+    game->TapAt({38, 35});
+    game->TapAt({712, 697});
+    game->WaitFor("LayerDeveloperOptions/roundTime30");
+    game->Step(1);
+    game->Shot("developer-options");
 }
 
 TEST_F(DeveloperTools, TwoRoomTestsMeetInARoom) {
@@ -50,6 +56,9 @@ TEST_F(DeveloperTools, TwoRoomTestsMeetInARoom) {
     awaitLine(*first, "OnNetPlayerConnected: 2");
     first->Step(0.5F);
     first->Shot("met");
+    // The panel's last button, below the two players.
+    first->TapAt({90, 354});
+    ReachLobby(*first);
 }
 
 }  // namespace

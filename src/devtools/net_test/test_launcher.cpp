@@ -2,8 +2,11 @@
 
 #include <imgui.h>
 
+#include "app/states/game_state_download.h"
+#include "app/states/game_state_manager.h"
 #include "core/string_extensions.h"
 #include "data/player/user.h"
+#include "devtools/net_test/net_player_name_input_field.h"
 #include "engine/assets/preferences.h"
 #include "engine/render/overlay.h"
 #include "engine/scene/random.h"
@@ -11,6 +14,7 @@
 #include "match/net/net_session.h"
 #include "match/net/network_launcher.h"
 #include "platform/log.h"
+#include "ui/kit/kit.h"
 
 namespace glintrove {
 namespace {
@@ -52,7 +56,12 @@ TestLauncher* TestLauncher::Instance() {
 }
 
 std::vector<Node> TestLauncher::Scene() {
-    return {Make<TestLauncher>().Named("TestLauncher")};
+    return {Make<TestLauncher>().Named("TestLauncher"), TextField(Verbatim("Player name"), 0)
+                                                            .Width(600)
+                                                            .Anchor(TOP)
+                                                            .At(0, -160)
+                                                            .Named("PlayerName")
+                                                            .With<NetPlayerNameInputField>()};
 }
 
 void TestLauncher::Awake() {
@@ -145,6 +154,16 @@ void TestLauncher::OnApplicationPause(bool /*isPaused*/) {
     if (!room) return;
     if (IsStarted(*room)) SetDcKey();
     Disconnect();
+}
+
+void TestLauncher::OnApplicationFocus(bool /*hasFocus*/) {
+    if (inGame) RemoveDcKey();
+}
+
+void TestLauncher::BackToMenu() {
+    dismiss();
+    GetObject().Destroy();
+    GameStateManager::GetInstance()->LoadMenuAndEnter<GameState_Download>();
 }
 
 void TestLauncher::OnApplicationQuit() {
@@ -256,6 +275,8 @@ void TestLauncher::OnGui() {
         ImGui::SameLine();
         if (ImGui::Button("Rejoin")) Net().ReconnectAndRejoin();
     }
+    ImGui::Separator();
+    if (ImGui::Button("Back to the menu")) BackToMenu();
     ImGui::End();
 }
 

@@ -41,11 +41,15 @@ public:
     static uint8_t GetPingLevel(int roundTripMs);
     /// Reads the channel as the panel's field does: what is no whole number is 0.
     void SetChannelText(const std::string& text);
+    /// Leaves the room and the service for good and goes back to the game's menu, without this launcher, which would
+    /// otherwise answer the game's own matchmaking.
+    void BackToMenu();
 
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnApplicationPause(bool isPaused) override;
+    void OnApplicationFocus(bool hasFocus) override;
     void OnApplicationQuit() override;
 
     void OnConnectedToNet() override;

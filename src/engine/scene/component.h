@@ -53,6 +53,8 @@ public:
     virtual void OnDespawned() {}
 
     virtual void OnApplicationPause(bool /*isPaused*/) {}
+    /// The window gained or lost the keyboard. It is no pause: two windows side by side both play on.
+    virtual void OnApplicationFocus(bool /*hasFocus*/) {}
     virtual void OnApplicationQuit() {}
 
     /// The lower updates first; equals update in the order they woke.

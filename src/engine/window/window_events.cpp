@@ -30,7 +30,13 @@ void Window::Handle(const SDL_Event& event, Engine& engine) {
     Input& input = Shared<Input>();
     switch (event.type) {
         case SDL_QUIT: Shared<Application>().isQuitRequested = true; break;
-        case SDL_WINDOWEVENT: engine.SetPaused((SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) != 0); break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+                event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                engine.SetFocused(event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
+            }
+            engine.SetPaused((SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) != 0);
+            break;
         case SDL_RENDER_DEVICE_RESET: uploads.clear(); break;
         case SDL_MOUSEMOTION: MovePointer(event.motion.x, event.motion.y); break;
         case SDL_MOUSEBUTTONDOWN:

@@ -15,7 +15,6 @@ namespace {
 
 constexpr const char* PREFERENCE_ROOM_KEY = "RoomName";
 constexpr const char* PREFERENCE_DISCONNECTED_KEY = "IsDisconnected";
-constexpr const char* GAME_VERSION = "1";
 constexpr double CONNECT_TIMEOUT = 30;
 constexpr double RETRY_INTERVAL = 1;
 constexpr int MEDIUM_PING_MS = 80;
@@ -86,7 +85,9 @@ RoomSettings NetworkLauncher::SettingsFor(const std::string& playerId) {
 }
 
 void NetworkLauncher::Connect() {
-    Net().Connect(SettingsFor(User::Current()->id));
+    RoomSettings settings = SettingsFor(User::Current()->id);
+    settings.gameVersion = gameVersion;
+    Net().Connect(std::move(settings));
 }
 
 Routine NetworkLauncher::GiveUpInTime() {

@@ -13,6 +13,11 @@ public:
     static constexpr uint8_t PINGLEVEL_HIGH = 2;
     static constexpr const char* LOBBY = "QXLobby";
     static constexpr int32_t MAX_PLAYERS = 2;
+    static constexpr const char* GAME_VERSION = "1";
+
+    /// Only players who connect with the same version meet. A developer can move to a version of their own.
+    std::string gameVersion = GAME_VERSION;
+    const std::string originalGameVersion = GAME_VERSION;
 
     /// Set before disconnecting from a versus room that holds one human. The seats then survive the move, and the
     /// match loads as soon as the offline room is joined.
@@ -40,6 +45,7 @@ public:
     static void RemoveDcKey();
 
     static uint8_t GetPingLevel();
+    /// With the version that the game starts with.
     static RoomSettings SettingsFor(const std::string& playerId);
 
     void Awake() override;

@@ -44,7 +44,7 @@ std::vector<std::string> GetNotPlayedPhotoDataNameList(int photoCount) {
     return chosen;
 }
 
-PhotoSelection SelectPieces(const std::vector<LoadedPhoto>& photos) {
+PhotoSelection SelectPieces(const std::vector<LoadedPhoto>& photos, const VersusPieceCounts& counts) {
     std::vector<PhotoToPlay> toPlay;
     toPlay.reserve(photos.size());
     for (const LoadedPhoto& photo : photos) {
@@ -56,7 +56,8 @@ PhotoSelection SelectPieces(const std::vector<LoadedPhoto>& photos) {
 
     const GlobalGameController& global = *GlobalGameController::GetInstance();
     if (!global.IsSolo()) {
-        return SelectVersusPieces(toPlay, PieceFactory::Stock(User::Current()->GetChannelIdx()), Shared<Random>());
+        return SelectVersusPieces(toPlay, PieceFactory::Stock(User::Current()->GetChannelIdx()), Shared<Random>(),
+                                  counts);
     }
     const DataStage& stage = *global.selectedStage;
     return SelectSoloPieces(toPlay.front(), DistributionForStage(stage.level, stage.order), Shared<Random>());

@@ -10,7 +10,8 @@ namespace glintrove::PhotoChoice {
 
 /// The stage's photo, or up to `photoCount` of the player's league that were not played last time.
 std::vector<std::string> GetNotPlayedPhotoDataNameList(int photoCount);
-PhotoSelection SelectPieces(const std::vector<LoadedPhoto>& photos);
+/// `counts` only matter in versus.
+PhotoSelection SelectPieces(const std::vector<LoadedPhoto>& photos, const VersusPieceCounts& counts);
 
 void WriteToRoom(PhotoSelection selection);
 /// Nothing until the master has written it.

@@ -15,6 +15,9 @@ public:
     /// The match's seconds are divided evenly among so many turns.
     void SetUp(int32_t matchSeconds, int turnCount);
 
+    /// The match's length from now on: at once here, and for the others from the master's next turn.
+    void SetMaxTime(int32_t seconds) { maxTime = seconds; }
+
     /// Master only.
     void StartTimer();
     void StopTimer();

@@ -170,13 +170,15 @@ PhotoSelection SelectSoloPieces(const PhotoToPlay& photo, const PiecesDistributi
     return selection;
 }
 
-PhotoSelection SelectVersusPieces(std::span<const PhotoToPlay> photos, const PieceStock& stock, Random& random) {
+PhotoSelection SelectVersusPieces(std::span<const PhotoToPlay> photos, const PieceStock& stock, Random& random,
+                                  const VersusPieceCounts& counts) {
     std::vector<int> hardCounts{1, 2, 2, 3, 3};
     while (hardCounts.size() < photos.size()) hardCounts.push_back(random.Range(1, 4));
     random.Shuffle(hardCounts);
+    if (counts.premadeHard < 1) std::ranges::fill(hardCounts, 0);
 
     PhotoSelection selection;
-    Split split;
+    Split split{counts.attach, counts.filter};
     for (size_t i = 0; i < photos.size(); ++i) {
         const PhotoToPlay& photo = photos[i];
         selection.photoDataNames.push_back(photo.dataName);

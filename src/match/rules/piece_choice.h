@@ -49,6 +49,16 @@ struct PieceStock {
 };
 
 PhotoSelection SelectSoloPieces(const PhotoToPlay& photo, const PiecesDistribution& distribution, Random& random);
-PhotoSelection SelectVersusPieces(std::span<const PhotoToPlay> photos, const PieceStock& stock, Random& random);
+/// The mix of a versus photo's pieces. With no hard pieces at all none is taken; otherwise each photo takes its
+/// own number from the match's list. The first photo splits its generated pieces in the ratio of attach to
+/// filter, and each later one in the ratio that the photo before it drew.
+struct VersusPieceCounts {
+    int premadeHard = 3;
+    int attach = 3;
+    int filter = 4;
+};
+
+PhotoSelection SelectVersusPieces(std::span<const PhotoToPlay> photos, const PieceStock& stock, Random& random,
+                                  const VersusPieceCounts& counts = {});
 
 }  // namespace glintrove

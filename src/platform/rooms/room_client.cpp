@@ -41,6 +41,7 @@ int RoomClient::RoundTripMs() const {
 bool RoomClient::Connect(RoomSettings newSettings) {
     if (state != ClientState::Disconnected) return false;
     settings = std::move(newSettings);
+    if (!nickName.empty()) settings.nickName = nickName;
     state = ClientState::Connecting;
     link = std::make_unique<RoomLink>(settings.address);
     Transmit(packet::Hello{settings.appId, settings.gameVersion, settings.userId, settings.nickName});

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/log.h"
 #include "platform/rooms/packets.h"
 #include "platform/rooms/room_listener.h"
 
@@ -34,11 +35,17 @@ public:
     RoomClient(RoomListener& listener, std::function<double()> clock);
     ~RoomClient();
 
+    /// The least level of the client's own log lines. At `Info` it also tells each change of its state.
+    LogLevel logLevel = LogLevel::Warning;
+
     void Poll();
     /// An answer is outstanding, or another person is in the room.
     bool IsBusy() const;
 
     bool Connect(RoomSettings settings);
+    /// The name that the next connections introduce the player by, in place of the settings' own. Empty gives the
+    /// choice back to the settings.
+    void SetNickName(std::string name) { nickName = std::move(name); }
     /// Connects with the last settings and joins the last room.
     bool ReconnectAndRejoin();
     /// Also ends offline mode.
@@ -118,6 +125,9 @@ private:
     std::function<double()> clock;
     double clockOffset = 0;
     RoomSettings settings;
+    std::string nickName;
+    /// As the log last heard of it.
+    ClientState toldState = ClientState::Disconnected;
     std::unique_ptr<RoomLink> link;
     ClientState state = ClientState::Disconnected;
     bool isOffline = false;

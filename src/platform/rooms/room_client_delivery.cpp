@@ -14,7 +14,7 @@ void RoomClient::Poll() {
             if (auto packet = DecodePacket(bytes)) {
                 inbox.push_back(std::move(*packet));
             } else {
-                Log::Warn("The room service sent a malformed packet");
+                if (logLevel <= LogLevel::Warning) Log::Warn("The room service sent a malformed packet");
             }
         }
         if (arrivals.end) loss = arrivals.end;
@@ -35,6 +35,11 @@ void RoomClient::Poll() {
         notices.emplace_back([report, cause = *loss](RoomListener& receiver) { (receiver.*report)(cause); });
         End();
     }
+
+    if (state != toldState && logLevel <= LogLevel::Info) {
+        Log::Info("The room client is {}, was {}", ToText(state), ToText(toldState));
+    }
+    toldState = state;
 }
 
 void RoomClient::Deliver(const Packet& packet) {

@@ -5,6 +5,7 @@
 namespace glintrove {
 namespace {
 
+using testing::Each;
 using testing::UnorderedElementsAre;
 
 struct PieceChoice : testing::Test {
@@ -74,6 +75,19 @@ TEST_F(PieceChoice, EveryVersusPhotoHasTenPiecesThatCoverNeitherEachOtherNorADec
                 taken.push_back(*generated);
             }
         }
+    }
+}
+
+TEST_F(PieceChoice, TheVersusCountsGateThePhotosOwnPiecesAndWeighTheFirstSplit) {
+    struct Case {
+        VersusPieceCounts counts;
+        int32_t onlyType;
+    };
+    for (const auto& [counts, onlyType] : {Case{{0, 1, 0}, ATTACH_PIECE}, Case{{0, 0, 1}, FILTER_PIECE}}) {
+        const PhotoSelection selection = SelectVersusPieces(FivePhotos(), STOCK, random, counts);
+        EXPECT_TRUE(selection.selectedPieceNames.empty());
+        EXPECT_THAT(selection.generatedPieceCount, Each(TOTAL_PIECES_PER_PHOTO));
+        EXPECT_THAT(selection.generatedPieceEffectTypes, Each(onlyType)) << "each photo splits as the one before it";
     }
 }
 
