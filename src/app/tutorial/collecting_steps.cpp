@@ -13,7 +13,7 @@ namespace glintrove {
 Node LayerTutorial_Step_Gacha::View(LayerTutorial_Step_Gacha& layer) {
     const Target chests = Control("GameMenuUIManager/chestButton");
     const Target open = Control("LayerChests/goldenChestOpenButton");
-    return OverlayView(layer, {Saying({chests}), Tapping(layer, "enterLayerChestBtn", chests),
+    return OverlayView(layer, {Saying({Control("ticketMachine")}), Tapping(layer, "enterLayerChestBtn", chests),
                                Saying({Control("LayerChests/goldenCard")}),
                                Tapping({{open, {&layer, &LayerTutorial_Step_Gacha::OnOpenChestTap}, "openChestBtn"}})});
 }
