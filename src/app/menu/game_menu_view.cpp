@@ -132,8 +132,9 @@ NodeOf<Button> OfferButton(const std::string& icon, const Words& words) {
 
 Node GameMenuUIManager::View(Menu& menu) {
     const auto roomPanel = Compose<PrivateRoomPanel>();
+    Node ticketMachine = Tappable(Compose<ChestOpenTimer>()).Named("ticketMachine").OnTap(menu, &Menu::OnChestTap);
     return Group(Scenery(), Television(menu).At(380, 130), Mascot(menu).At(-470, -380),
-                 Tappable(Compose<ChestOpenTimer>()).At(-170, -350).OnTap(menu, &Menu::OnChestTap),
+                 std::move(ticketMachine).At(-170, -350),
                  Row(28,
                      ModeButton(Tone::Green, "icons/map", "lobby_solo")
                          .Bind(FIELD(menu.soloButton))

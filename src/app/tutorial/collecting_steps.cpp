@@ -13,7 +13,7 @@ namespace glintrove {
 Node LayerTutorial_Step_Gacha::View(LayerTutorial_Step_Gacha& layer) {
     const Target chests = Control("GameMenuUIManager/chestButton");
     const Target open = Control("LayerChests/goldenChestOpenButton");
-    return OverlayView(layer, {Saying({chests}), Tapping(layer, "enterLayerChestBtn", chests),
+    return OverlayView(layer, {Saying({Control("ticketMachine")}), Tapping(layer, "enterLayerChestBtn", chests),
                                Saying({Control("LayerChests/goldenCard")}),
                                Tapping({{open, {&layer, &LayerTutorial_Step_Gacha::OnOpenChestTap}, "openChestBtn"}})});
 }
@@ -101,11 +101,11 @@ UICharacterThinSlot* LayerTutorial_Step_Character::Card() const {
 
 Node LayerTutorial_Step_Collection::View(LayerTutorial_Step_Collection& layer) {
     const auto album = [](const std::string& name) { return Control("LayerCollections/" + name); };
-    return OverlayView(
-        layer, {Saying(), Tapping(layer, "leftTabBtn", Control("leftSideTabButton")),
-                Tapping(layer, "characterBtn", Control("characterButton")),
-                Tapping(layer, "collectionBtn", Control("collectionButton")), Saying({album("UICollectionNode")}),
-                Saying({album("photoGrid")}), Saying({album("skillName"), album("skillDescription")}), Saying()});
+    return OverlayView(layer, {Saying(), Tapping(layer, "leftTabBtn", Control("leftSideTabButton")),
+                               Tapping(layer, "characterBtn", Control("characterButton")),
+                               Tapping(layer, "collectionBtn", Control("collectionButton")),
+                               Saying({album("UICollectionNode")}), Saying({album("photoGrid")}),
+                               Saying({album("skillName"), album("skillDescription")}), Saying({album("photoGrid")})});
 }
 
 void LayerTutorial_Step_Collection::OnSpawned() {
