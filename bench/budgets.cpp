@@ -66,6 +66,8 @@ constexpr Budget BUDGETS[] = {
     {"memory in a match beyond the bare program", {"WholeGame/iterations:1", "match_mib"}, Bound::AtMost, 120, "MiB",
      Compare::Beyond, {"WholeGame/iterations:1", "bare_resident_mib"}},
     {"minimised, share of a core", {"WholeGame/iterations:1", "minimised_core_percent"}, Bound::Under, 2, "%"},
+    {"memory growth from the 5th match to the 25th", {"MemoryOverMatches/iterations:1", "growth_percent"}, Bound::Under,
+     5, "%"},
 };
 // clang-format on
 
@@ -151,6 +153,7 @@ int main(int argc, char** argv) {
     using namespace glintrove;
     try {
         if (argc == 3 && std::string_view(argv[1]) == "--whole-game") return RunWholeGame(argv[2]);
+        if (argc == 2 && std::string_view(argv[1]) == "--many-matches") return RunManyMatches();
     } catch (const std::exception& error) {
         std::cerr << argv[0] << ": " << error.what() << '\n';
         return 1;

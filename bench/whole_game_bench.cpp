@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
+#include <nlohmann/json.hpp>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -33,6 +34,7 @@ using Clock = std::chrono::steady_clock;
 constexpr Vec2 WINDOW_SIZE{1280, 720};
 constexpr int MEASURED_FRAMES = 600;
 constexpr double MINIMISED_SECONDS = 10;
+constexpr int MATCHES = 25, FIRST_COUNTED_MATCH = 5;
 
 double ResidentMebibytes() {
     long pages = 0, resident = 0;
@@ -118,6 +120,14 @@ void WholeGame(benchmark::State& state) {
 }
 BENCHMARK(WholeGame)->Iterations(1)->Unit(benchmark::kSecond);
 
+void MemoryOverMatches(benchmark::State& state) {
+    if (!HasDisplay(state)) return;
+    for ([[maybe_unused]] auto once : state) {
+        ReadFigures(state, {ProgramFolder() / "glintrove-bench", "--many-matches"}, "", std::chrono::minutes(20));
+    }
+}
+BENCHMARK(MemoryOverMatches)->Iterations(1)->Unit(benchmark::kSecond);
+
 /// The game with its window, stepped and shown one frame after another.
 struct ShownGame {
     /// The processor time per frame, in milliseconds. Only every `presentEvery`th frame is shown.
@@ -172,6 +182,26 @@ int RunWholeGame(const std::filesystem::path& pictures) {
     const double wall = std::chrono::duration<double>(Clock::now() - wallBefore).count();
     if (!Shared<Application>().isPaused) throw std::runtime_error("the window woke the game");
     Report("minimised_core_percent", 100 * (CpuSeconds() - cpuBefore) / wall);
+    return 0;
+}
+
+int RunManyMatches() {
+    ShownGame shown;
+    double counted = 0;
+    for (int played = 1; played <= MATCHES; ++played) {
+        LiveGame& game = shown.game;
+        if (game.backend.BalancesOf(game.account).stamina < 1) {
+            game.backend.Call(game.account, "trade", {{"trade_product_key", "stamina_product_1"}});
+        }
+        const GameManager& match = shown.game.StartVersusComputer();
+        while (match.GetCurrentHuntingPhoto()) shown.game.engine.Frame();
+        LeaveResult(shown.game);
+        shown.Show(FRAMES_PER_SECOND);
+        if (played == FIRST_COUNTED_MATCH) Report("after_5th_match_mib", counted = ResidentMebibytes());
+    }
+    const double last = ResidentMebibytes();
+    Report("after_25th_match_mib", last);
+    Report("growth_percent", 100 * (last / counted - 1));
     return 0;
 }
 

@@ -1,10 +1,14 @@
 #include "support/live_game.h"
 
+#include <chrono>
+#include <thread>
+
 #include "app/menu/menu_matchmaking.h"
 #include "app/states/game_state_lobby.h"
 #include "app/states/game_state_manager.h"
 #include "data/tables/data_stages.h"
 #include "devtools/launch.h"
+#include "engine/scene/time.h"
 #include "match/net/data_transfer_controller.h"
 #include "match/net/net_session.h"
 #include "match/photos/photo_board.h"
@@ -24,7 +28,14 @@ void LiveGame::Until(const std::function<bool()>& condition, float seconds) {
         if (guest) guest->client.Poll();
         return condition();
     };
-    if (!robot.StepUntil(holds, seconds)) throw std::runtime_error("the game did not get there in time");
+    if (robot.StepUntil(holds, seconds)) return;
+    // The robot steps faster than the clock, so what waits on the backend is given the same time on the clock too.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<float>(seconds);
+    while (!holds()) {
+        if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("the game did not get there in time");
+        std::this_thread::sleep_for(std::chrono::duration<float>(1.0F / FRAMES_PER_SECOND));
+        robot.Frames();
+    }
 }
 
 void LiveGame::AwaitGuest() {

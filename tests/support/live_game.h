@@ -20,7 +20,8 @@ public:
     /// The game is the master, in seat 0; `guest` takes seat 1 with that character at that level.
     GameManager& StartVersusGuest(const std::string& characterId = "sprig", int32_t characterLevel = 1);
 
-    /// Steps the game, and polls the guest once a frame.
+    /// Steps the game, and polls the guest once a frame. Fails only when `seconds` have passed both in the game and on
+    /// the clock.
     void Until(const std::function<bool()>& condition, float seconds = 60);
     /// Waits until the game has dealt with all that the guest has sent.
     void AwaitGuest();

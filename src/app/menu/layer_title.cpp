@@ -11,29 +11,37 @@ namespace glintrove {
 
 Node LayerTitle::View(LayerTitle& layer) {
     layer.ignoreBackButton = true;
-    return Blocker().Add(
-        Picture("title/backdrop").Fill(),
-        Bobbing(Picture().Size(1240, 420).At(0, 230).Bind(FIELD(layer.titleImage)), {0, 8}, 3),
-        ProgressBar(BarFill(Theme::SUN).Bind(FIELD(layer.progressBarMask)))
-            .Size(900, 52)
-            .At(0, -392)
-            .Add(Outlined({}, 34).Bind(FIELD(layer.processText))),
-        Outlined({}, 40).Size(1600, 60).At(0, -466).Bind(FIELD(layer.statusText)),
-        Solid(Theme::NIGHT).Add(Picture("title/maker_logo")).With<CanvasGroup>().Bind(FIELD(layer.makerLogoGroup)),
-        Solid(Theme::CREAM)
-            .Add(Picture("title/licensor_logo").Bind(FIELD(layer.licensorLogoImage)))
-            .With<CanvasGroup>()
-            .Bind(FIELD(layer.licensorLogoGroup)));
+    return Blocker().Add(Picture().Fill().Bind(FIELD(layer.backdropImage)),
+                         Bobbing(Picture().Size(1240, 420).At(0, 230).Bind(FIELD(layer.titleImage)), {0, 8}, 3),
+                         ProgressBar(BarFill(Theme::SUN).Bind(FIELD(layer.progressBarMask)))
+                             .Size(900, 52)
+                             .At(0, -392)
+                             .Add(Outlined({}, 34).Bind(FIELD(layer.processText))),
+                         Outlined({}, 40).Size(1600, 60).At(0, -466).Bind(FIELD(layer.statusText)),
+                         Solid(Theme::NIGHT)
+                             .Add(Picture().Bind(FIELD(layer.makerLogoImage)))
+                             .With<CanvasGroup>()
+                             .Bind(FIELD(layer.makerLogoGroup)),
+                         Solid(Theme::CREAM)
+                             .Add(Picture().Bind(FIELD(layer.licensorLogoImage)))
+                             .With<CanvasGroup>()
+                             .Bind(FIELD(layer.licensorLogoGroup)));
 }
 
 void LayerTitle::OnSpawned() {
     UILayer::OnSpawned();
+    backdropImage->sprite = Sprite::Named("title/backdrop");
     licensorLogoImage->color = WHITE.WithA(0);
     for (CanvasGroup* group : {licensorLogoGroup, makerLogoGroup}) {
         group->alpha = 1;
         group->SetActive(false);
     }
     DetectLanguage();
+}
+
+void LayerTitle::OnDespawned() {
+    UILayer::OnDespawned();
+    for (Image* image : {backdropImage, titleImage, licensorLogoImage, makerLogoImage}) image->sprite = {};
 }
 
 void LayerTitle::DetectLanguage() {
@@ -54,6 +62,11 @@ void LayerTitle::DetectLanguage() {
 }
 
 Routine LayerTitle::PlayLogo() {
+    for (auto [image, name] :
+         {std::pair{licensorLogoImage, "title/licensor_logo"}, {makerLogoImage, "title/maker_logo"}}) {
+        image->sprite = Sprite::Named(name);
+        image->SetNativeSize();
+    }
     licensorLogoGroup->SetActive(true);
     makerLogoGroup->SetActive(true);
     co_await licensorLogoImage->FadeTo(1, 1);
@@ -64,6 +77,7 @@ Routine LayerTitle::PlayLogo() {
     co_await Seconds(2);
     co_await makerLogoGroup->FadeTo(0, 1);
     makerLogoGroup->SetActive(false);
+    licensorLogoImage->sprite = makerLogoImage->sprite = {};
     SoundManager::Play("Wumbles Title");
 }
 

@@ -14,8 +14,10 @@ public:
     static Node View(LayerTitle& layer);
 
     void OnSpawned() override;
+    /// Lets go of its pictures while it waits in the pool.
+    void OnDespawned() override;
 
-    /// Eight seconds.
+    /// Eight seconds. The logos are decoded for it alone.
     Routine PlayLogo();
     /// `progress` runs from 0 to 100.
     void UpdateStatus(float progress, const std::string& status);
@@ -24,7 +26,7 @@ private:
     void DetectLanguage();
 
     Ref<Label> statusText, processText;
-    Ref<Image> progressBarMask, licensorLogoImage, titleImage;
+    Ref<Image> progressBarMask, backdropImage, titleImage, licensorLogoImage, makerLogoImage;
     Ref<CanvasGroup> licensorLogoGroup, makerLogoGroup;
 };
 

@@ -5,6 +5,7 @@
 #include "data/photos/asset_bundle_map.h"
 #include "data/player/user.h"
 #include "data/tables/data_channels.h"
+#include "engine/assets/asset_bundle.h"
 #include "engine/assets/asset_bundle_manager.h"
 #include "engine/scene/time.h"
 #include "platform/log.h"
@@ -42,8 +43,12 @@ void TVController::Update() {
     if (tvImageList.size() < 2) return;
     timeCount += Time::Delta();
     if (timeCount > eachImageTime + noiseTransitionTime - 0.1F) {
-        TVImage->sprite = tvImageList[++currentImageIndex % tvImageList.size()];
+        ++currentImageIndex;
+        TVImage->sprite =
+            upcoming ? std::exchange(upcoming, {}) : Sprite(tvImageList[currentImageIndex % tvImageList.size()]);
         timeCount = 0;
+    } else if (!upcoming) {
+        upcoming = tvImageList[(currentImageIndex + 1) % tvImageList.size()];
     }
     const bool isNoise = timeCount > eachImageTime;
     TVImage->material.filter = isNoise ? PictureFilter::Noise : PictureFilter::None;
@@ -52,17 +57,19 @@ void TVController::Update() {
 
 Routine TVController::LoadPhotos(std::vector<std::string> names) {
     tvImageList.clear();
+    upcoming = {};
     currentImageIndex = 0;
     for (const std::string& name : names) {
-        // A photo is decoded only when its turn is near, which spreads the work over the slide show.
-        while (tvImageList.size() > currentImageIndex + 1) co_await NextFrame();
         const auto bundle = Shared<AssetBundleMap>().AssetNameToBundleName(name);
         if (!bundle) continue;
         const AssetLoad load = Shared<AssetBundleManager>().LoadAssetAsync(*bundle, name);
         heldBundles.push_back(*bundle);
         co_await load;
-        if (const Sprite photo = load.AsSprite()) {
-            tvImageList.push_back(photo);
+        if (load.Bundle() && load.Bundle()->Contains(name)) {
+            // The photo keeps the bundle's compressed bytes, and is decoded when its turn is near.
+            BundledSprite& photo = tvImageList.emplace_back();
+            photo.name = name;
+            photo.Bind(load.Bundle());
             if (tvImageList.size() == 1) TVImage->sprite = photo;
         } else {
             Log::Warn("Null Sprite Found in {} in bundle {}", name, *bundle);

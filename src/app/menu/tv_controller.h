@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/sprite.h"
+#include "engine/assets/bundled_sprite.h"
 #include "engine/scene/node.h"
 
 namespace glintrove {
@@ -8,6 +8,7 @@ namespace glintrove {
 class Image;
 
 /// The lobby's television: it shows photos of the player's league channel in turn, with a burst of noise between two.
+/// Only the photo on show and the next one are decoded.
 class TVController : public Component {
 public:
     Ref<Image> TVImage;
@@ -27,8 +28,10 @@ private:
     Routine LoadPhotos(std::vector<std::string> names);
     void ReleaseBundles();
 
-    std::vector<Sprite> tvImageList;
+    std::vector<BundledSprite> tvImageList;
     size_t currentImageIndex = 0;
+    /// The photo after the one on show, decoded a frame after the change.
+    Sprite upcoming;
     float timeCount = 0;
     RoutineHandle loading;
     /// One entry for each load that has not been matched by an unload.

@@ -35,6 +35,14 @@ void WaitingController::Awake() {
     Shared<WaitingRoom>().seatsChanged.Add({this, &WaitingController::SetViews});
 }
 
+void WaitingController::OnEnable() {
+    if (page) page->sprite = Sprite::Named("kit/page");
+}
+
+void WaitingController::OnDisable() {
+    if (page) page->sprite = {};
+}
+
 void WaitingController::Update() {
     const bool offersChoices = canCancel && !Tween::IsTweening(screen);
     CancelBtn->SetActive(offersChoices);

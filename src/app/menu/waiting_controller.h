@@ -27,6 +27,8 @@ public:
     /// Shows in the second slot's place while that is empty.
     Ref<Object> searching;
     Ref<Object> screen, playerVSEffect;
+    /// Its backdrop, decoded only while it is shown.
+    Ref<Image> page;
     Ref<Animator> VSAnim;
     Ref<Label> tips, waitText;
     Ref<Button> CancelBtn, StartWithAIBtn;
@@ -34,6 +36,8 @@ public:
     static Node View(WaitingController& view);
 
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
     /// Zooms up from a place on the canvas, with the local player in seat 0.

@@ -44,9 +44,10 @@ Node WaitingController::View(WaitingController& view) {
         if (auto* self = DataTransferController::GetSelfControl()) self->TestStartGameNow();
     };
     const Node screen =
-        Picture("kit/page")
+        Picture()
             .Size(CANVAS_WIDTH, CANVAS_HEIGHT)
             .Bind(view.screen)
+            .Bind(FIELD(view.page))
             .Add(Outlined({}, Theme::BODY_SIZE).Size(1600, 60).At(0, 460).Bind(FIELD(view.waitText)),
                  Outlined(Verbatim("VS"), 140, Theme::LILAC).At(0, SLOT_Y),
                  PlayerCard(view.slots[0], Tone::Blue).At(-SLOT_X, SLOT_Y),

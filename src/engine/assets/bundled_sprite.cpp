@@ -1,20 +1,21 @@
 #include "engine/assets/bundled_sprite.h"
 
 #include "engine/assets/asset_bundle.h"
+#include "engine/render/texture.h"
 #include "platform/log.h"
 
 namespace glintrove {
 
 void BundledSprite::Bind(AssetBundlePtr source) {
     bundle = std::move(source);
-    decoded = std::make_shared<Sprite>();
+    decoded = std::make_shared<CachedTexture>();
 }
 
 BundledSprite::operator Sprite() const {
     if (!bundle) return {};
-    if (!*decoded) *decoded = bundle->LoadSprite(name);
-    if (!*decoded) Log::Error("The bundle \"{}\" has no picture \"{}\"", bundle->Name(), name);
-    return *decoded;
+    const Sprite sprite = Sprite::Of(decoded->Get([&] { return bundle->LoadTexture(name); }));
+    if (!sprite) Log::Error("The bundle \"{}\" has no picture \"{}\"", bundle->Name(), name);
+    return sprite;
 }
 
 }  // namespace glintrove

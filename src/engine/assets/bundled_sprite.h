@@ -8,8 +8,10 @@
 namespace glintrove {
 
 class AssetBundle;
+class CachedTexture;
 
-/// A picture in a bundle that serves wherever a `Sprite` does, and is decoded when it is first used.
+/// A picture in a bundle that serves wherever a `Sprite` does. It is decoded when it is first used, and kept by the
+/// rule of `CachedTexture`.
 class BundledSprite {
 public:
     std::string name;
@@ -22,7 +24,7 @@ public:
 private:
     std::shared_ptr<const AssetBundle> bundle;
     /// Shared by all copies.
-    std::shared_ptr<Sprite> decoded;
+    std::shared_ptr<CachedTexture> decoded;
 };
 
 }  // namespace glintrove

@@ -31,25 +31,19 @@ public:
         if (found == entries.end()) return {};
         Entry& entry = found->second;
         Sprite sprite = entry.sprite;
-        sprite.texture = entry.texture.lock();
-        if (!sprite.texture) {
+        sprite.texture = entry.texture.Get([&]() -> std::shared_ptr<Texture> {
             auto bitmap = Bitmap::Decode(ReadFile(folder / (name + ".png")).value_or(""));
-            if (!bitmap) return {};
-            entry.texture = sprite.texture = std::make_shared<Texture>(std::move(*bitmap));
-            if (sprite.texture->Pixels().Pixels().size() <= MOST_PIXELS_KEPT) entry.kept = sprite.texture;
-        }
+            return bitmap ? std::make_shared<Texture>(std::move(*bitmap)) : nullptr;
+        });
+        if (!sprite.texture) return {};
         sprite.region = Rect::Between({}, sprite.texture->Size());
         return sprite;
     }
 
 private:
-    /// Small art is kept once it is loaded; a backdrop only for as long as something holds it.
-    static constexpr size_t MOST_PIXELS_KEPT = 256 * 256;
-
     struct Entry {
         Sprite sprite;
-        std::weak_ptr<Texture> texture;
-        std::shared_ptr<Texture> kept;
+        CachedTexture texture;
     };
 
     std::filesystem::path folder = ContentFolder() / "resources/art";

@@ -26,4 +26,13 @@ const std::shared_ptr<Texture>& Texture::Filtered(PictureFilter filter) {
     return result;
 }
 
+std::shared_ptr<Texture> CachedTexture::Get(const std::function<std::shared_ptr<Texture>()>& decode) {
+    std::shared_ptr<Texture> texture = shared.lock();
+    if (texture) return texture;
+    texture = decode();
+    shared = texture;
+    if (texture && texture->Pixels().Pixels().size() <= MOST_PIXELS_KEPT) kept = texture;
+    return texture;
+}
+
 }  // namespace glintrove

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <utility>
@@ -34,6 +35,22 @@ private:
     std::map<PictureFilter, std::shared_ptr<Texture>> filtered;
     std::pair<int, int> editedRows;
     bool isEdited = false;
+};
+
+/// The one rule by which the game keeps the pictures that it decodes from its files: a slot that decodes its picture
+/// when first asked and shares it with everything that holds it. A small picture (an icon, a frame) stays decoded;
+/// a large one (a backdrop, a banner, a title) only for as long as something holds it, and is decoded again when it
+/// is next asked for. The built-in art and the pictures in bundles both follow it.
+class CachedTexture {
+public:
+    /// Null, and nothing kept, when `decode` gives null.
+    std::shared_ptr<Texture> Get(const std::function<std::shared_ptr<Texture>()>& decode);
+
+private:
+    static constexpr size_t MOST_PIXELS_KEPT = 256 * 256;
+
+    std::weak_ptr<Texture> shared;
+    std::shared_ptr<Texture> kept;
 };
 
 }  // namespace glintrove
