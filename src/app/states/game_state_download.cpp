@@ -26,14 +26,16 @@ constexpr float START_UP_PROGRESS = 50;
 constexpr float FULL_PROGRESS = 100;
 constexpr const char* BANNERS = "banners";
 
-void LoadBannerTemplates(const AssetBundle& banners) {
+void LoadBannerTemplates(const AssetBundlePtr& banners) {
     auto& templates = Shared<BannerTemplateDict>();
     templates.clear();
     const auto shops = StoredOrEmpty<DataShops>(StoreKey::SHOP);
     for (const DataShop& shop : shops->items) {
         for (const DataShopItem& item : shop.itemList) {
-            if (!item.assetKey.empty() && !templates.contains(item.assetKey))
-                templates[item.assetKey] = banners.LoadSprite(item.assetKey);
+            if (item.assetKey.empty() || templates.contains(item.assetKey)) continue;
+            BundledSprite& picture = templates[item.assetKey];
+            picture.name = item.assetKey;
+            if (banners->Contains(item.assetKey)) picture.Bind(banners);
         }
     }
 }
@@ -101,7 +103,7 @@ Routine GameState_Download::UpdateAssets(std::string activeVariant) {
     ShowStatus("start_status_download_completed");
     co_await Seconds(1);
 
-    LoadBannerTemplates(*download.Requests().at(BANNERS).Bundle());
+    LoadBannerTemplates(download.Requests().at(BANNERS).Bundle());
     ShowStatus("start_status_done");
     co_await NextFrame();
     GoToLobby();

@@ -3,15 +3,15 @@
 #include <map>
 
 #include "app/states/game_state.h"
-#include "engine/render/sprite.h"
+#include "engine/assets/bundled_sprite.h"
 
 namespace glintrove {
 
 class LayerTitle;
 
-/// The pictures of the shop's items by asset key; a missing picture is empty. The download fills the game's one,
-/// `Shared<BannerTemplateDict>()`.
-struct BannerTemplateDict : std::map<std::string, Sprite> {};
+/// The pictures of the shop's items by asset key, each decoded when the shop first shows it; a missing picture is
+/// empty. The download fills the game's one, `Shared<BannerTemplateDict>()`.
+struct BannerTemplateDict : std::map<std::string, BundledSprite> {};
 
 /// Brings the bundles up to date behind the title screen, at start-up and after every match, and opens the lobby.
 /// After a failure it shows why, and tries again.

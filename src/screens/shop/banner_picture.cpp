@@ -9,7 +9,7 @@ namespace glintrove {
 Routine ShowBannerPicture(Ref<Image> image, std::string assetKey) {
     constexpr const char* BUNDLE = "banners";
     const BannerTemplateDict& loaded = Shared<BannerTemplateDict>();
-    image->sprite = loaded.contains(assetKey) ? loaded.at(assetKey) : Sprite();
+    image->sprite = loaded.contains(assetKey) ? Sprite(loaded.at(assetKey)) : Sprite();
     if (image->sprite || assetKey.empty()) co_return;
 
     const AssetLoad load = Shared<AssetBundleManager>().LoadAssetAsync(BUNDLE, assetKey);
