@@ -1,5 +1,6 @@
 #include "engine/assets/asset_bundle_request.h"
 
+#include <algorithm>
 #include <functional>
 #include <future>
 #include <vector>
@@ -16,6 +17,8 @@ namespace glintrove {
 struct TakenBundle {
     AssetBundlePtr bundle;
     std::string error;
+    /// What the worker goes on to do once the bundle is handed over.
+    std::function<void()> afterwards{};
 };
 
 struct AssetBundleRequest::State : std::enable_shared_from_this<State> {
@@ -38,40 +41,58 @@ struct AssetBundleRequest::State : std::enable_shared_from_this<State> {
 
 namespace {
 
+/// Taken in at once, because waiting for a worker would cost a frame more than the work.
+constexpr size_t SMALL_BUNDLE_BYTES = 256 << 10;
+
 /// Hashes, unpacks and caches bundles on workers, so that neither the frame nor the other downloads wait for them, and
-/// hands each to its request in a later frame.
+/// hands each to its request in a later frame. A worker caches a download after handing it over.
 struct BundleTakeIns {
     struct Pending {
         std::weak_ptr<AssetBundleRequest::State> state;
         bool isFromCache = false;
         std::future<TakenBundle> taken;
+        std::future<void> worker;
     };
     std::vector<Pending> pending;
 
     void Start(const std::shared_ptr<AssetBundleRequest::State>& state, bool isFromCache,
                std::function<TakenBundle()> work) {
         state->isTakingIn = true;
-        pending.push_back({state, isFromCache, std::async(std::launch::async, [work = std::move(work)] {
-                               try {
-                                   return work();
-                               } catch (const std::exception& error) {
-                                   return TakenBundle{nullptr, error.what()};
-                               }
-                           })});
+        auto handOver = std::make_shared<std::promise<TakenBundle>>();
+        std::future<TakenBundle> taken = handOver->get_future();
+        std::future<void> worker = std::async(std::launch::async, [work = std::move(work), handOver] {
+            TakenBundle result;
+            try {
+                result = work();
+            } catch (const std::exception& error) {
+                result = {nullptr, error.what()};
+            }
+            const std::function<void()> afterwards = std::exchange(result.afterwards, nullptr);
+            handOver->set_value(std::move(result));
+            if (afterwards) afterwards();
+        });
+        pending.push_back({state, isFromCache, std::move(taken), std::move(worker)});
     }
 
     void Poll() {
-        std::vector<Pending> ready;
+        std::vector<std::pair<std::weak_ptr<AssetBundleRequest::State>, bool>> ready;
+        std::vector<TakenBundle> results;
         for (Pending& work : pending) {
-            if (work.taken.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
-                ready.push_back(std::move(work));
+            if (!work.taken.valid() || work.taken.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+                continue;
+            ready.emplace_back(work.state, work.isFromCache);
+            results.push_back(work.taken.get());
         }
-        std::erase_if(pending, [](const Pending& work) { return !work.taken.valid(); });
-        for (Pending& work : ready) {
-            if (const auto state = work.state.lock()) state->Settle(work.taken.get(), work.isFromCache);
+        std::erase_if(pending, [](const Pending& work) {
+            return !work.taken.valid() && work.worker.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        });
+        for (size_t i = 0; i < ready.size(); ++i) {
+            if (const auto state = ready[i].first.lock()) state->Settle(std::move(results[i]), ready[i].second);
         }
     }
-    bool IsBusy() const { return !pending.empty(); }
+    bool IsBusy() const {
+        return std::ranges::any_of(pending, [](const Pending& work) { return work.taken.valid(); });
+    }
 };
 
 }  // namespace
@@ -95,16 +116,23 @@ void AssetBundleRequest::State::TakeDownload(const HttpTransfer& reply) {
         error = reply.error;
         return;
     }
-    Shared<BundleTakeIns>().Start(
-        shared_from_this(), false,
-        [name = BundleName(), hash = hash, file = BundleCache::FileOf(hash), bytes = std::move(ended->body)] {
-            if (!hash.empty() && Sha256Hex(bytes) != hash)
-                return TakenBundle{nullptr, "The download does not match its hash"};
-            AssetBundlePtr bundle = AssetBundle::Open(name, bytes);
-            if (!bundle) return TakenBundle{nullptr, "The download is not a bundle"};
-            if (file) WriteFile(*file, bytes);
-            return TakenBundle{std::move(bundle)};
-        });
+    const bool isSmall = ended->body.size() < SMALL_BUNDLE_BYTES;
+    auto takeIn = [name = BundleName(), hash = hash, file = BundleCache::FileOf(hash),
+                   bytes = std::make_shared<const std::string>(std::move(ended->body))] {
+        if (!hash.empty() && Sha256Hex(*bytes) != hash)
+            return TakenBundle{nullptr, "The download does not match its hash"};
+        AssetBundlePtr bundle = AssetBundle::Open(name, *bytes);
+        if (!bundle) return TakenBundle{nullptr, "The download is not a bundle"};
+        return TakenBundle{std::move(bundle), "", [file, bytes] {
+                               if (file) WriteFile(*file, *bytes);
+                           }};
+    };
+    if (isSmall) {
+        TakenBundle taken = takeIn();
+        if (taken.afterwards) taken.afterwards();
+        return Settle(std::move(taken), false);
+    }
+    Shared<BundleTakeIns>().Start(shared_from_this(), false, std::move(takeIn));
 }
 
 void AssetBundleRequest::State::Settle(TakenBundle taken, bool isFromCache) {
