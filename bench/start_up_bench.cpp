@@ -17,8 +17,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Duration = std::chrono::duration<double>;
 
-/// The pauses after the first bundles and after the download.
-constexpr Duration FIXED_WAITS{1.1};
+/// The pauses after the first bundles and after the download, and the frame that the title's last word is shown for.
+constexpr Duration FIXED_WAITS = Duration(0.1) + Duration(1) + Duration(FRAME_SECONDS);
 
 bool IsInLobby() {
     return GameStateManager::GetInstance()->currentGameState.As<GameState_Lobby>();

@@ -32,11 +32,10 @@ void LoadBannerTemplates(const AssetBundlePtr& banners) {
     const auto shops = StoredOrEmpty<DataShops>(StoreKey::SHOP);
     for (const DataShop& shop : shops->items) {
         for (const DataShopItem& item : shop.itemList) {
-            if (item.assetKey.empty() || templates.contains(item.assetKey) || !banners->Contains(item.assetKey))
-                continue;
+            if (item.assetKey.empty() || templates.contains(item.assetKey)) continue;
             BundledSprite& picture = templates[item.assetKey];
             picture.name = item.assetKey;
-            picture.Bind(banners);
+            if (banners->Contains(item.assetKey)) picture.Bind(banners);
         }
     }
 }

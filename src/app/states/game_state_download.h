@@ -9,7 +9,7 @@ namespace glintrove {
 
 class LayerTitle;
 
-/// The pictures of the shop's items by asset key, each decoded when it is shown; a missing picture has no entry. The
+/// The pictures of the shop's items by asset key, each decoded when it is shown; a missing picture is empty. The
 /// download fills the game's one, `Shared<BannerTemplateDict>()`.
 struct BannerTemplateDict : std::map<std::string, BundledSprite> {};
 

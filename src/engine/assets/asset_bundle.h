@@ -19,6 +19,7 @@ public:
     const std::string& Name() const { return name; }
     /// Its file names, in lower case.
     std::vector<std::string> GetAllAssetNames() const;
+    bool Contains(std::string_view assetName) const { return Find(assetName) != nullptr; }
 
     bool Contains(std::string_view assetName) const { return Find(assetName) != nullptr; }
     std::optional<std::string> LoadText(std::string_view assetName) const;

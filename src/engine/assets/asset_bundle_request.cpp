@@ -1,65 +1,146 @@
 #include "engine/assets/asset_bundle_request.h"
 
-#include <deque>
+#include <algorithm>
+#include <functional>
+#include <future>
+#include <vector>
 
 #include "engine/assets/bundle_cache.h"
 #include "engine/scene/shared.h"
 #include "platform/digest.h"
+#include "platform/files.h"
 #include "platform/http/http_client.h"
 
 namespace glintrove {
+
+/// What a worker made of a bundle's bytes.
+struct TakenBundle {
+    AssetBundlePtr bundle;
+    std::string error;
+    /// What the worker goes on to do once the bundle is handed over.
+    std::function<void()> afterwards{};
+};
 
 struct AssetBundleRequest::State : std::enable_shared_from_this<State> {
     std::string url;
     std::string hash;
     bool isSent = false;
     std::shared_ptr<HttpTransfer> transfer;
+    /// Set while a worker checks, unpacks or caches the bundle.
+    bool isTakingIn = false;
     std::string error;
     AssetBundlePtr bundle;
 
     std::string BundleName() const { return url.substr(url.rfind('/') + 1); }
 
-    /// A damaged copy is downloaded anew.
-    void ReadFromCache() {
-        bundle = AssetBundle::Open(BundleName(), BundleCache::Read(hash).value_or(""));
-        if (!bundle) Download();
-    }
-
-    void Download() {
-        transfer = Shared<HttpClient>().Send({.url = url}, [weak = weak_from_this()](const HttpTransfer& reply) {
-            if (const auto state = weak.lock()) state->TakeDownload(reply);
-        });
-    }
-
-    void TakeDownload(const HttpTransfer& reply) {
-        if (!reply.Succeeded()) {
-            error = reply.error;
-        } else if (!hash.empty() && Sha256Hex(reply.body) != hash) {
-            error = "The download does not match its hash";
-        } else if (bundle = AssetBundle::Open(BundleName(), reply.body); !bundle) {
-            error = "The download is not a bundle";
-        } else {
-            BundleCache::Store(hash, reply.body);
-        }
-        transfer.reset();
-    }
+    void ReadFromCache();
+    void Download();
+    void TakeDownload(const HttpTransfer& reply);
+    void Settle(TakenBundle taken, bool isFromCache);
 };
 
 namespace {
 
-/// Reads one cached bundle a frame, so that the window goes on being drawn.
-struct CacheReads {
-    std::deque<std::weak_ptr<AssetBundleRequest::State>> waiting;
+/// Taken in at once, because waiting for a worker would cost a frame more than the work.
+constexpr size_t SMALL_BUNDLE_BYTES = 256 << 10;
+
+/// Hashes, unpacks and caches bundles on workers, so that neither the frame nor the other downloads wait for them, and
+/// hands each to its request in a later frame. A worker caches a download after handing it over.
+struct BundleTakeIns {
+    struct Pending {
+        std::weak_ptr<AssetBundleRequest::State> state;
+        bool isFromCache = false;
+        std::future<TakenBundle> taken;
+        std::future<void> worker;
+    };
+    std::vector<Pending> pending;
+
+    void Start(const std::shared_ptr<AssetBundleRequest::State>& state, bool isFromCache,
+               std::function<TakenBundle()> work) {
+        state->isTakingIn = true;
+        auto handOver = std::make_shared<std::promise<TakenBundle>>();
+        std::future<TakenBundle> taken = handOver->get_future();
+        std::future<void> worker = std::async(std::launch::async, [work = std::move(work), handOver] {
+            TakenBundle result;
+            try {
+                result = work();
+            } catch (const std::exception& error) {
+                result = {nullptr, error.what()};
+            }
+            const std::function<void()> afterwards = std::exchange(result.afterwards, nullptr);
+            handOver->set_value(std::move(result));
+            if (afterwards) afterwards();
+        });
+        pending.push_back({state, isFromCache, std::move(taken), std::move(worker)});
+    }
 
     void Poll() {
-        if (waiting.empty()) return;
-        const auto state = waiting.front().lock();
-        waiting.pop_front();
-        if (state) state->ReadFromCache();
+        std::vector<std::pair<std::weak_ptr<AssetBundleRequest::State>, bool>> ready;
+        std::vector<TakenBundle> results;
+        for (Pending& work : pending) {
+            if (!work.taken.valid() || work.taken.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+                continue;
+            ready.emplace_back(work.state, work.isFromCache);
+            results.push_back(work.taken.get());
+        }
+        std::erase_if(pending, [](const Pending& work) {
+            return !work.taken.valid() && work.worker.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        });
+        for (size_t i = 0; i < ready.size(); ++i) {
+            if (const auto state = ready[i].first.lock()) state->Settle(std::move(results[i]), ready[i].second);
+        }
+    }
+    bool IsBusy() const {
+        return std::ranges::any_of(pending, [](const Pending& work) { return work.taken.valid(); });
     }
 };
 
 }  // namespace
+
+/// A damaged copy is downloaded anew.
+void AssetBundleRequest::State::ReadFromCache() {
+    Shared<BundleTakeIns>().Start(shared_from_this(), true, [name = BundleName(), file = BundleCache::FileOf(hash)] {
+        return TakenBundle{file ? AssetBundle::Open(name, ReadFile(*file).value_or("")) : nullptr};
+    });
+}
+
+void AssetBundleRequest::State::Download() {
+    transfer = Shared<HttpClient>().Send({.url = url}, [weak = weak_from_this()](const HttpTransfer& reply) {
+        if (const auto state = weak.lock()) state->TakeDownload(reply);
+    });
+}
+
+void AssetBundleRequest::State::TakeDownload(const HttpTransfer& reply) {
+    const std::shared_ptr<HttpTransfer> ended = std::exchange(transfer, nullptr);
+    if (!reply.Succeeded()) {
+        error = reply.error;
+        return;
+    }
+    const bool isSmall = ended->body.size() < SMALL_BUNDLE_BYTES;
+    auto takeIn = [name = BundleName(), hash = hash, file = BundleCache::FileOf(hash),
+                   bytes = std::make_shared<const std::string>(std::move(ended->body))] {
+        if (!hash.empty() && Sha256Hex(*bytes) != hash)
+            return TakenBundle{nullptr, "The download does not match its hash"};
+        AssetBundlePtr bundle = AssetBundle::Open(name, *bytes);
+        if (!bundle) return TakenBundle{nullptr, "The download is not a bundle"};
+        return TakenBundle{std::move(bundle), "", [file, bytes] {
+                               if (file) WriteFile(*file, *bytes);
+                           }};
+    };
+    if (isSmall) {
+        TakenBundle taken = takeIn();
+        if (taken.afterwards) taken.afterwards();
+        return Settle(std::move(taken), false);
+    }
+    Shared<BundleTakeIns>().Start(shared_from_this(), false, std::move(takeIn));
+}
+
+void AssetBundleRequest::State::Settle(TakenBundle taken, bool isFromCache) {
+    isTakingIn = false;
+    if (isFromCache && !taken.bundle) return Download();
+    bundle = std::move(taken.bundle);
+    error = std::move(taken.error);
+}
 
 AssetBundleRequest::AssetBundleRequest(std::string url, std::string hash) : state(std::make_shared<State>()) {
     state->url = std::move(url);
@@ -69,7 +150,7 @@ AssetBundleRequest::AssetBundleRequest(std::string url, std::string hash) : stat
 const AssetBundleRequest& AssetBundleRequest::Send() const {
     if (std::exchange(state->isSent, true)) return *this;
     if (BundleCache::IsVersionCached(state->hash)) {
-        Shared<CacheReads>().waiting.push_back(state);
+        state->ReadFromCache();
     } else {
         state->Download();
     }
@@ -85,7 +166,7 @@ bool AssetBundleRequest::IsRunning() const {
 }
 
 float AssetBundleRequest::Progress() const {
-    if (state->bundle) return 1;
+    if (state->bundle || state->isTakingIn) return 1;
     return state->transfer ? state->transfer->progress : 0;
 }
 

@@ -23,12 +23,8 @@ bool IsVersionCached(const std::string& hash) {
     return IsPlainFileName(hash) && fs::exists(Folder() / hash, ignored);
 }
 
-std::optional<std::string> Read(const std::string& hash) {
-    return IsPlainFileName(hash) ? ReadFile(Folder() / hash) : std::nullopt;
-}
-
-void Store(const std::string& hash, std::string_view bytes) {
-    if (IsPlainFileName(hash)) WriteFile(Folder() / hash, bytes);
+std::optional<fs::path> FileOf(const std::string& hash) {
+    return IsPlainFileName(hash) ? std::optional(Folder() / hash) : std::nullopt;
 }
 
 void KeepOnly(const AssetBundleManifest& manifest) {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
-#include <string_view>
 
 namespace glintrove {
 
@@ -12,8 +12,8 @@ class AssetBundleManifest;
 namespace BundleCache {
 
 bool IsVersionCached(const std::string& hash);
-std::optional<std::string> Read(const std::string& hash);
-void Store(const std::string& hash, std::string_view bytes);
+/// Where that version is kept, for any thread to read or write; none for a hash that is no plain file name.
+std::optional<std::filesystem::path> FileOf(const std::string& hash);
 
 /// Deletes the versions that the manifest no longer lists.
 void KeepOnly(const AssetBundleManifest& manifest);

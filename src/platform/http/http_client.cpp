@@ -108,10 +108,12 @@ struct HttpClient::Exchange {
         const auto& exchange = *static_cast<Exchange*>(context);
         std::string& body = exchange.transfer->body;
         if (body.size() + count > MAX_BODY_BYTES) return 0;
-        body.append(bytes, count);
-
         curl_off_t total = 0;
         curl_easy_getinfo(exchange.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
+        // A large body would otherwise be copied each time it outgrows its buffer.
+        if (body.empty() && total > 0) body.reserve(std::min(static_cast<size_t>(total), MAX_BODY_BYTES));
+        body.append(bytes, count);
+
         if (total > 0) exchange.transfer->progress = static_cast<float>(body.size()) / static_cast<float>(total);
         return count;
     }
@@ -160,6 +162,9 @@ std::shared_ptr<HttpTransfer> HttpClient::Send(HttpRequest request, Completion c
     Exchange& exchange =
         *exchanges.emplace_back(std::make_unique<Exchange>(multi, std::move(request), std::move(completion)));
     exchange.Start(authority);
+    // Sets out at once rather than at the next poll, which would cost every exchange a frame.
+    int running = 0;
+    curl_multi_perform(multi, &running);
     return exchange.transfer;
 }
 
