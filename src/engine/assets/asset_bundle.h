@@ -21,7 +21,6 @@ public:
     std::vector<std::string> GetAllAssetNames() const;
     bool Contains(std::string_view assetName) const { return Find(assetName) != nullptr; }
 
-    bool Contains(std::string_view assetName) const { return Find(assetName) != nullptr; }
     std::optional<std::string> LoadText(std::string_view assetName) const;
     /// Decoded anew by each call.
     std::shared_ptr<Texture> LoadTexture(std::string_view assetName) const;
