@@ -1,6 +1,6 @@
 #include "engine/text/text_layout.h"
 
-#include <ranges>
+#include <algorithm>
 
 #include "engine/text/rich_text.h"
 
@@ -36,9 +36,11 @@ bool MayBreakBetween(char32_t before, char32_t after) {
 /// A wrapped paragraph that would end on one ideograph and its punctuation takes the ideograph before it along.
 void KeepWidowCompany(const std::vector<TextLayout::PlacedGlyph>& text, Line& before, Line& last) {
     const auto character = [&](size_t i) { return text[i].glyph.character; };
-    const auto isPunctuation = [&](size_t i) { return IsAmong(NEVER_FIRST, character(i)); };
+    const auto isPunctuation = [](const TextLayout::PlacedGlyph& placed) {
+        return IsAmong(NEVER_FIRST, placed.glyph.character);
+    };
     const bool isWidow = last.begin == before.end && last.begin < last.end && IsIdeographic(character(last.begin)) &&
-                         std::ranges::all_of(std::views::iota(last.begin + 1, last.end), isPunctuation);
+                         std::all_of(text.begin() + last.begin + 1, text.begin() + last.end, isPunctuation);
     if (!isWidow || before.end - before.begin < 3 ||
         !MayBreakBetween(character(before.end - 2), character(before.end - 1))) {
         return;
