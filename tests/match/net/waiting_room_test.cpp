@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <list>
+#include <thread>
 
 #include "backend/rooms/room_service.h"
 #include "core/general_config.h"
@@ -39,7 +40,10 @@ protected:
         return robot.StepUntil(
             [&] {
                 for (RoomGuest& guest : guests) guest.client.Poll();
-                return condition();
+                if (condition()) return true;
+                // Headless frames do not wait for a guest's replies, so give them real time to arrive.
+                if (!guests.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                return false;
             },
             seconds);
     }
@@ -167,11 +171,16 @@ TEST_F(WaitingRoomTest, AHostedRoomIsFoundByItsNameAndNotByARandomSearch) {
     ASSERT_TRUE(Until([] { return Net().InRoom() && !Net().IsBusy(); }));
     Searcher searcher;
     searcher.client.Connect(NetworkLauncher::SettingsFor("8"));
-    EXPECT_TRUE(Until([&] {
+    // The searcher is no part of the game, so headless frames would not wait for its replies: wait in real time.
+    using namespace std::chrono_literals;
+    for (const auto deadline = std::chrono::steady_clock::now() + 10s;
+         !searcher.hasFailed && !searcher.client.InRoom() && std::chrono::steady_clock::now() < deadline;) {
         searcher.client.Poll();
-        return searcher.hasFailed || searcher.client.InRoom();
-    }));
+        Frames();
+        std::this_thread::sleep_for(1ms);
+    }
     EXPECT_TRUE(searcher.hasFailed);
+    EXPECT_FALSE(searcher.client.InRoom());
     Join("9");
 }
 
