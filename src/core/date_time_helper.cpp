@@ -141,7 +141,7 @@ std::string GetColonTimeDisplayForSeconds(int64_t seconds) {
     if (seconds >= SECONDS_PER_WEEK) {
         return fmt::format("{}d {:02}h", seconds / SECONDS_PER_DAY, seconds % SECONDS_PER_DAY / SECONDS_PER_HOUR);
     }
-    const std::string minutesAndSeconds =
+    std::string minutesAndSeconds =
         fmt::format("{:02}:{:02}", seconds % SECONDS_PER_HOUR / SECONDS_PER_MINUTE, seconds % SECONDS_PER_MINUTE);
     if (seconds < SECONDS_PER_HOUR) return minutesAndSeconds;
     return fmt::format("{:02}:{}", seconds / SECONDS_PER_HOUR, minutesAndSeconds);

@@ -133,8 +133,7 @@ NodeOf<Button> OfferButton(const std::string& icon, const Words& words) {
 Node GameMenuUIManager::View(Menu& menu) {
     const auto roomPanel = Compose<PrivateRoomPanel>();
     Node ticketMachine = Tappable(Compose<ChestOpenTimer>()).Named("ticketMachine").OnTap(menu, &Menu::OnChestTap);
-    return Group(Scenery(), Television(menu).At(380, 130), Mascot(menu).At(-470, -380),
-                 std::move(ticketMachine).At(-170, -350),
+    return Group(Scenery(), Television(menu).At(380, 130), Mascot(menu).At(-470, -380), ticketMachine.At(-170, -350),
                  Row(28,
                      ModeButton(Tone::Green, "icons/map", "lobby_solo")
                          .Bind(FIELD(menu.soloButton))

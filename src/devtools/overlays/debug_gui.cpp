@@ -97,7 +97,7 @@ void DebugGUI::Awake() {
 void DebugGUI::Start() {
     const float screenWidth = CANVAS_WIDTH;
     if (windowRect.x <= 0) windowRect.x = screenWidth - windowRect.width;
-    windowRect.width = static_cast<float>(static_cast<int>(screenWidth) / 3);
+    windowRect.width = std::floor(screenWidth / 3);
     windowRect.height = windowRect.width / 5;
     startRectHeight = windowRect.height;
     debugWindowOn = true;

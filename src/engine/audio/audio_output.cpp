@@ -44,7 +44,7 @@ Samples Decode(const AudioClip& clip) {
 }
 
 Samples Repitch(const std::vector<StereoSample>& samples, double pitch) {
-    const auto repitched =
+    auto repitched =
         std::make_shared<std::vector<StereoSample>>(static_cast<size_t>(static_cast<double>(samples.size()) / pitch));
     for (size_t index = 0; index < repitched->size(); ++index)
         (*repitched)[index] = samples[static_cast<size_t>(static_cast<double>(index) * pitch)];

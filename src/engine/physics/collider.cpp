@@ -15,9 +15,9 @@ float Turn(Vec2 from, Vec2 to, Vec2 point) {
 
 bool RimsCross(const std::vector<Vec2>& first, const std::vector<Vec2>& second) {
     for (size_t i = 0; i < first.size(); ++i) {
-        const Vec2 a = first[i], b = first[(i + 1) % first.size()];
+        const Vec2 &a = first[i], &b = first[(i + 1) % first.size()];
         for (size_t j = 0; j < second.size(); ++j) {
-            const Vec2 c = second[j], d = second[(j + 1) % second.size()];
+            const Vec2 &c = second[j], &d = second[(j + 1) % second.size()];
             if ((Turn(a, b, c) > 0) != (Turn(a, b, d) > 0) && (Turn(c, d, a) > 0) != (Turn(c, d, b) > 0)) return true;
         }
     }
@@ -46,7 +46,7 @@ std::vector<Collider*> TopmostFirst(const Predicate& matches) {
 bool PolygonContains(const std::vector<Vec2>& polygon, Vec2 point) {
     bool isInside = false;
     for (size_t i = 0; i < polygon.size(); ++i) {
-        const Vec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+        const Vec2 &a = polygon[i], &b = polygon[(i + 1) % polygon.size()];
         if ((a.y > point.y) != (b.y > point.y) && (Turn(a, b, point) > 0) == (b.y > a.y)) isInside = !isInside;
     }
     return isInside;

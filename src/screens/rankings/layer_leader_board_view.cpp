@@ -8,7 +8,7 @@ namespace {
 Node TabRow(LayerLeaderBoard& layer, const std::vector<std::string>& names,
             const Callback<const std::string&>& onChosen) {
     const auto tab = [&](int index) {
-        const std::string name = names[index];
+        const std::string& name = names[index];
         return Tab({}, "leader_board_" + name, index == 0)
             .Width(270)
             .Named(name)

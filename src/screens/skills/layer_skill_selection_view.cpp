@@ -40,9 +40,10 @@ Node Footer(Layer& layer) {
 Node LayerSkillSelection::View(Layer& layer) {
     // Empty sockets mark the page's places, under the cards that the spawner lays on them.
     const auto sockets = Repeat(CARDS_PER_PAGE, [](int place) {
+        const int column = place % CARDS_PER_ROW, row = place / CARDS_PER_ROW;
         return Picture("slots/socket")
             .Size(210)
-            .At((place % CARDS_PER_ROW - 2) * horizontalSpacing, 178 - place / CARDS_PER_ROW * verticalSpacing);
+            .At(static_cast<float>(column - 2) * horizontalSpacing, 178 - static_cast<float>(row) * verticalSpacing);
     });
     const Node grid =
         Plate(Theme::NIGHT.WithA(0.5F), 40)

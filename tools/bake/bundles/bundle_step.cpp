@@ -38,6 +38,7 @@ std::vector<Output> Pack(const fs::path& folder, const Digests& assets) {
     if (folder.extension() != VARIANT_MARK) return {{"bundles/" + folder.filename().string(), archive}};
 
     std::vector<Output> variants;
+    variants.reserve(TEXTURE_VARIANTS.size());
     for (const char* variant : TEXTURE_VARIANTS)
         variants.push_back({fmt::format("bundles/{}.{}", folder.stem().string(), variant), archive});
     return variants;

@@ -34,6 +34,7 @@ Cutout CutOut(const Wumble& wumble, const Wumble::Piece& piece) {
 /// Fills shelf after shelf, tallest first.
 Bitmap PackAtlas(std::vector<Cutout>& cutouts) {
     std::vector<Cutout*> order;
+    order.reserve(cutouts.size());
     for (Cutout& cutout : cutouts) order.push_back(&cutout);
     std::ranges::stable_sort(order, std::greater(), [](const Cutout* cutout) { return cutout->picture.height; });
     Area shelf;

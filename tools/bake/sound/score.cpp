@@ -195,6 +195,7 @@ std::vector<Score> ParseScores(const std::string& text, const Instruments& instr
         }
     });
     std::vector<Score> scores;
+    scores.reserve(readers.size());
     for (ScoreReader& reader : readers) scores.push_back(reader.Finish());
     return scores;
 }
