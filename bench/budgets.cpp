@@ -83,7 +83,8 @@ public:
                 if (!part.empty()) name += "/" + part;
             }
             seconds[name].push_back(run.real_accumulated_time / static_cast<double>(run.iterations));
-            for (const auto& [counter, value] : run.counters) counters[name + " " + counter].push_back(value);
+            for (const auto& [counter, value] : run.counters)
+                counters[fmt::format("{} {}", name, counter)].push_back(value);
         }
     }
 

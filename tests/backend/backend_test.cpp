@@ -93,6 +93,7 @@ TEST(Backend, KilledAmidPurchasesItKeepsEveryAcknowledgedOneAndNoHalfOne) {
     std::mutex paying;
     std::set<int> acknowledgedOrders;
     std::vector<std::jthread> buyers;
+    buyers.reserve(BUYERS);
     for (int buyer = 0; buyer < BUYERS; ++buyer) {
         buyers.emplace_back([&] {
             BackendClient client(backend.SettingsFile());

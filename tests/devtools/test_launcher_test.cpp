@@ -90,7 +90,7 @@ TEST_F(TestLauncherTest, AChangeOfFocusClearsTheMarkOnlyInGame) {
 }
 
 TEST_F(TestLauncherTest, TheNameFieldKeepsWhatIsTypedAndOtherwiseNamesThePlayerToTheService) {
-    const auto nameField = [this] { return &Instantiate(TextField(Verbatim(""), 0).With<NetPlayerNameInputField>()); };
+    const auto nameField = [] { return &Instantiate(TextField(Verbatim(""), 0).With<NetPlayerNameInputField>()); };
     NetPlayerNameInputField& first = *nameField();
     Frames();
     EXPECT_EQ(User::Current()->name, "Unnamed");

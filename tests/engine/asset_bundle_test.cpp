@@ -23,7 +23,7 @@ protected:
     }
 
     AssetBundleRequest Fetch(const std::string& bundle) {
-        const AssetBundleRequest request = manager.RequestFor(bundle).Send();
+        AssetBundleRequest request = manager.RequestFor(bundle).Send();
         EXPECT_TRUE(request.IsRunning());
         Await(request);
         return request;

@@ -24,8 +24,8 @@ BackendClient::BackendClient(const std::filesystem::path& settingsFile) {
     std::signal(SIGPIPE, SIG_IGN);
     const json settings = json::parse(ReadFile(settingsFile).value());
     const std::string api = settings["RPC_SERVER_BASE_URL"];
-    connection.reset(
-        new Connection{httplib::Client(api.substr(0, api.rfind('/'))), {settings["RPC_TS_DIFF"], settings["RPC_SA"]}});
+    connection = std::make_unique<Connection>(
+        Connection{httplib::Client(api.substr(0, api.rfind('/'))), {settings["RPC_TS_DIFF"], settings["RPC_SA"]}});
     connection->https.enable_server_certificate_verification(false);
     connection->https.set_keep_alive(true);
     connection->https.set_tcp_nodelay(true);
