@@ -30,12 +30,7 @@ protected:
     }
 
     bool Until(const std::function<bool()>& condition, float seconds = 10) {
-        return robot.StepUntil(
-            [&] {
-                for (RoomGuest& guest : guests) guest.client.Poll();
-                return condition();
-            },
-            seconds);
+        return StepWithGuests(robot, guests, condition, seconds);
     }
 
     backend::RoomService service{"127.0.0.1", 0};

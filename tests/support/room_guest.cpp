@@ -26,4 +26,15 @@ int32_t RoomGuest::Introduce(const std::string& characterId, int32_t seat) {
     return view;
 }
 
+bool StepWithGuests(Robot& robot, std::list<RoomGuest>& guests, const std::function<bool()>& condition, float seconds) {
+    return robot.StepUntil(
+        [&] {
+            for (RoomGuest& guest : guests) guest.client.Poll();
+            if (condition()) return true;
+            if (!guests.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return false;
+        },
+        seconds);
+}
+
 }  // namespace glintrove

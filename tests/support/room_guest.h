@@ -1,5 +1,8 @@
 #pragma once
 
+#include <list>
+
+#include "engine/input/robot.h"
 #include "match/net/net_message.h"
 #include "platform/rooms/room_client.h"
 
@@ -41,5 +44,10 @@ private:
     std::string roomName;
     std::vector<NetMessage> messages;
 };
+
+/// Runs the game's frames until `condition` holds, or for `seconds` of game time, polling the guests at each frame.
+/// Headless frames do not wait for a guest's replies, so while there are guests, each frame that the condition fails
+/// also gives them a millisecond of real time.
+bool StepWithGuests(Robot& robot, std::list<RoomGuest>& guests, const std::function<bool()>& condition, float seconds);
 
 }  // namespace glintrove

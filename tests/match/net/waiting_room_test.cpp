@@ -37,15 +37,7 @@ protected:
     }
 
     bool Until(const std::function<bool()>& condition, float seconds = 10) {
-        return robot.StepUntil(
-            [&] {
-                for (RoomGuest& guest : guests) guest.client.Poll();
-                if (condition()) return true;
-                // Headless frames do not wait for a guest's replies, so give them real time to arrive.
-                if (!guests.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                return false;
-            },
-            seconds);
+        return StepWithGuests(robot, guests, condition, seconds);
     }
 
     void OpenRoom() {
