@@ -13,7 +13,7 @@ void BundledSprite::Bind(AssetBundlePtr source) {
 
 BundledSprite::operator Sprite() const {
     if (!bundle) return {};
-    const Sprite sprite = Sprite::Of(decoded->Get([&] { return bundle->LoadTexture(name); }));
+    const Sprite sprite = Sprite::Of(decoded->Get(bundle->PictureDecoder(name)));
     if (!sprite) Log::Error("The bundle \"{}\" has no picture \"{}\"", bundle->Name(), name);
     return sprite;
 }
