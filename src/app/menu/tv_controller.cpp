@@ -79,7 +79,7 @@ Routine TVController::LoadPhotos(std::vector<std::string> names) {
         heldBundles.push_back(*bundle);
         co_await load;
         if (load.Bundle() && load.Bundle()->Contains(name)) {
-            // The photo keeps the bundle's compressed bytes, and is decoded when its turn is near.
+            // The photo keeps its file's compressed bytes, and is decoded when its turn is near.
             BundledSprite& photo = tvImageList.emplace_back();
             photo.name = name;
             photo.Bind(load.Bundle());
