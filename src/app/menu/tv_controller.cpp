@@ -7,6 +7,7 @@
 #include "data/tables/data_channels.h"
 #include "engine/assets/asset_bundle.h"
 #include "engine/assets/asset_bundle_manager.h"
+#include "engine/render/texture.h"
 #include "engine/scene/time.h"
 #include "platform/log.h"
 #include "ui/kit/kit.h"
@@ -15,6 +16,7 @@ namespace glintrove {
 namespace {
 
 constexpr int MOST_PHOTOS = 10;
+constexpr Pixel OPAQUE{0, 0, 0, 255};
 
 }  // namespace
 
@@ -44,20 +46,31 @@ void TVController::Update() {
     timeCount += Time::Delta();
     if (timeCount > eachImageTime + noiseTransitionTime - 0.1F) {
         ++currentImageIndex;
-        TVImage->sprite =
-            upcoming ? std::exchange(upcoming, {}) : Sprite(tvImageList[currentImageIndex % tvImageList.size()]);
+        onShow = upcoming ? std::exchange(upcoming, {}) : Sprite(tvImageList[currentImageIndex % tvImageList.size()]);
         timeCount = 0;
     } else if (!upcoming) {
         upcoming = tvImageList[(currentImageIndex + 1) % tvImageList.size()];
     }
     const bool isNoise = timeCount > eachImageTime;
-    TVImage->material.filter = isNoise ? PictureFilter::Noise : PictureFilter::None;
+    TVImage->sprite = isNoise ? NoiseOver(onShow) : onShow;
     channelBadge->SetActive(!isNoise);
+}
+
+const Sprite& TVController::NoiseOver(const Sprite& photo) {
+    if (photo && (!noise || noise.texture->Size() != photo.texture->Size())) {
+        const glm::ivec2 size = photo.texture->Size();
+        // Made again rather than kept once it is shown.
+        const auto make = [size] {
+            return std::optional(ApplyFilter(Bitmap(size.x, size.y, OPAQUE), PictureFilter::Noise));
+        };
+        noise = Sprite::Of(std::make_shared<Texture>(*make(), make));
+    }
+    return photo ? noise : photo;
 }
 
 Routine TVController::LoadPhotos(std::vector<std::string> names) {
     tvImageList.clear();
-    upcoming = {};
+    upcoming = onShow = {};
     currentImageIndex = 0;
     for (const std::string& name : names) {
         const auto bundle = Shared<AssetBundleMap>().AssetNameToBundleName(name);
@@ -66,11 +79,11 @@ Routine TVController::LoadPhotos(std::vector<std::string> names) {
         heldBundles.push_back(*bundle);
         co_await load;
         if (load.Bundle() && load.Bundle()->Contains(name)) {
-            // The photo keeps the bundle's compressed bytes, and is decoded when its turn is near.
+            // The photo keeps its file's compressed bytes, and is decoded when its turn is near.
             BundledSprite& photo = tvImageList.emplace_back();
             photo.name = name;
             photo.Bind(load.Bundle());
-            if (tvImageList.size() == 1) TVImage->sprite = photo;
+            if (tvImageList.size() == 1) TVImage->sprite = onShow = photo;
         } else {
             Log::Warn("Null Sprite Found in {} in bundle {}", name, *bundle);
         }

@@ -28,10 +28,16 @@ private:
     Routine LoadPhotos(std::vector<std::string> names);
     void ReleaseBundles();
 
+    /// Noise over a photo: the same for every photo, which is opaque, of its size, and so made once rather than
+    /// from each photo.
+    const Sprite& NoiseOver(const Sprite& photo);
+
     std::vector<BundledSprite> tvImageList;
     size_t currentImageIndex = 0;
+    Sprite onShow;
     /// The photo after the one on show, decoded a frame after the change.
     Sprite upcoming;
+    Sprite noise;
     float timeCount = 0;
     RoutineHandle loading;
     /// One entry for each load that has not been matched by an unload.

@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 #include "platform/zip.h"
 
 namespace glintrove {
@@ -24,16 +25,23 @@ public:
     std::optional<std::string> LoadText(std::string_view assetName) const;
     /// Decoded anew by each call.
     std::shared_ptr<Texture> LoadTexture(std::string_view assetName) const;
+    /// Decodes the picture anew at each call, keeping its file's bytes for as long as it lives, not the bundle.
+    Texture::Decode PictureDecoder(std::string_view assetName) const;
     /// The whole texture, at one pixel per unit.
     Sprite LoadSprite(std::string_view assetName) const;
     /// Each is named as its file spells it.
     std::vector<AudioClipPtr> LoadAllAudioClips() const;
 
 private:
-    const ZipEntry* Find(std::string_view assetName) const;
+    struct File {
+        std::string name;
+        std::shared_ptr<const std::string> bytes;
+    };
+
+    const File* Find(std::string_view assetName) const;
 
     std::string name;
-    std::map<std::string, ZipEntry> files;
+    std::map<std::string, File> files;
 };
 
 using AssetBundlePtr = std::shared_ptr<const AssetBundle>;

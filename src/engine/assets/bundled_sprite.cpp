@@ -6,15 +6,20 @@
 
 namespace glintrove {
 
-void BundledSprite::Bind(AssetBundlePtr source) {
-    bundle = std::move(source);
-    decoded = std::make_shared<CachedTexture>();
+struct BundledSprite::Source {
+    std::string bundleName;
+    Texture::Decode decode;
+    CachedTexture decoded;
+};
+
+void BundledSprite::Bind(const std::shared_ptr<const AssetBundle>& bundle) {
+    source = std::make_shared<Source>(Source{bundle->Name(), bundle->PictureDecoder(name), {}});
 }
 
 BundledSprite::operator Sprite() const {
-    if (!bundle) return {};
-    Sprite sprite = Sprite::Of(decoded->Get([&] { return bundle->LoadTexture(name); }));
-    if (!sprite) Log::Error("The bundle \"{}\" has no picture \"{}\"", bundle->Name(), name);
+    if (!source) return {};
+    Sprite sprite = Sprite::Of(source->decoded.Get(source->decode));
+    if (!sprite) Log::Error("The bundle \"{}\" has no picture \"{}\"", source->bundleName, name);
     return sprite;
 }
 

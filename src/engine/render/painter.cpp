@@ -2,6 +2,7 @@
 
 #include "engine/render/overlay.h"
 #include "engine/render/texture.h"
+#include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "engine/text/glyph_atlas.h"
 
@@ -94,7 +95,10 @@ DrawList::Batch& Painter::BatchFor(const Sprite& sprite, const Rect& rect, Blend
         const Vec2 stretch = rect.Size() / sprite.region.Size();
         const Vec2 across = state.transform.xAxis * stretch.x, up = state.transform.yAxis * stretch.y;
         float pixelsPerTexel = std::sqrt(std::max(glm::dot(across, across), glm::dot(up, up)));
-        for (; pixelsPerTexel < 0.42F && (*texture)->Reduced(); pixelsPerTexel *= 2) texture = &(*texture)->Reduced();
+        for (; pixelsPerTexel < 0.42F && (*texture)->Reduced(); pixelsPerTexel *= 2) {
+            (*texture)->DrawnReduced(Time::FrameCount());
+            texture = &(*texture)->Reduced();
+        }
     }
 
     const DrawList::Batch* last = list.batches.empty() ? nullptr : &list.batches.back();

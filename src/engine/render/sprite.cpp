@@ -31,10 +31,8 @@ public:
         if (found == entries.end()) return {};
         Entry& entry = found->second;
         Sprite sprite = entry.sprite;
-        sprite.texture = entry.texture.Get([&]() -> std::shared_ptr<Texture> {
-            auto bitmap = Bitmap::Decode(ReadFile(folder / (name + ".png")).value_or(""));
-            return bitmap ? std::make_shared<Texture>(std::move(*bitmap)) : nullptr;
-        });
+        sprite.texture = entry.texture.Get(
+            [file = folder / (name + ".png")] { return Bitmap::Decode(ReadFile(file).value_or("")); });
         if (!sprite.texture) return {};
         sprite.region = Rect::Between({}, sprite.texture->Size());
         return sprite;

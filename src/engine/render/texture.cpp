@@ -1,8 +1,32 @@
 #include "engine/render/texture.h"
 
+#include "engine/scene/time.h"
+#include "platform/log.h"
+
 namespace glintrove {
 
+Texture::Texture(Bitmap pixels, Decode decodeAgain) : Texture(std::move(pixels)) {
+    this->decodeAgain = std::move(decodeAgain);
+}
+
+const Bitmap& Texture::Pixels() const {
+    if (pixels.Pixels().empty() && size.x > 0) {
+        std::optional<Bitmap> decoded = decodeAgain();
+        // What is read once is likely to be read again, and decoding a large picture takes frames.
+        decodeAgain = nullptr;
+        if (decoded && decoded->Size() == size) {
+            pixels = std::move(*decoded);
+        } else {
+            Log::Error("A picture of {}x{} could not be decoded again", size.x, size.y);
+            pixels = Bitmap(RoundToInt(size.x), RoundToInt(size.y));
+        }
+    }
+    return pixels;
+}
+
 Bitmap& Texture::EditRows(int y, int count) {
+    Pixels();
+    decodeAgain = nullptr;
     if (editedRows.first == editedRows.second) editedRows = {y, y};
     editedRows = {std::max(std::min(editedRows.first, y), 0),
                   std::min(std::max(editedRows.second, y + count), pixels.Height())};
@@ -14,24 +38,49 @@ Bitmap& Texture::EditRows(int y, int count) {
 
 const std::shared_ptr<Texture>& Texture::Reduced() {
     constexpr int SMALLEST_SIDE = 8;
-    if (!reduced && !isEdited && std::min(pixels.Width(), pixels.Height()) >= 2 * SMALLEST_SIDE) {
-        reduced = std::make_shared<Texture>(pixels.Halved());
+    if (!reduced && !isEdited && std::min(size.x, size.y) >= 2 * SMALLEST_SIDE) {
+        reduced = std::make_shared<Texture>(Pixels().Halved(), DecodeAgainAs(&Bitmap::Halved));
     }
     return reduced;
 }
 
 const std::shared_ptr<Texture>& Texture::Filtered(PictureFilter filter) {
     std::shared_ptr<Texture>& result = filtered[filter];
-    if (!result) result = std::make_shared<Texture>(ApplyFilter(pixels, filter));
+    if (!result) {
+        const auto apply = [filter](const Bitmap& picture) { return ApplyFilter(picture, filter); };
+        result = std::make_shared<Texture>(apply(Pixels()), DecodeAgainAs(apply));
+    }
     return result;
 }
 
-std::shared_ptr<Texture> CachedTexture::Get(const std::function<std::shared_ptr<Texture>()>& decode) {
+void Texture::DrawnReduced(int64_t frame) {
+    if (std::exchange(lastFrameReduced, frame) == frame) return;
+    if (++framesReduced == FRAMES_PER_SECOND) LetGoOfPixels();
+}
+
+void Texture::LetGoOfPixels() {
+    if (decodeAgain) pixels = {};
+}
+
+Texture::Decode Texture::DecodeAgainAs(std::function<Bitmap(const Bitmap&)> change) const {
+    if (!decodeAgain) return nullptr;
+    return [decode = decodeAgain, change = std::move(change)]() -> std::optional<Bitmap> {
+        std::optional<Bitmap> decoded = decode();
+        return decoded ? std::optional(change(*decoded)) : std::nullopt;
+    };
+}
+
+std::shared_ptr<Texture> CachedTexture::Get(const Texture::Decode& decode) {
     std::shared_ptr<Texture> texture = shared.lock();
     if (texture) return texture;
-    texture = decode();
+    std::optional<Bitmap> pixels = decode();
+    if (!pixels) return nullptr;
+    if (pixels->Pixels().size() <= MOST_PIXELS_KEPT) {
+        texture = kept = std::make_shared<Texture>(std::move(*pixels));
+    } else {
+        texture = std::make_shared<Texture>(std::move(*pixels), decode);
+    }
     shared = texture;
-    if (texture && texture->Pixels().Pixels().size() <= MOST_PIXELS_KEPT) kept = texture;
     return texture;
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "engine/render/picture_filter.h"
@@ -12,13 +13,19 @@ namespace glintrove {
 /// A picture that can be drawn, and still be read and written. Held by `shared_ptr`.
 class Texture {
 public:
-    explicit Texture(Bitmap pixels) : pixels(std::move(pixels)) {}
+    /// Gives the same pixels again each time; nothing when it cannot.
+    using Decode = std::function<std::optional<Bitmap>()>;
 
-    const Bitmap& Pixels() const { return pixels; }
-    Vec2 Size() const { return pixels.Size(); }
+    explicit Texture(Bitmap pixels) : pixels(std::move(pixels)), size(this->pixels.Size()) {}
+    /// One whose pixels `decodeAgain` can give again, so that it may let go of them while nothing reads them.
+    Texture(Bitmap pixels, Decode decodeAgain);
+
+    /// Decoded again when it had let go of them, and then kept.
+    const Bitmap& Pixels() const;
+    Vec2 Size() const { return size; }
 
     /// For writing; what is written shows from the next drawn frame. Ask again for each frame's changes.
-    Bitmap& Edit() { return EditRows(0, pixels.Height()); }
+    Bitmap& Edit() { return EditRows(0, RoundToInt(size.y)); }
     /// The same, promising to touch only `count` rows from row `y` upwards.
     Bitmap& EditRows(int y, int count);
 
@@ -29,22 +36,39 @@ public:
     /// The rows [first, second) written since the last call; the display keeps its own copy up to date by it.
     std::pair<int, int> TakeEditedRows() { return std::exchange(editedRows, {}); }
 
+    /// For the display, once it holds its own copy: a picture that can be decoded again lets go of its pixels until
+    /// they are next read.
+    void LetGoOfPixels();
+    /// For the painter, which draws the reduced copy in its place in this frame. One that has been drawn so in a
+    /// second's worth of frames is unlikely to be drawn large soon, and lets go of its pixels as above.
+    void DrawnReduced(int64_t frame);
+
 private:
-    Bitmap pixels;
+    /// What `decodeAgain` gives, passed through `change`.
+    Decode DecodeAgainAs(std::function<Bitmap(const Bitmap&)> change) const;
+
+    mutable Bitmap pixels;
+    Vec2 size;
+    /// Null once the pixels have been decoded again: something reads them, and they stay.
+    mutable Decode decodeAgain;
     std::shared_ptr<Texture> reduced;
     std::map<PictureFilter, std::shared_ptr<Texture>> filtered;
     std::pair<int, int> editedRows;
     bool isEdited = false;
+    int64_t lastFrameReduced = -1;
+    int framesReduced = 0;
 };
 
 /// The one rule by which the game keeps the pictures that it decodes from its files: a slot that decodes its picture
 /// when first asked and shares it with everything that holds it. A small picture (an icon, a frame) stays decoded;
 /// a large one (a backdrop, a banner, a title) only for as long as something holds it, and is decoded again when it
-/// is next asked for. The built-in art and the pictures in bundles both follow it.
+/// is next asked for. A large one also keeps `decode`, so that once the display has its own copy the pixels are let
+/// go of until something reads them. The built-in art and the pictures in bundles both follow it.
 class CachedTexture {
 public:
-    /// Null, and nothing kept, when `decode` gives null.
-    std::shared_ptr<Texture> Get(const std::function<std::shared_ptr<Texture>()>& decode);
+    /// Null, and nothing kept, when `decode` gives nothing. `decode` may be called again for as long as the picture
+    /// lives, and so must own what it reads from.
+    std::shared_ptr<Texture> Get(const Texture::Decode& decode);
 
 private:
     static constexpr size_t MOST_PIXELS_KEPT = 256 * 256;

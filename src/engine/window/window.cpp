@@ -115,17 +115,18 @@ void Window::Present() {
 }
 
 SDL_Texture* Window::Uploaded(const std::shared_ptr<Texture>& texture) {
-    const Bitmap& pixels = texture->Pixels();
     std::pair<int, int> rows = texture->TakeEditedRows();
     Upload& upload = uploads[texture];
     if (!upload) {
-        upload.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels.Width(),
-                                       pixels.Height()));
-        rows = {0, pixels.Height()};
+        const glm::ivec2 size = texture->Size();
+        upload.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.x, size.y));
+        rows = {0, size.y};
     }
     if (rows.first < rows.second) {
+        const Bitmap& pixels = texture->Pixels();
         const SDL_Rect band{0, pixels.Height() - rows.second, pixels.Width(), rows.second - rows.first};
         SDL_UpdateTexture(upload.get(), &band, &pixels.At(0, rows.second - 1), pixels.Width() * int{sizeof(Pixel)});
+        texture->LetGoOfPixels();
     }
     return upload.get();
 }

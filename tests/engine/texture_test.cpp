@@ -1,0 +1,102 @@
+#include "engine/render/texture.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/assets/asset_bundle.h"
+#include "engine/scene/time.h"
+
+namespace glintrove {
+namespace {
+
+/// No two rows alike, and larger than a picture that stays decoded.
+Bitmap Striped(int side) {
+    Bitmap picture(side, side);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) picture.At(x, y) = {static_cast<uint8_t>(x), static_cast<uint8_t>(y), 7, 255};
+    }
+    return picture;
+}
+
+/// Gives `picture`, counting the calls.
+struct CountingDecoder {
+    Texture::Decode Decode() {
+        return [this] {
+            ++calls;
+            return std::optional(picture);
+        };
+    }
+
+    Bitmap picture = Striped(300);
+    int calls = 0;
+};
+
+TEST(PictureKeeping, OnlyAPictureThatCanBeDecodedAgainLetsGoAndThenKeepsWhatItRereads) {
+    CountingDecoder decoder;
+    Texture plain(decoder.picture), decodable(decoder.picture, decoder.Decode());
+    plain.LetGoOfPixels();
+    decodable.LetGoOfPixels();
+    EXPECT_EQ(plain.Pixels().Pixels(), decoder.picture.Pixels());
+    EXPECT_EQ(decodable.Size(), decoder.picture.Size());
+    EXPECT_EQ(decoder.calls, 0);
+
+    EXPECT_EQ(decodable.Pixels().Pixels(), decoder.picture.Pixels());
+    decodable.LetGoOfPixels();
+    EXPECT_EQ(decodable.Pixels().At(299, 0), (Pixel{43, 0, 7, 255}));
+    EXPECT_EQ(decoder.calls, 1);
+
+    Texture edited(decoder.picture, decoder.Decode());
+    edited.Edit().At(0, 0) = {1, 2, 3, 4};
+    edited.LetGoOfPixels();
+    EXPECT_EQ(edited.Pixels().At(0, 0), (Pixel{1, 2, 3, 4}));
+    EXPECT_EQ(decoder.calls, 1);
+}
+
+TEST(PictureKeeping, ReducedAndFilteredCopiesAreDecodedAgainFromTheirPicture) {
+    CountingDecoder decoder;
+    Texture picture(decoder.picture, decoder.Decode());
+    const std::shared_ptr<Texture> half = picture.Reduced(), grey = picture.Filtered(PictureFilter::Grey);
+    half->LetGoOfPixels();
+    grey->LetGoOfPixels();
+    picture.LetGoOfPixels();
+    EXPECT_EQ(half->Pixels().Pixels(), decoder.picture.Halved().Pixels());
+    EXPECT_EQ(grey->Pixels().Pixels(), ApplyFilter(decoder.picture, PictureFilter::Grey).Pixels());
+    EXPECT_EQ(decoder.calls, 2);
+}
+
+TEST(PictureKeeping, APictureDrawnReducedForASecondLetsGo) {
+    CountingDecoder decoder;
+    Texture picture(decoder.picture, decoder.Decode());
+    for (int64_t frame = 0; frame < FRAMES_PER_SECOND - 1; ++frame) {
+        picture.DrawnReduced(frame);
+        picture.DrawnReduced(frame);
+    }
+    picture.Pixels();
+    EXPECT_EQ(decoder.calls, 0);
+    picture.DrawnReduced(FRAMES_PER_SECOND);
+    picture.Pixels();
+    EXPECT_EQ(decoder.calls, 1);
+}
+
+TEST(PictureKeeping, TheCachedRuleLetsOnlyLargePicturesGoAndABundlesPictureOutlivesItsBundle) {
+    CountingDecoder large, small{.picture = Striped(256)};
+    CachedTexture largeSlot, smallSlot;
+    for (auto [decoder, slot, decodes] : {std::tuple(&large, &largeSlot, 2), std::tuple(&small, &smallSlot, 1)}) {
+        const std::shared_ptr<Texture> texture = slot->Get(decoder->Decode());
+        texture->LetGoOfPixels();
+        EXPECT_EQ(texture->Pixels().Pixels(), decoder->picture.Pixels());
+        EXPECT_EQ(decoder->calls, decodes);
+    }
+
+    AssetBundlePtr bundle = AssetBundle::Open("art", PackZip({{"wall.png", large.picture.EncodePng()}}));
+    const Texture::Decode decode = bundle->PictureDecoder("Wall");
+    bundle.reset();
+    EXPECT_EQ(decode()->Pixels(), large.picture.Pixels());
+}
+
+TEST(PictureKeeping, NoiseOverAnOpaquePictureIsTheSameForEveryPictureOfItsSize) {
+    EXPECT_EQ(ApplyFilter(Striped(40), PictureFilter::Noise).Pixels(),
+              ApplyFilter(Bitmap(40, 40, {0, 0, 0, 255}), PictureFilter::Noise).Pixels());
+}
+
+}  // namespace
+}  // namespace glintrove
