@@ -132,7 +132,7 @@ void MatchPowerups::HoldArtOfPossibleCasts() const {
         hasComputer = hasComputer || (user->IsAI() && !user->IsDummyAI());
     }
     if (hasComputer) {
-        const auto computer = GetRoomProperty(RoomKeys::AI_SELECTED_POWERUP_IDS).value_or(RoomKeys::Texts());
+        const std::vector<std::string> computer = ComputerOpponent::PossiblePowerups();
         chosen.insert(computer.begin(), computer.end());
     }
     for (BaseSkillController* controller : controllers) {
