@@ -25,6 +25,7 @@ constexpr double START_TIMEOUT = 20;
 constexpr double READY_TIMEOUT = 40;
 constexpr double COUNT_DOWN_DELAY = 1;
 constexpr const char* PHOTO_IS_MISSING = "prompt_photo_missing";
+constexpr size_t PHOTOS_KEPT_DECODED = 2;
 
 }  // namespace
 
@@ -122,6 +123,8 @@ Routine GameManager::BuildPhotos(PhotoSelection selection) {
     for (const LoadedPhoto& loaded : loader.Photos()) {
         HuntingPhotoController& photo = factory.BuildNextPhoto(loaded);
         photo.ListenHuntingPhotoEvent({this, &GameManager::OnPhotoCleared});
+        // Beyond the first and the next, each is decoded again a turn before its own.
+        if (remainingHuntingPhotos.size() >= PHOTOS_KEPT_DECODED) photo.ReleasePictures();
         remainingHuntingPhotos.emplace_back(&photo);
         co_await NextFrame();
     }

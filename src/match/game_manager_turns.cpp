@@ -55,6 +55,7 @@ void GameManager::ProceedToNextTurn() {
 void GameManager::RetireCurrentPhoto(double secondsOnScreen) {
     const Ref<HuntingPhotoController> photo = remainingHuntingPhotos.front();
     remainingHuntingPhotos.erase(remainingHuntingPhotos.begin());
+    if (remainingHuntingPhotos.size() > 1) remainingHuntingPhotos[1]->PreparePictures();
     // The last photo stays under the closing banner.
     if (secondsOnScreen > 0 && remainingHuntingPhotos.empty()) return;
     RunAfter(this, secondsOnScreen, [photo] { photo->GetObject().Destroy(); });

@@ -16,6 +16,17 @@ void Discard(Ref<Object>& object) {
     object = nullptr;
 }
 
+void BaseSkillController::HoldArt() {
+    if (heldArt.empty()) StartRoutine(ReadArt());
+}
+
+Routine BaseSkillController::ReadArt() {
+    for (const std::string& name : ArtNames()) {
+        heldArt.push_back(Sprite::Named(name));
+        co_await NextFrame();
+    }
+}
+
 void BaseSkillController::ApplyPowerup(Callback<> onEnd) {
     isExisting = true;
     timeCount = powerupSettings.duration;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/config/powerup_settings.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/template.h"
 #include "match/rules/seats.h"
 
@@ -66,9 +67,16 @@ public:
     virtual void ShowActivatingEffect(int slot);
     virtual void RemoveActivatingEffect(int slot);
 
+    /// Reads the pictures of its effect, one a frame, and holds them from then on, so that a cast finds them ready.
+    /// Called once a cast on this screen is possible; one that comes all the same reads what it needs as it goes.
+    void HoldArt();
+
     void Update() override;
 
 protected:
+    /// What `HoldArt` reads.
+    virtual std::vector<std::string> ArtNames() const { return {}; }
+
     /// Keeps taps from the photos until this controller lets go, whatever other effects do.
     void SetPhotoInputBlocked(bool isBlocked);
     void RemoveLaterIfComputer(int slot);
@@ -79,6 +87,9 @@ protected:
     Callback<int> onSkillEndCallback;
 
 private:
+    Routine ReadArt();
+
+    std::vector<Sprite> heldArt;
     Callback<> onPowerupEndCallback;
     int useCount = 0;
     float currentCooldown = 0;

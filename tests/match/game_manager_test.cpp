@@ -4,7 +4,10 @@
 #include "data/config/game_settings.h"
 #include "data/photos/asset_bundle_map.h"
 #include "engine/input/input.h"
+#include "engine/render/texture.h"
+#include "match/global_game_controller.h"
 #include "match/net/net_session.h"
+#include "skills/powerup_ids.h"
 #include "support/live_game.h"
 
 namespace glintrove {
@@ -32,6 +35,27 @@ protected:
     template <class Message>
     void GuestSends(Message message, int32_t view = GAME_MANAGER_VIEW) {
         guest->Send(view, std::move(message));
+    }
+
+    /// Of the debuffs with pictures, those that a seat has chosen, or `more`, are ready for a cast; returns how many
+    /// others there are.
+    int ExpectPicturesReadyOnlyFor(std::set<std::string> more) {
+        robot.Frames(30);
+        std::set<std::string> chosen = std::move(more);
+        for (const auto& user : GlobalGameController::GetInstance()->GetAllUsers()) {
+            if (user) chosen.insert(user->powerups.begin(), user->powerups.end());
+        }
+        const std::pair<std::string, std::string> pictures[] = {{PowerupId::CARS, "skills/car_bus"},
+                                                                {PowerupId::LOCK, "skills/key_moon"},
+                                                                {PowerupId::PAINT, "skills/spray_can"}};
+        int others = 0;
+        for (const auto& [id, picture] : pictures) {
+            // A large picture stays decoded only while something holds it.
+            const std::weak_ptr<Texture> art = Sprite::Named(picture).texture;
+            EXPECT_EQ(!art.expired(), chosen.contains(id)) << id;
+            others += chosen.contains(id) ? 0 : 1;
+        }
+        return others;
     }
 
     std::vector<int32_t> ScoresTheGuestSees() const {
@@ -70,6 +94,19 @@ TEST_F(Match, ATapCountsWhereItEndsAndOneThatIsBrokenOffLeavesNothingBehind) {
     ASSERT_FALSE(match.GetCurrentHuntingPhoto()->PieceAt(piece));
     Tap(piece);
     EXPECT_EQ(own.wrongCount, 2) << "a piece that is found already";
+}
+
+TEST_F(Match, AgainstTheComputerItsPowerupsHaveTheirPicturesReadyForACast) {
+    StartVersusComputer();
+    const auto computer = GetRoomProperty(RoomKeys::AI_SELECTED_POWERUP_IDS);
+    ASSERT_TRUE(computer);
+    ExpectPicturesReadyOnlyFor({computer->begin(), computer->end()});
+}
+
+TEST_F(Match, AgainstAPersonTheComputersDrawHoldsNoPictures) {
+    StartVersusGuest();
+    ASSERT_TRUE(GetRoomProperty(RoomKeys::AI_SELECTED_POWERUP_IDS)) << "the master draws it all the same";
+    EXPECT_GT(ExpectPicturesReadyOnlyFor({}), 0);
 }
 
 TEST_F(Match, AMissingPhotoLeadsBackToTheMenu) {

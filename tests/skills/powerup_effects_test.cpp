@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/input/input.h"
+#include "engine/render/texture.h"
 #include "engine/scene/time.h"
 #include "engine/widgets/image.h"
 #include "match/net/net_session.h"
@@ -142,6 +143,14 @@ TEST_F(PowerupTest, CarsComeInSixWavesAndASecondCastDoesNotDoubleThem) {
     EXPECT_EQ(cars, 6 * 3);
     EXPECT_NEAR(frames * FRAME_SECONDS, 0.8 * match.Controller(CARS).GetDuration(), 0.15);
     EXPECT_THAT(match.Showing("car"), IsEmpty());
+}
+
+TEST_F(PowerupTest, AComputerWithNothingDrawnMayThrowAnyDebuffSoEachHasItsPicturesReady) {
+    Frames(20);
+    for (const char* picture : {"skills/car_bus", "skills/key_moon", "skills/spray_can"}) {
+        // A large picture stays decoded only while something holds it.
+        EXPECT_FALSE(std::weak_ptr<Texture>(Sprite::Named(picture).texture).expired()) << picture;
+    }
 }
 
 TEST_F(PowerupTest, AFlipTurnsThePhotoAndBackAndLiftsOnlyItsOwnBlock) {

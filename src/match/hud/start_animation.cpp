@@ -69,7 +69,7 @@ void UIStartAnimationEvents::Appear() {
 }
 
 void UIStartAnimationEvents::Skip() {
-    startPage->SetActive(false);
+    Close();
     playerIndicator->SetActive(false);
     Appear();
 }
@@ -93,7 +93,14 @@ Routine UIStartAnimationEvents::RunCountDown(double delay, Callback<> onOpen) {
     isCounting = false;
     onOpen();
     co_await countText->GetObject().Parent()->ScaleTo(0, OPEN_SECONDS / 2).Eased(Ease::InBack);
+    Close();
+}
+
+void UIStartAnimationEvents::Close() {
     startPage->SetActive(false);
+    for (const auto& figure : figures) {
+        for (const auto& model : figure->Children()) model->Destroy();
+    }
 }
 
 void UIStartAnimationEvents::ShowCount(const std::string& text) {

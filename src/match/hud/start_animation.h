@@ -28,6 +28,8 @@ public:
 private:
     Routine RunCountDown(double delay, Callback<> onOpen);
     void ShowCount(const std::string& text);
+    /// Hides the doors for good, and lets go of the figures on them.
+    void Close();
 
     Ref<Image> sceneLoadScreen;
     Ref<Object> startPage, playerIndicator;

@@ -16,7 +16,23 @@ void HuntingPhotoController::Adopt(Object& object) {
 }
 
 void HuntingPhotoController::SetShown(bool isShown) {
+    if (isShown && !pictures.IsDecoded()) {
+        const PhotoPictures::Decoded& decoded = pictures.Get();
+        photo.texture = decoded.picture;
+        for (const auto& image : atlasImages) {
+            if (image) image->sprite.texture = decoded.atlas;
+        }
+    }
     for (const auto& object : objects) object->SetActive(isShown);
+}
+
+void HuntingPhotoController::ReleasePictures() {
+    pictures.Release();
+    if (pictures.IsDecoded()) return;
+    photo.texture = nullptr;
+    for (const auto& image : atlasImages) {
+        if (image) image->sprite.texture = nullptr;
+    }
 }
 
 HuntingPhotoController::Pieces HuntingPhotoController::GetHuntingPiecesByID(int32_t pieceID) const {

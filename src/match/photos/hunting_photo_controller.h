@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/render/sprite.h"
+#include "engine/widgets/image.h"
 #include "match/photos/hunting_piece_controller.h"
+#include "match/photos/photo_pictures.h"
 
 namespace glintrove {
 
@@ -14,13 +16,22 @@ public:
     using Pieces = std::vector<Ref<HuntingPieceController>>;
 
     std::string photoName;
+    /// Its texture is the picture's while the photo is shown.
     Sprite photo;
 
     /// One side of a piece to find.
     void AddHuntingPieces(HuntingPieceController& piece);
     /// An object that shows only while this photo does.
     void Adopt(Object& object);
+    /// An image that shows part of the atlas of the pieces.
+    void AddAtlasImage(Image& image) { atlasImages.emplace_back(&image); }
+    void SetPictures(PhotoPictures taken) { pictures = std::move(taken); }
+    /// Showing the photo takes its pictures up again, and waits for them when they were not prepared in time.
     void SetShown(bool isShown);
+    /// Lets go of its pictures while it waits its turn.
+    void ReleasePictures();
+    /// Has them decoded in time for showing.
+    void PreparePictures() { pictures.Prepare(); }
 
     /// Both sides of every piece still to find.
     const Pieces& GetHuntingPieces() const { return remainingHuntingPieces; }
@@ -46,6 +57,8 @@ private:
     Pieces remainingHuntingPieces;
     int sideCount = 0;
     std::vector<Ref<Object>> objects;
+    PhotoPictures pictures;
+    std::vector<Ref<Image>> atlasImages;
     EventWithDataNotificaitonCenter<HuntingPhotoEvent, HuntingPhotoController*> events;
 };
 

@@ -39,8 +39,8 @@ bool PhotoBoard::IsOnPhoto(Vec2 canvasPoint) const {
 void PhotoBoard::ShowPhoto(HuntingPhotoController& photo) {
     if (shown) shown->SetShown(false);
     shown = &photo;
-    leftPhoto->sprite = rightPhoto->sprite = photo.photo;
     photo.SetShown(true);
+    leftPhoto->sprite = rightPhoto->sprite = photo.photo;
 }
 
 void PhotoBoard::ChangePhoto(HuntingPhotoController& next, int turn, double seconds) {

@@ -39,13 +39,17 @@ Routine PhotoLoader::LoadPhoto(std::string dataName) {
     std::optional<PhotoData> data = Decode(description.AsText());
     if (!data) co_return;
 
-    LoadedPhoto photo{std::move(dataName), std::move(*data), {}, {}};
+    LoadedPhoto photo{std::move(dataName), std::move(*data), {}, {}, {}};
     const AssetLoad picture = Request(photo.data.basePhotoName);
     co_await picture;
-    photo.picture = picture.AsTexture();
     const AssetLoad atlas = Request(photo.data.piecesAtlasName);
     co_await atlas;
-    photo.atlas = atlas.AsTexture();
+    // The files are kept, so that the photo can let go of its pictures until its turn comes.
+    photo.files =
+        std::make_shared<const PhotoPictures::Files>(picture.AsText().value_or(""), atlas.AsText().value_or(""));
+    PhotoPictures::Decoded decoded = PhotoPictures::Decode(*photo.files);
+    photo.picture = std::move(decoded.picture);
+    photo.atlas = std::move(decoded.atlas);
     if (photo.picture && photo.atlas) photos.push_back(std::move(photo));
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/photos/photo_data.h"
 #include "engine/scene/routine.h"
+#include "match/photos/photo_pictures.h"
 
 namespace glintrove {
 
@@ -13,6 +14,8 @@ struct LoadedPhoto {
     PhotoData data;
     std::shared_ptr<Texture> picture;
     std::shared_ptr<Texture> atlas;
+    /// What the two are decoded from.
+    std::shared_ptr<const PhotoPictures::Files> files;
 };
 
 /// Takes the photos of a match out of their bundles, one asset a frame.

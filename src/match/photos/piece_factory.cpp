@@ -65,6 +65,7 @@ HuntingPhotoController& PieceFactory::BuildNextPhoto(const LoadedPhoto& loaded) 
     photo.photoName = loaded.data.basePhotoName;
     photo.photo = Sprite::Of(loaded.picture);
     photo.photo.region = photo.photo.region.Intersection(Rect::Around(photo.photo.region.Centre(), PHOTO_DISPLAY_SIZE));
+    photo.SetPictures(PhotoPictures(loaded.files, {loaded.picture, loaded.atlas}));
 
     const auto find = [&](const std::string& name) {
         return FindItem(loaded.data.answerPiecesData, &PieceData::pieceName, name);
@@ -86,7 +87,7 @@ HuntingPhotoController& PieceFactory::BuildNextPhoto(const LoadedPhoto& loaded) 
 PieceFactory::Look PieceFactory::PremadeLook(const LoadedPhoto& loaded, const PieceData& piece) {
     Sprite sprite = Sprite::Of(loaded.atlas);
     sprite.region = sprite.region.Intersection(ToRect(AtlasPixels(piece, loaded.atlas->Size())));
-    return {piece.pieceName, sprite, CreateRectByPieceAtlas(piece, loaded.atlas->Size())};
+    return {piece.pieceName, sprite, CreateRectByPieceAtlas(piece, loaded.atlas->Size()), true};
 }
 
 void PieceFactory::CreateGeneratedHuntingPiece(HuntingPhotoController& photo, const LoadedPhoto& loaded) {
@@ -110,9 +111,14 @@ Node PieceFactory::Place(const Look& look, bool isDrawn) {
     return node.Named(look.name).At(centre.x, centre.y).Size(look.rect.width, look.rect.height);
 }
 
+void PieceFactory::Adopt(HuntingPhotoController& photo, Object& object, const Look& look) {
+    photo.Adopt(object);
+    if (Image* image = object.Get<Image>(); image && look.isFromAtlas) photo.AddAtlasImage(*image);
+}
+
 void PieceFactory::CreateDecoy(HuntingPhotoController& photo, const Look& look) {
     for (const auto& copy : {board.rightPhoto, board.leftPhoto}) {
-        photo.Adopt(Instantiate(Place(look, true), &copy->GetObject()));
+        Adopt(photo, Instantiate(Place(look, true), &copy->GetObject()), look);
     }
 }
 
@@ -132,7 +138,7 @@ void PieceFactory::CreateHuntingPiece(HuntingPhotoController& photo, const Look&
             &Instantiate(Compose<CorrectMark>().Named(look.name + " mark").At(centre.x, centre.y).Size(markSize),
                          isLeft ? board.leftCorrectMarkParent : board.rightCorrectMarkParent);
         photo.AddHuntingPieces(piece);
-        photo.Adopt(piece.GetObject());
+        Adopt(photo, piece.GetObject(), look);
         photo.Adopt(piece.correctMark->GetObject());
     }
 }

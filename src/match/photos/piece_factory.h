@@ -30,10 +30,12 @@ private:
         Sprite sprite;
         /// From the photo's centre.
         NetRect rect;
+        bool isFromAtlas = false;
     };
 
     static Look PremadeLook(const LoadedPhoto& loaded, const PieceData& piece);
     static Node Place(const Look& look, bool isDrawn);
+    static void Adopt(HuntingPhotoController& photo, Object& object, const Look& look);
 
     void CreateGeneratedHuntingPiece(HuntingPhotoController& photo, const LoadedPhoto& loaded);
     void CreateDecoy(HuntingPhotoController& photo, const Look& look);

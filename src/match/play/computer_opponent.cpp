@@ -16,6 +16,15 @@ namespace {
 
 constexpr int POWERUP_COUNT = 3;
 
+/// Those from which the computer picks its own.
+std::vector<std::string> PickablePowerups() {
+    std::vector<std::string> debuffs;
+    for (const auto& powerup : GameSettings::GetInstance()->GetAllVisiblePowerupSettings()) {
+        if (powerup->isDebuffActiveSkill) debuffs.push_back(powerup->id);
+    }
+    return debuffs;
+}
+
 }  // namespace
 
 void ComputerOpponent::Awake() {
@@ -31,16 +40,16 @@ float ComputerOpponent::DrawCoolDown() const {
 }
 
 void ComputerOpponent::ChooseTuning() {
-    std::vector<std::string> debuffs;
-    for (const auto& powerup : GameSettings::GetInstance()->GetAllVisiblePowerupSettings()) {
-        if (powerup->isDebuffActiveSkill) debuffs.push_back(powerup->id);
-    }
-    AISelectedPowerupIDs = GetRandomItems(debuffs, POWERUP_COUNT);
+    AISelectedPowerupIDs = GetRandomItems(PickablePowerups(), POWERUP_COUNT);
     AILevel = ComputerLevelForChannel(User::Current()->GetChannelIdx());
     aiUsePowerupPercentage = DrawPowerupChance(AILevel, Shared<Random>());
     SetAsMaster(RoomKeys::AI_USE_POWERUP_PERCENTAGE, aiUsePowerupPercentage);
     SetAsMaster(RoomKeys::AI_LEVEL, AILevel);
     SetAsMaster(RoomKeys::AI_SELECTED_POWERUP_IDS, AISelectedPowerupIDs);
+}
+
+std::vector<std::string> ComputerOpponent::PossiblePowerups() {
+    return GetRoomProperty(RoomKeys::AI_SELECTED_POWERUP_IDS).value_or(PickablePowerups());
 }
 
 void ComputerOpponent::UpdateAIByCustomProperties() {

@@ -16,6 +16,8 @@ public:
 
     /// The master picks the first turn's level and the power-ups, and writes them into the room.
     void ChooseTuning();
+    /// What the computer may throw: the power-ups in the room, or any that it could pick when there are none there.
+    static std::vector<std::string> PossiblePowerups();
     void UpdateAIByCustomProperties();
     /// Each turn after the first has a random level.
     void DrawNextLevel();

@@ -66,7 +66,9 @@ void MatchPowerups::Awake() {
     GameManager& match = Match();
     match.seated.Add({this, &MatchPowerups::InstantiatePowerupSettings});
     match.playStarted.Add({this, &MatchPowerups::UseSelectedBuffPowerups});
+    match.playStarted.Add({this, &MatchPowerups::HoldArtOfPossibleCasts});
     match.playResumed.Add({this, &MatchPowerups::RestoreRunningPowerups});
+    match.playResumed.Add({this, &MatchPowerups::HoldArtOfPossibleCasts});
     match.becameMaster.Add({this, &MatchPowerups::ScheduleComputerRemovals});
     match.findAccepted.Add({this, &MatchPowerups::HandleAbsorbScore});
     match.computer->throwsPowerup.Add({this, &MatchPowerups::ThrowForComputer});
@@ -119,6 +121,23 @@ void MatchPowerups::UseSelectedBuffPowerups() {
 
 void MatchPowerups::UseSkillOnTarget(const std::string& id, int targetSeat) const {
     Cast(id, targetSeat, Match().selfPlayerID, false);
+}
+
+void MatchPowerups::HoldArtOfPossibleCasts() const {
+    std::set<std::string> chosen;
+    bool hasComputer = false;
+    for (const auto& user : GlobalGameController::GetInstance()->GetAllUsers()) {
+        if (!user) continue;
+        chosen.insert(user->powerups.begin(), user->powerups.end());
+        hasComputer = hasComputer || (user->IsAI() && !user->IsDummyAI());
+    }
+    if (hasComputer) {
+        const std::vector<std::string> computer = ComputerOpponent::PossiblePowerups();
+        chosen.insert(computer.begin(), computer.end());
+    }
+    for (BaseSkillController* controller : controllers) {
+        if (chosen.contains(controller->PowerupID())) controller->HoldArt();
+    }
 }
 
 void MatchPowerups::ThrowForComputer(const std::string& id, int computerSeat) const {

@@ -43,6 +43,8 @@ private:
     void InstantiatePowerupSettings(bool isRejoining);
     std::vector<BaseSkillController*> ChosenBuffs() const;
     void UseSelectedBuffPowerups();
+    /// Of what any seat has chosen, a computer too: only that can be cast in this match.
+    void HoldArtOfPossibleCasts() const;
     void ThrowForComputer(const std::string& id, int computerSeat) const;
     void ReceivePowerUp(const message::ReceivePowerUp& cast, const RoomPlayer& sender);
     void LogHits(const PerSeat<bool>& hit, const BaseSkillController& incoming) const;

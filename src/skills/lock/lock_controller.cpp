@@ -49,8 +49,8 @@ void LockController::ApplyPowerup(Callback<> onEnd) {
 
     doorParent->SetParent(&GameManager::Instance()->board->GetObject());
     doorParent->SetActive(true);
-    selectedLockIndex = Shared<Random>().Range(0, static_cast<int>(locks.size()));
-    lockImage->sprite = locks[selectedLockIndex];
+    selectedLockIndex = Shared<Random>().Range(0, NUMBER_OF_KEYS);
+    lockImage->sprite = Sprite::Named(LockPicture(selectedLockIndex));
     doorRoutine = StartRoutine(CloseDoors());
 }
 
@@ -103,7 +103,8 @@ void LockController::LayOutKeys() {
         while (!fits && picture == selectedLockIndex) picture = random.Range(0, NUMBER_OF_KEYS);
 
         const Vec2 position = keyPossibleLocalPos[place];
-        Image& key = Instantiate(KeyView(keys[picture]).At(position.x, position.y).Scale(0), doorParent);
+        Image& key =
+            Instantiate(KeyView(Sprite::Named(KeyPicture(picture))).At(position.x, position.y).Scale(0), doorParent);
         key.GetObject().ScaleTo(1, KEY_APPEARING_SECONDS);
         createdKeys.emplace_back(&key.GetObject());
         if (fits) answerKey = &key;

@@ -29,6 +29,11 @@ public:
 private:
     static constexpr int NUMBER_OF_KEYS = 4;
 
+    /// Key i opens padlock i.
+    static std::string LockPicture(int emblem);
+    static std::string KeyPicture(int emblem);
+    std::vector<std::string> ArtNames() const override;
+
     /// Its first child is the highlight of a held key.
     NodeOf<Image> KeyView(const Sprite& picture);
 
@@ -44,9 +49,6 @@ private:
     void DropKey(bool isOnPadlock);
     void WrongKey();
 
-    /// Key i opens padlock i.
-    std::vector<Sprite> locks;
-    std::vector<Sprite> keys;
     std::vector<Vec2> keyPossibleLocalPos;
     Ref<Image> lockImage;
     Ref<Object> lockArea;

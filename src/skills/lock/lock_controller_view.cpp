@@ -3,12 +3,30 @@
 #include "ui/kit/kit.h"
 
 namespace glintrove {
+namespace {
+
+constexpr std::array EMBLEMS{"heart", "star", "leaf", "moon"};
+
+}  // namespace
+
+std::string LockController::LockPicture(int emblem) {
+    return std::string("skills/lock_") + EMBLEMS.at(emblem);
+}
+
+std::string LockController::KeyPicture(int emblem) {
+    return std::string("skills/key_") + EMBLEMS.at(emblem);
+}
+
+std::vector<std::string> LockController::ArtNames() const {
+    std::vector<std::string> names;
+    for (int emblem = 0; emblem < NUMBER_OF_KEYS; ++emblem) {
+        names.push_back(LockPicture(emblem));
+        names.push_back(KeyPicture(emblem));
+    }
+    return names;
+}
 
 Node LockController::View(LockController& lock) {
-    for (const std::string emblem : {"heart", "star", "leaf", "moon"}) {
-        lock.locks.push_back(Sprite::Named("skills/lock_" + emblem));
-        lock.keys.push_back(Sprite::Named("skills/key_" + emblem));
-    }
     lock.keyPossibleLocalPos = {{-740, 130}, {-420, 20}, {-740, -130}, {-380, -190},
                                 {740, 130},  {420, 20},  {740, -130},  {380, -190}};
 

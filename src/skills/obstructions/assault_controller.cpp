@@ -20,9 +20,8 @@ constexpr float WAVE_SPACING = 0.8F;
 
 }  // namespace
 
-void AssaultController::Awake() {
-    BaseSkillController::Awake();
-    for (const char* car : CARS) carArt.push_back(Sprite::Named(car));
+std::vector<std::string> AssaultController::ArtNames() const {
+    return {CARS.begin(), CARS.end()};
 }
 
 void AssaultController::ApplyPowerup(Callback<> onEnd) {

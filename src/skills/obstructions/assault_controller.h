@@ -10,11 +10,11 @@ class AssaultController final : public BaseSkillController {
 public:
     int waveCount = 6;
 
-    void Awake() override;
     void ApplyPowerup(Callback<> onEnd) override;
     void PowerupEnd() override;
 
 private:
+    std::vector<std::string> ArtNames() const override;
     Routine SendWaves();
     void SpawnCars(float crossingSeconds);
     void ClearAllCars();
@@ -22,8 +22,6 @@ private:
     /// Holds the cars that are on their way.
     Ref<Object> road;
     RoutineHandle waves;
-    /// The cars' pictures, held from the start, so that no wave waits for them to be read.
-    std::vector<Sprite> carArt;
 };
 
 }  // namespace glintrove

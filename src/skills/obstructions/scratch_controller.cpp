@@ -30,11 +30,6 @@ std::vector<Vec2> ChooseBlotPositions(int count, Random& random) {
 
 }  // namespace
 
-void ScratchController::Awake() {
-    BaseSkillController::Awake();
-    sprayArt = {Sprite::Named("skills/blot"), Sprite::Named("skills/spray_can")};
-}
-
 void ScratchController::ApplyPowerup(Callback<> onEnd) {
     BaseSkillController::ApplyPowerup(std::move(onEnd));
     SetPhotoInputBlocked(true);

@@ -13,12 +13,12 @@ class ScratchController final : public BaseSkillController {
 public:
     int sprayCount = 1;
 
-    void Awake() override;
     void ApplyPowerup(Callback<> onEnd) override;
     void PowerupEnd() override;
     void Update() override;
 
 private:
+    std::vector<std::string> ArtNames() const override { return {"skills/blot", "skills/spray_can"}; }
     /// With the animations "Spray" and "Big", which ends in the shape of the blot.
     static NodeOf<SkeletonGraphic> SprayView();
     static NodeOf<RubbablePicture> BlotView();
@@ -30,8 +30,6 @@ private:
     Ref<Object> paint;
     /// Those that are not yet rubbed off.
     std::vector<Ref<RubbablePicture>> blots;
-    /// The spray's pictures, held from the start, so that no cast waits for them to be read.
-    std::vector<Sprite> sprayArt;
     int spraysRunning = 0;
 };
 

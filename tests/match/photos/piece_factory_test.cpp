@@ -84,6 +84,32 @@ TEST_F(Pieces, OfOverlappingPiecesTheNearerIsFoundAndTheLastClearsThePhotoOnce) 
     EXPECT_EQ(cleared, 1);
 }
 
+TEST_F(Pieces, APhotoThatLetGoOfItsPicturesShowsThemAgainWhetherOrNotTheyWerePrepared) {
+    const Pixel photoColour{200, 40, 40, 255}, atlasColour{40, 200, 40, 255};
+    loaded.files = std::make_shared<const PhotoPictures::Files>(Bitmap(1024, 1024, photoColour).EncodePng(),
+                                                                Bitmap(400, 400, atlasColour).EncodePng());
+    AddPiece("prepared", {-200, 100});
+    AddPiece("waited for", {200, -100});
+    std::vector<Ref<HuntingPhotoController>> photos;
+    for (const std::string name : {"prepared", "waited for"}) {
+        photos.emplace_back(
+            &PieceFactory(board, {{"photo"}, {name}, {}, {0}, {}, {}, {}, {}, {}}).BuildNextPhoto(loaded));
+        photos.back()->ReleasePictures();
+        EXPECT_FALSE(photos.back()->photo);
+        EXPECT_FALSE(board.leftPhoto->GetObject().Find(name)->Get<Image>()->sprite);
+    }
+    photos[0]->PreparePictures();
+
+    for (const std::string name : {"prepared", "waited for"}) {
+        board.ShowPhoto(*photos[name == "prepared" ? 0 : 1]);
+        EXPECT_EQ(board.leftPhoto->sprite.texture->Pixels().At(512, 512), photoColour) << name;
+        EXPECT_EQ(board.rightPhoto->sprite.texture->Pixels().At(512, 512), photoColour) << name;
+        const Sprite& piece = board.leftPhoto->GetObject().Find(name)->Get<Image>()->sprite;
+        ASSERT_TRUE(piece) << name;
+        EXPECT_EQ(piece.texture->Pixels().At(200, 200), atlasColour) << name;
+    }
+}
+
 TEST(FilterPieces, ShowEvenOnAFlatColour) {
     for (const Pixel flat : {Pixel{255, 255, 255, 255}, Pixel{20, 20, 20, 255}, Pixel{110, 190, 240, 255}}) {
         const Bitmap photo(256, 256, flat);
