@@ -1,7 +1,5 @@
 #include "match/photos/photo_pictures.h"
 
-#include <thread>
-
 #include "engine/render/texture.h"
 
 namespace glintrove {
@@ -20,10 +18,7 @@ PhotoPictures::Decoded PhotoPictures::Decode(const Files& files) {
 
 void PhotoPictures::Prepare() {
     if (decoded || coming.valid() || !files) return;
-    // Detached, so that letting go of pictures on their way never waits for the worker.
-    std::packaged_task<Decoded()> work([files = files] { return Decode(*files); });
-    coming = work.get_future();
-    std::thread(std::move(work)).detach();
+    coming = std::async(std::launch::async, [files = files] { return Decode(*files); });
 }
 
 const PhotoPictures::Decoded& PhotoPictures::Get() {
@@ -32,9 +27,8 @@ const PhotoPictures::Decoded& PhotoPictures::Get() {
 }
 
 void PhotoPictures::Release() {
-    if (!files) return;
-    decoded.reset();
-    coming = {};
+    // Pictures on their way are left to come, so that letting go never waits for the worker.
+    if (files) decoded.reset();
 }
 
 }  // namespace glintrove

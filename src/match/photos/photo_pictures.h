@@ -32,7 +32,7 @@ public:
     /// Sets a worker on them, unless they are decoded or on their way.
     void Prepare();
     const Decoded& Get();
-    /// Until they are next prepared or asked for. Without files they are kept.
+    /// Until they are next prepared or asked for. Without files they are kept, and so are those on their way.
     void Release();
 
 private:
