@@ -48,24 +48,26 @@ void TVController::Update() {
         ++currentImageIndex;
         onShow = upcoming ? std::exchange(upcoming, {}) : Sprite(tvImageList[currentImageIndex % tvImageList.size()]);
         timeCount = 0;
-    } else if (!upcoming) {
-        upcoming = tvImageList[(currentImageIndex + 1) % tvImageList.size()];
     }
     const bool isNoise = timeCount > eachImageTime;
+    // Under the noise, so that no more than the photo on show stays decoded for long.
+    if (isNoise && !upcoming) upcoming = tvImageList[(currentImageIndex + 1) % tvImageList.size()];
     TVImage->sprite = isNoise ? NoiseOver(onShow) : onShow;
     channelBadge->SetActive(!isNoise);
 }
 
 const Sprite& TVController::NoiseOver(const Sprite& photo) {
-    if (photo && (!noise || noise.texture->Size() != photo.texture->Size())) {
-        const glm::ivec2 size = photo.texture->Size();
+    if (!photo) return photo;
+    // Half the photo's size on each side is about what the screen shows of it, and static needs no finer grain.
+    const glm::ivec2 size = (glm::ivec2(photo.texture->Size()) + 1) / 2;
+    if (!noise || noise.texture->Size() != Vec2(size)) {
         // Made again rather than kept once it is shown.
         const auto make = [size] {
             return std::optional(ApplyFilter(Bitmap(size.x, size.y, OPAQUE), PictureFilter::Noise));
         };
         noise = Sprite::Of(std::make_shared<Texture>(*make(), make));
     }
-    return photo ? noise : photo;
+    return noise;
 }
 
 Routine TVController::LoadPhotos(std::vector<std::string> names) {

@@ -28,14 +28,14 @@ private:
     Routine LoadPhotos(std::vector<std::string> names);
     void ReleaseBundles();
 
-    /// Noise over a photo: the same for every photo, which is opaque, of its size, and so made once rather than
+    /// Noise over a photo: the same for every photo, which is opaque, of its shape, and so made once rather than
     /// from each photo.
     const Sprite& NoiseOver(const Sprite& photo);
 
     std::vector<BundledSprite> tvImageList;
     size_t currentImageIndex = 0;
     Sprite onShow;
-    /// The photo after the one on show, decoded a frame after the change.
+    /// The photo after the one on show, decoded when the noise before it starts.
     Sprite upcoming;
     Sprite noise;
     float timeCount = 0;

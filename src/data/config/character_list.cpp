@@ -11,15 +11,19 @@ constexpr Vec2 FIGURE_SIZE{640, 660};
 constexpr Vec2 FEET{0.5F, 40 / FIGURE_SIZE.y};
 
 /// The bundle's skeletons, each read when a figure needs it and shared by the figures that hold it; a Wumble's outfits
-/// share one. Its atlas is a large picture, and so, as by the rule of `CachedTexture`, is kept only while held.
+/// share one. Its atlas is a large picture, kept by the rule of `CachedTexture`.
 struct Skeletons {
     AssetBundlePtr bundle;
     std::map<std::string, std::weak_ptr<const SkeletonData>> byName = {};
+    std::map<std::string, CachedTexture> atlases = {};
 
     std::shared_ptr<const SkeletonData> Get(const std::string& name, const std::string& atlas) {
         std::weak_ptr<const SkeletonData>& shared = byName[name];
         std::shared_ptr<const SkeletonData> data = shared.lock();
-        if (!data) data = SkeletonData::Parse(bundle->LoadText(name).value_or(""), bundle->LoadTexture(atlas));
+        if (!data) {
+            data = SkeletonData::Parse(bundle->LoadText(name).value_or(""),
+                                       atlases[atlas].Get(bundle->PictureDecoder(atlas)));
+        }
         if (!data) data = std::make_shared<SkeletonData>();
         shared = data;
         return data;
