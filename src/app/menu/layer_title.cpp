@@ -1,6 +1,8 @@
 #include "app/menu/layer_title.h"
 
+#include "app/menu/game_menu_ui_manager.h"
 #include "core/platform_services.h"
+#include "core/routines/component_routines.h"
 #include "data/tables/data_texts.h"
 #include "engine/assets/preferences.h"
 #include "server/localization/localization_manager.h"
@@ -41,7 +43,12 @@ void LayerTitle::OnSpawned() {
 
 void LayerTitle::OnDespawned() {
     UILayer::OnDespawned();
-    for (Image* image : {backdropImage, titleImage, licensorLogoImage, makerLogoImage}) image->sprite = {};
+    // Let go of at the end of the frame, so that a title shown again at once, as one start-up state hands over to the
+    // next, does not decode its pictures afresh.
+    std::vector<Sprite> shown;
+    for (Image* image : {backdropImage, titleImage, licensorLogoImage, makerLogoImage})
+        shown.push_back(std::exchange(image->sprite, {}));
+    if (GameMenuUIManager* menu = GameMenuUIManager::Instance()) RunAfterFrame(menu, [shown] {});
 }
 
 void LayerTitle::DetectLanguage() {
