@@ -1,8 +1,6 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <thread>
-
 #include "app/states/game_state_lobby.h"
 #include "app/states/game_state_manager.h"
 #include "devtools/launch.h"
@@ -37,7 +35,7 @@ void LogosToLobby(benchmark::State& state, bool isCached) {
         const Clock::time_point start = Clock::now();
         for (int frame = 1; !IsInLobby(); ++frame) {
             engine.Frame();
-            std::this_thread::sleep_until(start + frame * Duration(FRAME_SECONDS));
+            engine.WaitUntil(start + std::chrono::duration_cast<Clock::duration>(frame * Duration(FRAME_SECONDS)));
         }
         return Duration(Clock::now() - start - FIXED_WAITS).count();
     };

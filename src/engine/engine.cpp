@@ -2,6 +2,8 @@
 
 #include <malloc.h>
 
+#include <thread>
+
 #include "engine/application.h"
 #include "engine/assets/preferences.h"
 #include "engine/input/event_system.h"
@@ -12,6 +14,7 @@
 #include "engine/scene/scheduler.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
+#include "platform/http/http_client.h"
 
 namespace glintrove {
 namespace {
@@ -64,6 +67,11 @@ void Engine::Frame() {
     scheduler.StepAtEndOfFrame();
     world.CarryOutDestruction();
     world.CarryOutSceneLoad();
+}
+
+void Engine::WaitUntil(std::chrono::steady_clock::time_point due) {
+    if (auto* http = FindShared<HttpClient>(); http && http->IsBusy()) http->MoveOnUntil(due);
+    std::this_thread::sleep_until(due);
 }
 
 void Engine::SkipRealTime(double seconds) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 
@@ -22,6 +23,10 @@ public:
 
     /// One sixtieth of a second of logic. During a pause only the services are polled.
     void Frame();
+
+    /// Sleeps until the next frame is due. Exchanges in flight move on meanwhile, so that the round trips of one take
+    /// no frame each; what they bring is still completed at the start of a frame.
+    void WaitUntil(std::chrono::steady_clock::time_point due);
 
     /// Lets real time pass for which no frames are run.
     void SkipRealTime(double seconds);

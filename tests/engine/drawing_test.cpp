@@ -3,6 +3,7 @@
 #include "engine/render/painter.h"
 #include "engine/render/texture.h"
 #include "engine/scene/world.h"
+#include "engine/text/glyph_atlas.h"
 #include "engine/window/letterbox.h"
 #include "support/engine_test.h"
 #include "support/expected_errors.h"
@@ -132,6 +133,43 @@ TEST_F(Drawing, AnUnchangedLabelIsNotLaidOutAgain) {
     EXPECT_EQ(show(), first);
     label.text = "13";
     EXPECT_EQ(show(), first + 1);
+}
+
+TEST_F(Drawing, AGlyphsOutlineCoversFullyOutToItsWidthAndFadesWithinAPixelBeyond) {
+    constexpr int SIZE = 48;
+    // A dot is smaller than the outline around it, a letter larger.
+    for (const auto& [character, outline] : {std::pair{U'g', 5}, std::pair{U'.', 12}}) {
+        const Font::Glyph glyph = Font::Named("main")->Find(character);
+        const GlyphAtlas::Entry& plain = Shared<GlyphAtlas>().Get(glyph, SIZE, 0);
+        const GlyphAtlas::Entry& outlined = Shared<GlyphAtlas>().Get(glyph, SIZE, outline);
+        const auto alphaIn = [](const Sprite& sprite, int x, int y) {
+            return sprite.texture->Pixels().At(RoundToInt(sprite.region.x) + x, RoundToInt(sprite.region.y) + y).a;
+        };
+        // Where the glyph is solid, in the outlined sprite's pixels.
+        const glm::ivec2 shift = glm::round((plain.bounds.Min() - outlined.bounds.Min()) * float(SIZE));
+        std::vector<Vec2> solid;
+        for (int y = 0; y < plain.sprite.region.height; ++y) {
+            for (int x = 0; x < plain.sprite.region.width; ++x) {
+                if (alphaIn(plain.sprite, x, y) == 255) solid.push_back(Vec2(x, y) + Vec2(shift));
+            }
+        }
+        ASSERT_GT(solid.size(), 4U);
+
+        int fading = 0, wrong = 0;
+        for (int y = 0; y < outlined.sprite.region.height; ++y) {
+            for (int x = 0; x < outlined.sprite.region.width; ++x) {
+                float nearest = 1e9F;
+                for (const Vec2& pixel : solid) nearest = std::min(nearest, glm::distance(pixel, Vec2(x, y)));
+                const int alpha = alphaIn(outlined.sprite, x, y);
+                wrong += nearest <= float(outline - 1) && alpha != 255;
+                fading += alpha > 0 && alpha < 255;
+            }
+        }
+        EXPECT_EQ(wrong, 0) << "'" << char(character) << "'";
+        EXPECT_GT(fading, 0);
+        // Nothing of it lies beyond its margin of one blank pixel.
+        EXPECT_EQ(outlined.sprite.region.Size() - plain.sprite.region.Size(), Vec2(2 * outline));
+    }
 }
 
 TEST(Letterbox, KeepsTheCanvasInTheMiddleOfAnOddWindow) {

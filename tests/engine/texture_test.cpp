@@ -93,6 +93,30 @@ TEST(PictureKeeping, TheCachedRuleLetsOnlyLargePicturesGoAndABundlesPictureOutli
     EXPECT_EQ(decode()->Pixels(), large.picture.Pixels());
 }
 
+TEST(PictureKeeping, ADecodedPngGivesItsHiddenPixelsTheColourOfAVisibleNeighbour) {
+    constexpr Pixel HIDDEN{9, 9, 9, 0};
+    constexpr Pixel LEFT{200, 0, 0, 255}, RIGHT{0, 200, 0, 255}, BELOW{0, 0, 200, 128}, ABOVE{200, 200, 0, 1};
+    struct Case {
+        std::vector<std::pair<glm::ivec2, Pixel>> visible;
+        Pixel centre;
+    };
+    const std::vector<Case> cases = {
+        {{}, HIDDEN},
+        {{{{0, 1}, LEFT}}, {200, 0, 0, 0}},
+        {{{{0, 1}, LEFT}, {{2, 1}, RIGHT}}, {0, 200, 0, 0}},
+        {{{{2, 1}, RIGHT}, {{1, 0}, BELOW}}, {0, 0, 200, 0}},
+        {{{{0, 1}, LEFT}, {{1, 0}, BELOW}, {{1, 2}, ABOVE}}, {200, 200, 0, 0}},
+    };
+    for (const Case& test : cases) {
+        Bitmap picture(3, 3, HIDDEN);
+        for (const auto& [at, pixel] : test.visible) picture.At(at.x, at.y) = pixel;
+        const std::optional<Bitmap> decoded = Bitmap::Decode(picture.EncodePng());
+        ASSERT_TRUE(decoded);
+        EXPECT_EQ(decoded->At(1, 1), test.centre) << test.visible.size() << " visible";
+        for (const auto& [at, pixel] : test.visible) EXPECT_EQ(decoded->At(at.x, at.y), pixel);
+    }
+}
+
 TEST(PictureKeeping, NoiseOverAnOpaquePictureIsTheSameForEveryPictureOfItsSize) {
     EXPECT_EQ(ApplyFilter(Striped(40), PictureFilter::Noise).Pixels(),
               ApplyFilter(Bitmap(40, 40, {0, 0, 0, 255}), PictureFilter::Noise).Pixels());

@@ -61,6 +61,20 @@ TEST_F(HttpClientTest, AnUnpinnedRequestNeedsATrustedAuthority) {
     EXPECT_EQ(download.progress, 1);
 }
 
+TEST_F(HttpClientTest, AnExchangeMovesOnWhileTheFrameWaitsAndCompletesOnlyInThePollAfter) {
+    server.Answer("/call", {"fine"});
+    bool isCompleted = false;
+    const auto transfer = client.Send(PinnedPost(server.Pin()), [&](const HttpTransfer&) { isCompleted = true; });
+
+    // A new connection and its handshake, then the request and its reply: all within one wait.
+    client.MoveOnUntil(std::chrono::steady_clock::now() + std::chrono::seconds(10));
+    EXPECT_FALSE(isCompleted);
+    EXPECT_EQ(server.Requests().size(), 1U);
+    client.Poll();
+    EXPECT_TRUE(isCompleted);
+    EXPECT_EQ(transfer->body, "fine");
+}
+
 TEST_F(HttpClientTest, ReachesNothingButHttps) {
     for (const char* url : {"file:///etc/passwd", "http://127.0.0.1:1/", "/data_get", ""}) {
         const HttpTransfer transfer = Exchange({url});

@@ -87,23 +87,27 @@ Routine GameState_Download::UpdateAssets(std::string activeVariant) {
     }
 
     Log::Info("<color=green>AssetBundle Download Begin</color>");
-    const BundleDownload download(names);
-    for (const float start = progress; download.IsRunning();) {
-        progress = start + std::trunc((FULL_PROGRESS - start) * download.Progress());
-        ShowStatus("start_status_downloading");
-        co_await NextFrame();
-    }
-    if (download.ReportErrors()) co_return RetryLater();
+    {
+        const BundleDownload download(names);
+        for (const float start = progress; download.IsRunning();) {
+            progress = start + std::trunc((FULL_PROGRESS - start) * download.Progress());
+            ShowStatus("start_status_downloading");
+            co_await NextFrame();
+        }
+        if (download.ReportErrors()) co_return RetryLater();
 
-    Log::Info("<color=green>AssetBundle Download Complete</color>");
-    for (const auto& [name, request] : download.Requests()) {
-        Shared<AssetBundleMap>().AssignToMap(name, request.Bundle()->GetAllAssetNames());
+        Log::Info("<color=green>AssetBundle Download Complete</color>");
+        for (const auto& [name, request] : download.Requests()) {
+            Shared<AssetBundleMap>().AssignToMap(name, request.Bundle()->GetAllAssetNames());
+        }
+        LoadBannerTemplates(download.Requests().at(BANNERS).Bundle());
+        // The downloaded bundles are let go here, while the player reads that the download is complete, and not in
+        // the lobby's first frame.
     }
     progress = FULL_PROGRESS;
     ShowStatus("start_status_download_completed");
     co_await Seconds(1);
 
-    LoadBannerTemplates(download.Requests().at(BANNERS).Bundle());
     ShowStatus("start_status_done");
     co_await NextFrame();
     GoToLobby();

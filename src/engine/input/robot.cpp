@@ -46,7 +46,7 @@ void Robot::Frames(int count) {
     for (int frame = 0; frame < count; ++frame) {
         if (!isRealTime) due = std::chrono::steady_clock::now();
         due += std::chrono::nanoseconds(1'000'000'000 / FRAMES_PER_SECOND);
-        if (isRealTime || engine.IsBusy()) std::this_thread::sleep_until(due);
+        if (isRealTime || engine.IsBusy()) engine.WaitUntil(due);
         engine.Frame();
     }
 }

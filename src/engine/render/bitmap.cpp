@@ -92,13 +92,20 @@ Bitmap Bitmap::Halved() const {
 }
 
 void Bitmap::BleedEdges() {
-    for (int y = 0; y < height; ++y) {
+    // Only pixels that were visible from the start lend their colour, so the order of the walk does not matter. Of
+    // several visible neighbours, the one above wins, then the one below, then right over left.
+    for (int row = 0; row < height; ++row) {
+        Pixel* const line = pixels.data() + static_cast<ptrdiff_t>(row) * width;
+        const Pixel* const lineAbove = row > 0 ? line - width : nullptr;
+        const Pixel* const lineBelow = row + 1 < height ? line + width : nullptr;
         for (int x = 0; x < width; ++x) {
-            Pixel& pixel = At(x, y);
-            if (pixel.a > 0) continue;
-            for (const Pixel& near : {Clamped(x - 1, y), Clamped(x + 1, y), Clamped(x, y - 1), Clamped(x, y + 1)}) {
-                if (near.a > 0) pixel = {near.r, near.g, near.b, 0};
-            }
+            if (line[x].a > 0) continue;
+            const Pixel* source = nullptr;
+            if (x > 0 && line[x - 1].a > 0) source = &line[x - 1];
+            if (x + 1 < width && line[x + 1].a > 0) source = &line[x + 1];
+            if (lineBelow && lineBelow[x].a > 0) source = &lineBelow[x];
+            if (lineAbove && lineAbove[x].a > 0) source = &lineAbove[x];
+            if (source) line[x] = {source->r, source->g, source->b, 0};
         }
     }
 }

@@ -24,34 +24,65 @@ Rect InkOf(const Bitmap& bitmap) {
     return Rect::Between(min, max);
 }
 
-/// The `ink` of `glyph` grown by `radius` pixels, with a blank pixel all around.
+/// The `ink` of `glyph` grown by `radius` pixels, with a blank pixel all around. Each pixel of the glyph covers a disc
+/// around it, fully out to where its coverage runs out and then fading over a pixel.
 Bitmap Grown(const Bitmap& glyph, const Rect& ink, int radius) {
     const int margin = radius + 1, left = RoundToInt(ink.x), bottom = RoundToInt(ink.y);
     Bitmap grown(RoundToInt(ink.width) + 2 * margin, RoundToInt(ink.height) + 2 * margin, BLANK);
     const auto isSolid = [&](int x, int y) { return glyph.Contains(x, y) && glyph.At(x, y).a == 255; };
-    // The offsets that a pixel of full coverage still reaches, with their distances, the centre first.
-    struct Offset {
-        int dx, dy;
-        float distance;
-    };
-    std::vector<Offset> disc{{0, 0, 0}};
+    const float reach = static_cast<float>(radius) + 1;
+    // How far each offset of the disc's right half lies from its middle, a row of `radius + 1` for each offset up.
+    std::vector<float> distances;
     for (int dy = -radius; dy <= radius; ++dy) {
-        for (int dx = -radius; dx <= radius; ++dx) {
-            const float distance = glm::length(Vec2(dx, dy));
-            if ((dx != 0 || dy != 0) && distance < radius + 1) disc.push_back({dx, dy, distance});
-        }
+        for (int dx = 0; dx <= radius; ++dx) distances.push_back(glm::length(Vec2(dx, dy)));
     }
+    // The discs overlap far more than they fade, so their fully covered middles are only marked here, as runs that
+    // start and end in each row, and filled once at the end.
+    const int width = grown.Width();
+    std::vector<int> runEdges(static_cast<size_t>(width + 1) * grown.Height());
 
     for (int y = bottom; y < bottom + ink.height; ++y) {
         for (int x = left; x < left + ink.width; ++x) {
             const float coverage = glyph.At(x, y).a / 255.0F;
             if (coverage == 0) continue;
-            const bool isInside = isSolid(x - 1, y) && isSolid(x + 1, y) && isSolid(x, y - 1) && isSolid(x, y + 1);
-            for (const Offset& offset : std::span(disc).first(isInside ? 1 : disc.size())) {
-                const float cover = Clamp01(radius + coverage - offset.distance);
-                uint8_t& alpha = grown.At(x - left + margin + offset.dx, y - bottom + margin + offset.dy).a;
-                alpha = std::max(alpha, static_cast<uint8_t>(cover * 255));
+            const int centreX = x - left + margin, centreY = y - bottom + margin;
+            const auto cover = [&](int row, int dx, float distance) {
+                uint8_t& alpha = grown.At(centreX + dx, row).a;
+                const float amount = Clamp01(static_cast<float>(radius) + coverage - distance);
+                alpha = std::max(alpha, static_cast<uint8_t>(amount * 255));
+            };
+            // Inside the glyph, the neighbours' discs reach further than this pixel's own.
+            if (isSolid(x - 1, y) && isSolid(x + 1, y) && isSolid(x, y - 1) && isSolid(x, y + 1)) {
+                cover(centreY, 0, 0);
+                continue;
             }
+            // A pixel more than one short of where the coverage runs out is surely covered fully.
+            const float full = static_cast<float>(radius) + coverage - 2;
+            for (int dy = -radius; dy <= radius; ++dy) {
+                const int row = centreY + dy;
+                const float rest = full * full - static_cast<float>(dy * dy);
+                const int solid = full > 0 && rest >= 0 ? static_cast<int>(std::sqrt(rest)) : -1;
+                if (solid >= 0) {
+                    int* const edges = &runEdges[static_cast<size_t>(row) * (width + 1)];
+                    ++edges[centreX - solid];
+                    --edges[centreX + solid + 1];
+                }
+                const float* const rowDistances = &distances[static_cast<size_t>(dy + radius) * (radius + 1)];
+                for (int dx = solid + 1; dx <= radius; ++dx) {
+                    const float distance = rowDistances[dx];
+                    if (distance >= reach) break;
+                    cover(row, dx, distance);
+                    if (dx != 0) cover(row, -dx, distance);
+                }
+            }
+        }
+    }
+
+    for (int row = 0; row < grown.Height(); ++row) {
+        const int* const edges = &runEdges[static_cast<size_t>(row) * (width + 1)];
+        for (int x = 0, runs = 0; x < width; ++x) {
+            runs += edges[x];
+            if (runs > 0) grown.At(x, row).a = 255;
         }
     }
     return grown;

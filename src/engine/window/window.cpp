@@ -1,7 +1,6 @@
 #include "engine/window/window.h"
 
 #include <stdexcept>
-#include <thread>
 
 #include "engine/application.h"
 #include "engine/engine.h"
@@ -75,7 +74,7 @@ void Window::Run(Engine& engine) {
         due += owed * FRAME;
 
         if (!application.isPaused) Present();
-        std::this_thread::sleep_until(due);
+        engine.WaitUntil(due);
     }
 }
 

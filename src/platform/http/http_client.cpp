@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 #include <openssl/ssl.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 
@@ -17,6 +18,15 @@ constexpr long RECEIVE_BUFFER_BYTES = 256L << 10;
 constexpr size_t MAX_BODY_BYTES = 256UL << 20;
 /// How much of a frame may go into reading what has already arrived.
 constexpr std::chrono::milliseconds PUMP_BUDGET{4};
+
+/// So that a body of megabytes faults in a few large pages as it arrives, rather than thousands of small ones.
+void PreferLargePages(std::string& body) {
+    constexpr uintptr_t LARGE_PAGE = 2UL << 20;
+    const auto start = reinterpret_cast<uintptr_t>(body.data());
+    const uintptr_t first = (start + LARGE_PAGE - 1) & ~(LARGE_PAGE - 1);
+    const uintptr_t end = (start + body.capacity()) & ~(LARGE_PAGE - 1);
+    if (end > first) madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
+}
 
 /// Empty on a connection without TLS.
 std::string PeerCertificate(CURL* easy) {
@@ -111,7 +121,10 @@ struct HttpClient::Exchange {
         curl_off_t total = 0;
         curl_easy_getinfo(exchange.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
         // A large body would otherwise be copied each time it outgrows its buffer.
-        if (body.empty() && total > 0) body.reserve(std::min(static_cast<size_t>(total), MAX_BODY_BYTES));
+        if (body.empty() && total > 0) {
+            body.reserve(std::min(static_cast<size_t>(total), MAX_BODY_BYTES));
+            PreferLargePages(body);
+        }
         body.append(bytes, count);
 
         if (total > 0) exchange.transfer->progress = static_cast<float>(body.size()) / static_cast<float>(total);
@@ -162,9 +175,6 @@ std::shared_ptr<HttpTransfer> HttpClient::Send(HttpRequest request, Completion c
     Exchange& exchange =
         *exchanges.emplace_back(std::make_unique<Exchange>(multi, std::move(request), std::move(completion)));
     exchange.Start(authority);
-    // Sets out at once rather than at the next poll, which would cost every exchange a frame.
-    int running = 0;
-    curl_multi_perform(multi, &running);
     return exchange.transfer;
 }
 
@@ -187,6 +197,17 @@ void HttpClient::Poll() {
     }
     std::erase(exchanges, nullptr);
     for (const auto& exchange : ended) exchange->Complete();
+}
+
+void HttpClient::MoveOnUntil(std::chrono::steady_clock::time_point due) {
+    int running = 0;
+    curl_multi_perform(multi, &running);
+    while (running > 0) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(due - std::chrono::steady_clock::now());
+        if (left.count() <= 0) return;
+        curl_multi_poll(multi, nullptr, 0, static_cast<int>(left.count()), nullptr);
+        curl_multi_perform(multi, &running);
+    }
 }
 
 void HttpClient::Pump() {

@@ -50,11 +50,14 @@ public:
     /// Trusts the certificates of a PEM text beside the system's authorities.
     void TrustAuthority(std::string pem) { authority = std::move(pem); }
 
-    /// Starts an exchange. It ends exactly once, in a later `Poll`, however it fails.
+    /// Starts an exchange, which sets out in the frame's spare time or at the next `Poll`. It ends exactly once, in a
+    /// later `Poll`, however it fails.
     std::shared_ptr<HttpTransfer> Send(HttpRequest request, Completion completion = {});
 
     /// Moves the exchanges on and completes those that have ended.
     void Poll();
+    /// Lets the exchanges send and receive until `due`, or until none is left running, and completes none of them.
+    void MoveOnUntil(std::chrono::steady_clock::time_point due);
     bool IsBusy() const { return !exchanges.empty(); }
 
 private:
