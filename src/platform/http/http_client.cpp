@@ -21,11 +21,10 @@ constexpr std::chrono::milliseconds PUMP_BUDGET{4};
 
 /// So that a body of megabytes faults in a few large pages as it arrives, rather than thousands of small ones.
 void PreferLargePages(std::string& body) {
-    constexpr uintptr_t LARGE_PAGE = 2UL << 20;
-    const auto start = reinterpret_cast<uintptr_t>(body.data());
-    const uintptr_t first = (start + LARGE_PAGE - 1) & ~(LARGE_PAGE - 1);
-    const uintptr_t end = (start + body.capacity()) & ~(LARGE_PAGE - 1);
-    if (end > first) madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
+    constexpr size_t LARGE_PAGE = 2UL << 20;
+    const size_t skip = (LARGE_PAGE - reinterpret_cast<uintptr_t>(body.data()) % LARGE_PAGE) % LARGE_PAGE;
+    const size_t length = body.capacity() > skip ? (body.capacity() - skip) / LARGE_PAGE * LARGE_PAGE : 0;
+    if (length > 0) madvise(body.data() + skip, length, MADV_HUGEPAGE);
 }
 
 /// Empty on a connection without TLS.
