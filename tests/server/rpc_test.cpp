@@ -93,6 +93,21 @@ TEST_F(RpcTest, ACallWithoutAUsableAnswerCompletesItsCallerAloneAndOnce) {
     ExpectNoAnswer("refused connection");
 }
 
+TEST_F(RpcTest, AnEnvelopeThatCannotBeReadStillLeavesItsItemsStored) {
+    const char* const envelopes[] = {R"("suc":"yes")", R"("ts":"now")", R"("extra":[])", R"("error":{"code":"big"})",
+                                     R"("response":2)"};
+    StorageManager& store = *StorageManager::GetInstance();
+    int count = 0;
+    for (const char* envelope : envelopes) {
+        const std::string key = fmt::format("k{}", ++count);
+        server.Answer("/trade",
+                      {fmt::format(R"({{"data":[{{"key":"{}","hash":"h","data":{{"a":1}}}}],{}}})", key, envelope)});
+        ExpectNoAnswer(envelope);
+        const StoredRecord stored = store.GetData(key);
+        EXPECT_TRUE(stored && stored->dataBytes == R"({"a":1})") << envelope;
+    }
+}
+
 TEST_F(RpcTest, WithoutAMatchingPinNothingIsSent) {
     for (const char* pin : {"0000000000000000000000000000000000000000", ""}) {
         Configure({{"APP_SERVER_PUBLIC_KEY_HASH", pin}});

@@ -46,8 +46,7 @@ RPCResponse RPCManager::ReadReply(std::string_view body) const {
     const JsonValue reply = Json::Deserialize(Utf8::Repair(body));
     if (!reply.As<JsonObject>()) throw JsonError("the body is not an object");
     RPCResponse response;
-    response.FromDeserializedObject(reply.As<JsonObject>());
-
+    // The items are stored before anything of the envelope is read, so that a fault there loses none of them.
     if (const JsonValue* items = reply.Find("data")) {
         if (!items->As<JsonArray>()) throw JsonError("data is not an array");
         for (const JsonValue& item : *items->As<JsonArray>()) {
@@ -55,6 +54,7 @@ RPCResponse RPCManager::ReadReply(std::string_view body) const {
             notificationCenter.Notify(RPCResponseType::DataResponse, response.dataRaw.back());
         }
     }
+    response.FromDeserializedObject(reply.As<JsonObject>());
     response.responseRaw = SourceOfMember(reply, "response");
     response.extraRaw = SourceOfMember(reply, "extra");
     response.errorRaw = SourceOfMember(reply, "error");
