@@ -81,6 +81,10 @@ void SetLocalServerTimeDiff(int64_t serverTimeStamp) {
     Shared<ServerClock>().localServerTimeDiff = GetCurrentTimeStamp(false) - serverTimeStamp;
 }
 
+int64_t GetLocalServerTimeDiff() {
+    return Shared<ServerClock>().localServerTimeDiff;
+}
+
 DateTime ToDateTime(std::string_view text, std::string_view format) {
     if (text.size() != format.size()) return EARLIEST_DATE;
     DateFields fields = Split(EARLIEST_DATE);

@@ -30,7 +30,10 @@ int64_t ConvertToUnixTimestamp(DateTime date);
 DateTime UtcNow();
 /// The device's clock, by default corrected by its known difference from the server's.
 int64_t GetCurrentTimeStamp(bool relativeToServer = true);
+/// Makes the server's clock read `serverTimeStamp` now.
 void SetLocalServerTimeDiff(int64_t serverTimeStamp);
+/// The device's clock minus the server's, in seconds; 0 until it is set.
+int64_t GetLocalServerTimeDiff();
 
 /// `EARLIEST_DATE` unless the text has exactly that format.
 DateTime ToDateTime(std::string_view text, std::string_view format = LONG_FORMAT);

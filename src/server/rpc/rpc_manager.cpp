@@ -1,6 +1,10 @@
 #include "server/rpc/rpc_manager.h"
 
+#include <cmath>
+
+#include "core/date_time_helper.h"
 #include "core/json/json.h"
+#include "engine/scene/time.h"
 #include "platform/log.h"
 #include "platform/utf8.h"
 #include "server/rpc/base_request.h"
@@ -19,18 +23,34 @@ std::string SourceOfMember(const JsonValue& reply, std::string_view name) {
     return member ? SourceOfObject(*member, name) : std::string();
 }
 
+/// The server stamps its reply at some moment between the request's departure and the reply's arrival, so a quick
+/// exchange gives its clock within a second or two. A slow one, or a stamp that is no time at all, tells too little to
+/// move the clock; and a stamp that agrees with the offset held leaves it as it is, so that count-downs do not jitter.
+void FollowServerClock(double serverTs, double sentAt) {
+    constexpr double MOST_EXCHANGE_SECONDS = 4;
+    const double receivedAt = Time::UnixNow();
+    const double exchange = receivedAt - sentAt;
+    if (!std::isfinite(serverTs) || serverTs <= 0 || exchange < 0 || exchange > MOST_EXCHANGE_SECONDS) return;
+
+    // Whole seconds on either side.
+    const auto held = static_cast<double>(DateTimeHelper::GetLocalServerTimeDiff());
+    if (held >= sentAt - serverTs - 1 && held <= receivedAt - serverTs + 1) return;
+    DateTimeHelper::SetLocalServerTimeDiff(std::llround(serverTs + exchange / 2));
+}
+
 }  // namespace
 
 void RPCManager::SendRPCRequest(const std::string& uri, const RPCBase& rpc, RPCCallback callback) {
-    const auto complete = [this, uri, callback = std::move(callback)](const HttpTransfer& transfer) {
-        if (transfer.Succeeded()) return RPCResponseReceived(transfer.body, callback);
+    const double sentAt = Time::UnixNow();
+    const auto complete = [this, uri, sentAt, callback = std::move(callback)](const HttpTransfer& transfer) {
+        if (transfer.Succeeded()) return RPCResponseReceived(transfer.body, callback, sentAt);
         Log::Warn("No answer from {}: {}", uri, transfer.error);
         callback(RPCResponse::NoAnswer());
     };
     Shared<HttpClient>().Send(RPCRequest(uri, rpc), Callback<const HttpTransfer&>(this, complete));
 }
 
-void RPCManager::RPCResponseReceived(std::string_view body, const RPCCallback& callback) {
+void RPCManager::RPCResponseReceived(std::string_view body, const RPCCallback& callback, std::optional<double> sentAt) {
     RPCResponse response;
     try {
         response = ReadReply(body);
@@ -38,6 +58,7 @@ void RPCManager::RPCResponseReceived(std::string_view body, const RPCCallback& c
         Log::Warn("Malformed reply: {}", error.what());
         return callback(RPCResponse::NoAnswer());
     }
+    if (sentAt) FollowServerClock(response.ts, *sentAt);
     for (const RPCCallback& listener : std::vector(globalListeners)) listener(response);
     callback(response);
 }

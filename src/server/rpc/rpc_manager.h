@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "core/notification_center.h"
 #include "core/singleton.h"
@@ -32,8 +33,9 @@ public:
     /// Writes and signs the body before it returns.
     void SendRPCRequest(const std::string& uri, const RPCBase& rpc, RPCCallback callback = {});
 
-    /// Takes in the body of a reply with status 200.
-    void RPCResponseReceived(std::string_view body, const RPCCallback& callback);
+    /// Takes in the body of a reply with status 200. When the time its request left is known (Unix seconds of the
+    /// device's clock), the reply's time stamp keeps the server's clock.
+    void RPCResponseReceived(std::string_view body, const RPCCallback& callback, std::optional<double> sentAt = {});
 
     /// A listener that is added twice runs twice.
     void ListenToRPCResponse(RPCCallback listener) { globalListeners.push_back(std::move(listener)); }
