@@ -126,6 +126,8 @@ TEST_F(Tutorial, ANewPlayerFinishesEveryStepInOneSitting) {
     PlayBothModes();
     PlayOnUntil("Gacha");
     FollowGuide("Gacha");
+    game.WaitFor("LayerChestOpen");
+    EXPECT_FALSE(game.Shows("LayerChests")) << "the chest screen closes with the step";
     PlayOnUntil("Character");
     FollowGuide("Character");
     EXPECT_EQ(backend.BalancesOf(account).characterLevels.at("bubbin"), 1);
@@ -144,6 +146,10 @@ TEST_F(Tutorial, ANewPlayerFinishesEveryStepInOneSitting) {
     EXPECT_EQ(Mask(), 1023);
     EXPECT_EQ(backend.Record(account, "status").at("tutorial_completed"), 1);
     EXPECT_EQ(backend.Record(account, "status").at("character_id"), "bubbin");
+    const std::string log = game.LogText();
+    const std::string completion = "[Attribution] tutorial_completion";
+    EXPECT_EQ(log.find(completion), log.rfind(completion)) << "sent once";
+    EXPECT_NE(log.find(completion), std::string::npos);
     EXPECT_LE(nextStage, 7) << "more stages would not fit into twenty minutes";
 }
 

@@ -1,6 +1,7 @@
 #include "app/tutorial/tutorial_manager.h"
 
 #include "app/scene_layers.h"
+#include "app/store/attribution_helper.h"
 #include "app/tutorial/collecting_steps.h"
 #include "app/tutorial/play_steps.h"
 #include "data/player/status.h"
@@ -115,7 +116,7 @@ void TutorialManager::OnTutorialCompleted(TutorStep step) {
 
 void TutorialManager::ReportProgress() {
     if (tutorialStep == Bits(COMPLETE_STEP)) {
-        tutorialCompleted = 1;
+        if (std::exchange(tutorialCompleted, 1) != 1) AttributionHelper::CompleteTutorial();
         currentStep = COMPLETE_STEP;
     }
     RPCRequestHelper::UserUpdateTutorialStep(tutorialStep, tutorialCompleted);
