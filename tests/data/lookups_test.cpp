@@ -8,6 +8,7 @@
 #include "data/tables/data_shops.h"
 #include "data/tables/data_texts.h"
 #include "data/tables/popup_texts.h"
+#include "engine/text/font.h"
 #include "server/rpc/rpc_response.h"
 #include "support/engine_test.h"
 #include "support/stored_records.h"
@@ -77,6 +78,26 @@ TEST_F(Lookups, TextsChangeLanguageOnlyOnceTheNewTableHasArrived) {
     popup.FromSerializedDataString(
         R"({"title":"hi","replace":[{"key":"{n}","text":"1"},{"text":"?"},{"key":"1","text":"un"}]})");
     EXPECT_EQ(Extensions::GetLocalizedTitle(popup), "Salut un");
+}
+
+TEST_F(Lookups, EachChineseScriptDrawsTheCharactersTheyShareInItsOwnForms) {
+    // Taiwan and the mainland draw the box at the top of "bone" differently.
+    constexpr char32_t SHARED = U'\u9aa8';
+    Font* traditional = Font::Named("traditional");
+    Font* simplified = Font::Named("simplified");
+    const auto drawnBy = [&] { return Font::Named("main")->Find(SHARED).font; };
+
+    DataTexts::SetCurrentLanguage("zh-CN");
+    EXPECT_EQ(drawnBy(), simplified);
+    DataTexts::SetCurrentLanguage("zh-TW");
+    EXPECT_EQ(drawnBy(), traditional);
+    EXPECT_THAT(Font::Named("main")->Fallbacks(), ElementsAre(traditional, simplified));
+    DataTexts::SetCurrentLanguage("en");
+    EXPECT_EQ(drawnBy(), traditional);
+    DataTexts::SetCurrentLanguage("zh-CN");
+    EXPECT_THAT(Font::Named("main")->Fallbacks(), ElementsAre(simplified, traditional));
+
+    EXPECT_NE(traditional->Rasterize(SHARED, 64).bitmap.Pixels(), simplified->Rasterize(SHARED, 64).bitmap.Pixels());
 }
 
 TEST_F(Lookups, ChannelsAddUpTheirPhotos) {

@@ -101,7 +101,7 @@ TEST_F(Drawing, TextWrapsShrinksAndFallsBack) {
     EXPECT_EQ(std::ranges::count(widowed.glyphs, widowed.glyphs.back().pen.y,
                                  [](const TextLayout::PlacedGlyph& placed) { return placed.pen.y; }),
               3);
-    EXPECT_EQ(layOut("安", {}, false).glyphs.at(0).glyph.font, Font::Named("chinese"));
+    EXPECT_EQ(layOut("安", {}, false).glyphs.at(0).glyph.font, Font::Named("traditional"));
 
     for (const bool wraps : {false, true}) {
         const TextLayout squeezed = layOut("Extraordinary", {170, 0}, wraps);

@@ -6,7 +6,9 @@
 #include "core/string_extensions.h"
 #include "data/stored_items.h"
 #include "engine/scene/shared.h"
+#include "engine/text/font.h"
 #include "platform/log.h"
+#include "server/localization/localization_manager.h"
 
 namespace glintrove {
 
@@ -71,6 +73,10 @@ const std::string& DataTexts::CurrentLanguage() {
 }
 
 void DataTexts::SetCurrentLanguage(std::string language) {
+    Font* traditional = Font::Named("traditional");
+    Font* simplified = Font::Named("simplified");
+    if (language == Language::TRADITIONAL_CHINESE) Font::Named("main")->SetFallbacks({traditional, simplified});
+    if (language == Language::SIMPLIFIED_CHINESE) Font::Named("main")->SetFallbacks({simplified, traditional});
     Shared<TextState>().currentLanguage = std::move(language);
 }
 

@@ -25,7 +25,8 @@ struct DataTexts : Record {
     static bool HasLookup();
 
     static const std::string& CurrentLanguage();
-    /// The texts shown stay the same until `BuildLookup`.
+    /// The texts shown stay the same until `BuildLookup`. A Chinese script also puts its own font first, so that
+    /// the characters that the scripts share are drawn in its forms; any other language keeps the fonts' order.
     static void SetCurrentLanguage(std::string language);
 
     /// Switches to the current language's texts and calls back: at once if they are stored, else when they arrive.

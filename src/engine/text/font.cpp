@@ -16,18 +16,20 @@ namespace {
 constexpr int MEASURING_SIZE = 512;
 
 struct Fonts {
-    Fonts() { main.SetFallbacks({&chinese}); }
+    Fonts() { main.SetFallbacks({&traditional, &simplified}); }
 
     Font main{"main.ttf"};
-    Font chinese{"chinese.ttc"};
+    // The collection holds the faces for Japan, Korea, mainland China, Taiwan and Hong Kong, in that order.
+    Font traditional{"chinese.ttc", 3};
+    Font simplified{"chinese.ttc", 2};
 };
 
 }  // namespace
 
 struct Font::Face {
-    explicit Face(const std::filesystem::path& file) {
+    Face(const std::filesystem::path& file, int index) {
         TTF_Init();
-        font = TTF_OpenFont(file.c_str(), size);
+        font = TTF_OpenFontIndex(file.c_str(), size, index);
         if (!font) {
             TTF_Quit();
             throw std::runtime_error("Cannot open the font " + file.string());
@@ -49,11 +51,13 @@ struct Font::Face {
 };
 
 Font* Font::Named(const std::string& name) {
-    if (name == "main") return &Shared<Fonts>().main;
-    return name == "chinese" ? &Shared<Fonts>().chinese : nullptr;
+    Fonts& fonts = Shared<Fonts>();
+    if (name == "main") return &fonts.main;
+    if (name == "traditional") return &fonts.traditional;
+    return name == "simplified" ? &fonts.simplified : nullptr;
 }
 
-Font::Font(const std::string& file) : face(std::make_unique<Face>(ContentFolder() / "resources/fonts" / file)) {}
+Font::Font(std::string file, int faceIndex) : file(std::move(file)), faceIndex(faceIndex) {}
 
 Font::~Font() = default;
 
@@ -68,7 +72,7 @@ Font::Glyph Font::Find(char32_t character) {
 float Font::OwnAdvance(char32_t character) {
     const auto [entry, isNew] = advances.try_emplace(character, -1.0F);
     int advance = 0;
-    if (isNew && TTF_GlyphIsProvided32(face->font, character) &&
+    if (isNew && TTF_GlyphIsProvided32(OpenFace().font, character) &&
         TTF_GlyphMetrics32(face->AtSize(MEASURING_SIZE), character, nullptr, nullptr, nullptr, nullptr, &advance) ==
             0) {
         entry->second = static_cast<float>(advance) / MEASURING_SIZE;
@@ -77,12 +81,17 @@ float Font::OwnAdvance(char32_t character) {
 }
 
 Font::Raster Font::Rasterize(char32_t character, int pixelSize) {
-    TTF_Font* font = face->AtSize(pixelSize);
+    TTF_Font* font = OpenFace().AtSize(pixelSize);
     int left = 0, top = 0;
     TTF_GlyphMetrics32(font, character, &left, nullptr, nullptr, &top, nullptr);
     Bitmap bitmap = ToBitmap(SdlSurface(TTF_RenderGlyph32_Blended(font, character, {255, 255, 255, 255})));
     const Vec2 origin(std::max(-left, 0), bitmap.Height() - std::max(TTF_FontAscent(font), top));
     return {std::move(bitmap), origin};
+}
+
+Font::Face& Font::OpenFace() {
+    if (!face) face = std::make_unique<Face>(ContentFolder() / "resources/fonts" / file, faceIndex);
+    return *face;
 }
 
 }  // namespace glintrove

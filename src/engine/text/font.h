@@ -9,14 +9,16 @@
 
 namespace glintrove {
 
-/// A typeface of the built-in resources. All its measures are fractions of the font size.
+/// A typeface of the built-in resources, read from its file when it is first asked for a character. All its measures
+/// are fractions of the font size.
 class Font {
 public:
-    /// "main" or "chinese"; the first falls back on the second. They last as long as the engine.
-    /// Null when there is no such font.
+    /// "main", "traditional" or "simplified": the first falls back on the two Chinese scripts, by default in that
+    /// order. They last as long as the engine. Null when there is no such font.
     static Font* Named(const std::string& name);
 
-    explicit Font(const std::string& file);
+    /// One face of the file; a collection holds several.
+    explicit Font(std::string file, int faceIndex = 0);
     ~Font();
 
     /// The fonts asked, in order, for a character that this one lacks.
@@ -45,7 +47,10 @@ private:
 
     /// Negative for a character that this font lacks.
     float OwnAdvance(char32_t character);
+    Face& OpenFace();
 
+    std::string file;
+    int faceIndex = 0;
     std::unique_ptr<Face> face;
     std::vector<Font*> fallbacks;
     std::unordered_map<char32_t, float> advances;
