@@ -73,7 +73,7 @@ void MenuMatchmaking::Awake() {
 void MenuMatchmaking::Update() {
     // A room that is rejoined has no waiting room, and its match is open already.
     if (setUp || !Net().InRoom() || !DataTransferController::GetSelfControl()) return;
-    if (Game().GetReadyUserCount() == SEAT_COUNT) SetupGame();
+    if (Game().GetReadyUserCount() == SEAT_COUNT && !AwaitsTheHost()) SetupGame();
 }
 
 void MenuMatchmaking::OnApplicationPause(bool isPaused) {
@@ -107,6 +107,7 @@ void MenuMatchmaking::SearchOpponent() {
 
 void MenuMatchmaking::PopPrivateMatch(LayerPrivateMatch::PrivateMatchState state) {
     if (!Prepare(false)) return;
+    isStartWanted = false;
     privateRoom = &Menu().spawnerLayerPrivateMatch->Spawn<LayerPrivateMatch>();
     privateRoom->onClosing.Add({this, [this] {
                                     privateRoom = nullptr;
@@ -132,6 +133,7 @@ void MenuMatchmaking::JoinLobby() {
 
 void MenuMatchmaking::Dismiss() {
     setUp.reset();
+    isStartWanted = false;
     NetworkLauncher::GetInstance()->Reset();
     NetworkLauncher::GetInstance()->Dismiss();
     waitingView->ShowTV();
@@ -158,6 +160,12 @@ void MenuMatchmaking::OnDisconnectedFromNet() {
     Net().JoinRandomRoom();
 }
 
+bool MenuMatchmaking::AwaitsTheHost() const {
+    // A computer that took the free seat plays at once, as in any room.
+    if (!privateRoom || Game().GetReadyUserCount() - Game().GetAICount() < 2) return false;
+    return Net().IsMasterClient() ? !isStartWanted : !GetRoomProperty(RoomKeys::GAME_ID).has_value();
+}
+
 bool MenuMatchmaking::Prepare(bool isSolo) {
     Game().Reset();
     NetworkLauncher::GetInstance()->Reset();
@@ -171,6 +179,7 @@ bool MenuMatchmaking::Prepare(bool isSolo) {
 
 void MenuMatchmaking::SetupGame() {
     setUp = std::make_unique<Tracked>();
+    Shared<WaitingRoom>().areSeatsFinal = true;
     DataTransferController::GetSelfControl()->TestStartGameNow();
     waitingView->HideCancelButton();
     if (!Net().IsMasterClient()) return ToLoading();
