@@ -1,6 +1,7 @@
 #include "screens/dialogs/layer_refill_offer.h"
 
 #include "app/ads/ad_button.h"
+#include "app/states/game_state_init.h"
 #include "data/player/status.h"
 #include "data/stored_items.h"
 #include "data/tables/data_products.h"
@@ -47,6 +48,7 @@ bool LayerRefillOffer::CanAfford() const {
 void LayerRefillOffer::OnTraded(const RPCResponse& response) {
     if (response.IsSuccess()) return OnBought();
     canvasGroup->interactable = true;
+    if (GameState_Init::IsAwaitingRestart()) return;
     OpenAbove<LayerAlert>().Alert("", DataTexts::GetTextForKey(response.error.msg),
                                   DataTexts::GetTextForKey("confirm"));
 }
