@@ -27,9 +27,13 @@ LayerAlert& GameMenuUIManager::Alert(const std::string& title, const std::string
 }
 
 void GameMenuUIManager::AlertProblem(const std::string& textKey) {
+    AlertProblem("error", textKey);
+}
+
+void GameMenuUIManager::AlertProblem(const std::string& titleKey, const std::string& textKey) {
     // A call refused because the player was signed out: the prompt to restart says all, and Back must reach it.
     if (GameState_Init::IsAwaitingRestart()) return;
-    Alert(DataTexts::GetTextForKey("error"), DataTexts::GetTextForKey(textKey));
+    Alert(DataTexts::GetTextForKey(titleKey), DataTexts::GetTextForKey(textKey));
 }
 
 LayerConfirmMessage& GameMenuUIManager::PromptConfirmMessage(const std::string& title, const std::string& content,

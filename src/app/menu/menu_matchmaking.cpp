@@ -67,7 +67,7 @@ std::string MenuMatchmaking::WaitText() {
 }
 
 void MenuMatchmaking::Awake() {
-    NetworkLauncher::GetInstance()->gaveUp.Add({this, &MenuMatchmaking::Abort});
+    NetworkLauncher::GetInstance()->gaveUp.Add({this, &MenuMatchmaking::GiveUp});
 }
 
 void MenuMatchmaking::Update() {
@@ -212,7 +212,7 @@ void MenuMatchmaking::ToLoading() {
 }
 
 void MenuMatchmaking::StartGame() {
-    if (!Net().InRoom() || Game().GetReadyUserCount() < SEAT_COUNT) return Abort("prompt_opponent_left");
+    if (!Net().InRoom() || Game().GetReadyUserCount() < SEAT_COUNT) return GiveUp("prompt_opponent_left");
     SeatTable::PublishSeats();
     if (Game().IsSolo() || Game().GetReadyUserCount() - Game().GetAICount() != 1) return Net().LoadScene(MATCH_SCENE);
     Log::Info("Disconnect - switching to offlie mode");
@@ -221,10 +221,20 @@ void MenuMatchmaking::StartGame() {
 }
 
 void MenuMatchmaking::Abort(const std::string& reasonKey) {
+    Leave();
+    Menu().AlertProblem(reasonKey);
+}
+
+void MenuMatchmaking::GiveUp(const std::string& reasonKey) {
+    Leave();
+    // A player whom the tutorial still guides plays offline and is spared the room service's troubles.
+    if (TutorialManager::GetInstance()->tutorialCompleted == 1) Menu().AlertProblem("system", reasonKey);
+}
+
+void MenuMatchmaking::Leave() {
     const bool wasStarting = setUp != nullptr;
     Dismiss();
     if (wasStarting && privateRoom) privateRoom->Close();
-    Menu().AlertProblem(reasonKey);
 }
 
 }  // namespace glintrove

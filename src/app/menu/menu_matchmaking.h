@@ -60,7 +60,11 @@ private:
     void OnGameStarted(const RPCResponse& response);
     void ToLoading();
     void StartGame();
+    /// A refusal of the server.
     void Abort(const std::string& reasonKey);
+    /// No room, or no opponent in it.
+    void GiveUp(const std::string& reasonKey);
+    void Leave();
 
     /// Owns the callbacks of one set-up, from the moment the room is full; null before.
     std::unique_ptr<Tracked> setUp;
