@@ -37,8 +37,9 @@ UILayer* GameMenuUIManager::CheckPopupBannerOnEvent(const std::string& eventName
 }
 
 void GameMenuUIManager::OnWatchAd() {
-    if (AdHelper::IsVideoAvailable(AdHelper::AD_ID_OPEN_CHEST))
-        WatchVideoForChest(AdHelper::AD_CHANNEL_MENU, {this, [this] { UpdatePackageBanners(); }});
+    // A button left over from before the connection was lost goes away.
+    if (!AdHelper::IsVideoAvailable(AdHelper::AD_ID_OPEN_CHEST)) return static_cast<void>(UpdatePackageBanners());
+    WatchVideoForChest(AdHelper::AD_CHANNEL_MENU, {this, [this] { UpdatePackageBanners(); }});
 }
 
 UILayer* GameMenuUIManager::ShowBanner(const Popup& popup) {

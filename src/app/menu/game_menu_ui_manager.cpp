@@ -17,6 +17,7 @@
 #include "screens/rankings/layer_versus_ranking.h"
 #include "screens/shop/layer_shop.h"
 #include "server/account/player_account_manager.h"
+#include "server/network_manager.h"
 #include "server/sound/sound_manager.h"
 #include "server/storage/storage_manager.h"
 #include "ui/nodes/ui_spawner.h"
@@ -77,6 +78,8 @@ void GameMenuUIManager::Start() {
     RefreshPlayerStatus();
     UpdateNewItemIndicators();
     UpdatePackageBanners();
+    // The free chest's video is offered only while the server can be reached.
+    NetworkManager::GetInstance()->onNetworkAvailablilityChange.Add({this, [this](bool) { UpdatePackageBanners(); }});
     RunAfter(this, UNCOVER_DELAY_SECONDS, [this] { screenMask->FadeOut(UNCOVER_SECONDS); });
 }
 
