@@ -1,6 +1,7 @@
 #include "screens/dialogs/layer_refill_offer.h"
 
 #include "app/ads/ad_button.h"
+#include "app/ads/ad_helper.h"
 #include "app/states/game_state_init.h"
 #include "data/player/status.h"
 #include "data/stored_items.h"
@@ -30,7 +31,8 @@ void LayerRefillOffer::Offer(std::string product, const std::string& placement) 
 
     watchAdButton->defaultText = DataTexts::GetTextForKey("watch");
     watchAdButton->advertisementId = placement;
-    watchAdButton->SetActive(true);
+    // A placement that the server's table does not list can never be ready: no button that would only stay grey.
+    watchAdButton->SetActive(AdHelper::GetTimer(placement) != nullptr);
     watchAdButton->UpdateState();
 }
 
