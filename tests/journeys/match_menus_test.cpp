@@ -136,6 +136,8 @@ TEST_F(MatchMenus, TwoFriendsMeetByRoomNameTheHostStartsAndEachTakesTheirOwnPowe
     guest->Type("x");
     guest->Shot("join");
     guest->Tap("joinButton");
+    guest->WaitUntilTappable("LayerAlert/confirmButton");
+    guest->Shot("no_such_room");
     guest->Tap("LayerAlert/confirmButton");
 
     host->Tap("roomButton");
@@ -145,6 +147,7 @@ TEST_F(MatchMenus, TwoFriendsMeetByRoomNameTheHostStartsAndEachTakesTheirOwnPowe
     host->WaitUntilTappable("hostReadyButton");
     EXPECT_TRUE(host->Shows("LayerPrivateMatch/playerName"));
     EXPECT_FALSE(host->Shows("startButton"));
+    host->Shot("room_open");
     ChoosePowerups(*host, "hostReadyButton", "PupA001", "PupB001");
     EXPECT_TRUE(host->Shows("hostReadyMark"));
     EXPECT_FALSE(host->Shows("startButton"));
