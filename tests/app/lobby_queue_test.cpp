@@ -13,6 +13,7 @@
 #include "core/general_config.h"
 #include "data/tables/data_texts.h"
 #include "engine/input/input.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
 #include "match/net/network_launcher.h"
 #include "screens/dialogs/layer_alert.h"
@@ -20,6 +21,7 @@
 #include "screens/notices/layer_notification_bar.h"
 #include "server/account/player_account_manager.h"
 #include "server/api/rpc_request_helper.h"
+#include "server/network_manager.h"
 #include "support/backend_process.h"
 #include "support/engine_test.h"
 
@@ -159,6 +161,18 @@ TEST_F(LobbyQueueTest, EachProblemIsToldUnderTheTitleOfItsKind) {
     NetworkLauncher::GetInstance()->GiveUp("prompt_connection_timeout_cannot_reconnect");
     Frames(2);
     EXPECT_TRUE(Open<LayerPrompt>().empty());
+}
+
+TEST_F(LobbyQueueTest, TheFreeChestsVideoGoesAwayWithTheConnection) {
+    GameMenuUIManager& menu = *GameMenuUIManager::Instance();
+    ASSERT_TRUE(menu.ShopAdButton->IsActive());
+    backend.Stop();
+    RunUntil([this] {
+        engine.SkipRealTime(10);
+        return !NetworkManager::GetInstance()->IsNetworkAvailable();
+    });
+    EXPECT_FALSE(menu.ShopAdButton->IsActive());
+    backend.Start();
 }
 
 }  // namespace
