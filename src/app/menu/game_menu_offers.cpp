@@ -37,8 +37,11 @@ UILayer* GameMenuUIManager::CheckPopupBannerOnEvent(const std::string& eventName
 }
 
 void GameMenuUIManager::OnWatchAd() {
-    // A button left over from before the connection was lost goes away.
-    if (!AdHelper::IsVideoAvailable(AdHelper::AD_ID_OPEN_CHEST)) return static_cast<void>(UpdatePackageBanners());
+    if (!AdHelper::IsVideoAvailable(AdHelper::AD_ID_OPEN_CHEST)) {
+        // A button left over from before the connection was lost goes away.
+        UpdatePackageBanners();
+        return;
+    }
     WatchVideoForChest(AdHelper::AD_CHANNEL_MENU, {this, [this] { UpdatePackageBanners(); }});
 }
 
