@@ -3,6 +3,7 @@
 #include "app/ads/ad_helper.h"
 #include "core/date_time_helper.h"
 #include "engine/scene/time.h"
+#include "server/network_manager.h"
 #include "support/server_test.h"
 
 namespace glintrove {
@@ -16,6 +17,11 @@ class AdsTest : public ServerTest {
 protected:
     AdsTest() {
         Time::SetUnixClock([this] { return now; });
+        // A video is offered only while the game server can be reached.
+        server.Answer("/probe", {});
+        Configure({{"APP_SERVER_BASE_URL", server.Address() + "/probe"}});
+        NetworkManager::GetInstance();
+        Settle();
         Provide<AdSdk>(std::make_shared<HouseAdSdk>([this](auto onEnd) { endVideo = onEnd; }));
         AdManager::StartAdvertising();
         helper.onAdFinished.Add({Forever(), [this] { ++releases; }});
@@ -99,6 +105,19 @@ TEST_F(AdsTest, AnUnconfirmedVideoFreesThePlayerAndIsRetriedOnSchedule) {
     EXPECT_EQ(Stops(), 3);
     EXPECT_THAT(outcomes, ElementsAre(std::pair{AdState::Finished, "t1"}));
     EXPECT_EQ(releases, 1);
+}
+
+TEST_F(AdsTest, NoVideoIsOfferedOrShownWhileTheServerCannotBeReached) {
+    ASSERT_TRUE(AdHelper::IsVideoAvailable(AdHelper::AD_ID_OPEN_CHEST));
+    server.Answer("/probe", {.status = 503});
+    engine.SkipRealTime(60);
+    Settle();
+    ASSERT_FALSE(NetworkManager::GetInstance()->IsNetworkAvailable());
+    EXPECT_FALSE(AdHelper::IsVideoAvailable(AdHelper::AD_ID_OPEN_CHEST));
+    EXPECT_FALSE(AdManager::GetInstance()->IsReady(AdsType::Banner));
+    Show();
+    EXPECT_THAT(outcomes, ElementsAre(std::pair{AdState::Failed, ""}));
+    EXPECT_FALSE(endVideo);
 }
 
 TEST_F(AdsTest, ADeclinedStartFailsWithTheServersReason) {

@@ -2,19 +2,26 @@
 
 #include <thread>
 
+#include "app/ads/ad_helper.h"
 #include "app/menu/game_menu_ui_manager.h"
 #include "app/start_game.h"
 #include "app/states/game_state_init.h"
 #include "app/states/game_state_lobby.h"
 #include "app/states/game_state_manager.h"
+#include "app/store/payment_manager.h"
+#include "app/tutorial/tutorial_manager.h"
 #include "core/general_config.h"
+#include "data/tables/data_texts.h"
 #include "engine/input/input.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
+#include "match/net/network_launcher.h"
 #include "screens/dialogs/layer_alert.h"
 #include "screens/dialogs/layer_confirm_message.h"
 #include "screens/notices/layer_notification_bar.h"
 #include "server/account/player_account_manager.h"
 #include "server/api/rpc_request_helper.h"
+#include "server/network_manager.h"
 #include "support/backend_process.h"
 #include "support/engine_test.h"
 
@@ -109,6 +116,63 @@ TEST_F(LobbyQueueTest, ARefusedSignInAsksOnceEvenOutsideTheMenu) {
     ASSERT_EQ(Open<LayerConfirmMessage>().size(), 1U);
     Open<LayerConfirmMessage>()[0]->Close();
     RunUntil([] { return Shared<World>().FindNamed("LayerStart"); });
+}
+
+TEST_F(LobbyQueueTest, EachProblemIsToldUnderTheTitleOfItsKind) {
+    struct Case {
+        std::function<void()> raise;
+        std::string title, content;
+        bool isQuestion = false;
+    };
+    const Case cases[] = {
+        {[] { AdHelper::GetInstance()->onAdProblem(AdHelper::NO_VIDEO); }, "System",
+         "No video is ready. Please try again later."},
+        {[] { AdHelper::GetInstance()->onAdProblem("error_daily_limit"); }, "Oops!",
+         DataTexts::GetTextForKey("error_daily_limit")},
+        {[] { NetworkLauncher::GetInstance()->GiveUp("prompt_game_room_not_exist"); }, "System",
+         DataTexts::GetTextForKey("prompt_game_room_not_exist")},
+        {[] { PaymentManager::GetInstance()->onPurchaseProblem("IAP Product Not Found."); }, "Error",
+         "This product is no longer sold."},
+        {[] { PlayerAccountManager::GetInstance()->onBindRefused("error_bad_credentials"); }, "Heads up",
+         DataTexts::GetTextForKey("error_bad_credentials"), true},
+    };
+    for (const Case& each : cases) {
+        each.raise();
+        Frames(2);
+        const std::vector<LayerPrompt*> open = Open<LayerPrompt>();
+        ASSERT_EQ(open.size(), 1U) << each.content;
+        if (each.isQuestion) {
+            const auto* question = dynamic_cast<LayerConfirmMessage*>(open[0]);
+            ASSERT_TRUE(question) << each.content;
+            EXPECT_EQ(question->titleText->text, each.title);
+            EXPECT_EQ(question->contentText->text, each.content);
+            EXPECT_EQ(question->buttonText->text, DataTexts::GetTextForKey("confirm"));
+        } else {
+            const auto* alert = dynamic_cast<LayerAlert*>(open[0]);
+            ASSERT_TRUE(alert) << each.content;
+            EXPECT_EQ(alert->titleText->text, each.title);
+            EXPECT_EQ(alert->contentText->text, each.content);
+        }
+        PressBack();
+    }
+
+    // The room service's troubles are not told to a player whom the tutorial still guides.
+    TutorialManager::GetInstance()->tutorialCompleted = 0;
+    NetworkLauncher::GetInstance()->GiveUp("prompt_connection_timeout_cannot_reconnect");
+    Frames(2);
+    EXPECT_TRUE(Open<LayerPrompt>().empty());
+}
+
+TEST_F(LobbyQueueTest, TheFreeChestsVideoGoesAwayWithTheConnection) {
+    GameMenuUIManager& menu = *GameMenuUIManager::Instance();
+    ASSERT_TRUE(menu.ShopAdButton->IsActive());
+    backend.Stop();
+    RunUntil([this] {
+        engine.SkipRealTime(10);
+        return !NetworkManager::GetInstance()->IsNetworkAvailable();
+    });
+    EXPECT_FALSE(menu.ShopAdButton->IsActive());
+    backend.Start();
 }
 
 }  // namespace

@@ -136,6 +136,10 @@ TEST_F(Economy, AMissionAndAnAchievementAreClaimedAfterARefusedTry) {
     EXPECT_EQ(ExpectShown(game, "coinText", "gemText").coins, before.coins + 100);
 
     game.Tap("refreshButton");
+    game.WaitUntilTappable("LayerPromptQuestReset/buyButton");
+    game.Shot("mission_refresh");
+    // No video is ever offered for this, so there is no button for one.
+    EXPECT_FALSE(game.Shows("LayerPromptQuestReset/watchAdButton"));
     game.Tap("LayerPromptQuestReset/buyButton");
     game.WaitUntilGone("LayerPromptQuestReset");
     game.Drag({400, 560}, {400, 120});

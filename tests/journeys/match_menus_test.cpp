@@ -114,28 +114,59 @@ TEST_F(MatchMenus, PowerupsAreLimitedBySlotsRememberedAndTakenIntoAMatchAgainstT
     EXPECT_EQ(backend.BalancesOf(account).powerUps, stock);
 }
 
-TEST_F(MatchMenus, TwoFriendsMeetByRoomNameAndAWrongNameJoinsNothing) {
-    const auto host = LaunchToLobby({.isRealTime = true});
-    const auto guest = LaunchToLobby({.isRealTime = true});
+void ChoosePowerups(DrivenGame& game, const char* readyButton, const char* buff, const char* active) {
+    game.Tap(readyButton);
+    for (const char* id : {buff, active}) {
+        game.Tap(id);
+        game.Tap("LayerPowerupSelection/playButton");
+    }
+    game.WaitUntilGone("LayerPowerupSelection");
+}
+
+TEST_F(MatchMenus, TwoFriendsMeetByRoomNameTheHostStartsAndEachTakesTheirOwnPowerups) {
+    const TestAccount hostAccount = backend.AddAccount();
+    const TestAccount guestAccount = backend.AddAccount();
+    auto hostStock = backend.BalancesOf(hostAccount).powerUps;
+    auto guestStock = backend.BalancesOf(guestAccount).powerUps;
+    const auto host = LaunchToLobby(hostAccount, {.isRealTime = true});
+    const auto guest = LaunchToLobby(guestAccount, {.isRealTime = true});
     guest->Tap("roomButton");
     guest->Tap("joinRoomButton");
     guest->Tap("inputText");
     guest->Type("x");
     guest->Shot("join");
+    guest->Tap("joinButton");
+    guest->WaitUntilTappable("LayerAlert/confirmButton");
+    guest->Shot("no_such_room");
+    guest->Tap("LayerAlert/confirmButton");
+
     host->Tap("roomButton");
     host->WaitUntilTappable("createRoomButton");
     host->Shot("choice");
     host->Tap("createRoomButton");
-    host->WaitUntilTappable("startButton");
+    host->WaitUntilTappable("hostReadyButton");
     EXPECT_TRUE(host->Shows("LayerPrivateMatch/playerName"));
+    EXPECT_FALSE(host->Shows("startButton"));
+    host->Shot("room_open");
+    ChoosePowerups(*host, "hostReadyButton", "PupA001", "PupB001");
+    EXPECT_TRUE(host->Shows("hostReadyMark"));
+    EXPECT_FALSE(host->Shows("startButton"));
     host->Shot("hosting");
 
-    guest->Tap("joinButton");
-    guest->Tap("LayerAlert/confirmButton");
     guest->Tap("inputText");
     guest->PressKey("Backspace");
     guest->Type(host->TextOf("roomIDLabel"));
     guest->Tap("joinButton");
+    guest->WaitUntilTappable("joinReadyButton");
+    host->WaitUntilTappable("startButton");
+    // The friend who sits already still chooses, and the host waits for them.
+    ChoosePowerups(*guest, "joinReadyButton", "PupA003", "PupB002");
+    guest->Shot("guest_ready");
+    host->Step(1);
+    host->Shot("both_seated");
+    EXPECT_FALSE(host->Shows("GameManager"));
+    host->Tap("startButton");
+
     AwaitFirstTurn(*guest);
     PlayOut(*guest);
     guest->WaitForText("Winner!");
@@ -144,6 +175,10 @@ TEST_F(MatchMenus, TwoFriendsMeetByRoomNameAndAWrongNameJoinsNothing) {
     // Against each other, not each against the computer: both show the same two scores.
     EXPECT_EQ(host->FindAll("VersusResult/score").at(0).text, guest->FindAll("VersusResult/score").at(1).text);
     EXPECT_EQ(host->FindAll("VersusResult/score").at(1).text, guest->FindAll("VersusResult/score").at(0).text);
+    for (const char* id : {"PupA001", "PupB001"}) --hostStock.at(id);
+    for (const char* id : {"PupA003", "PupB002"}) --guestStock.at(id);
+    EXPECT_EQ(backend.BalancesOf(hostAccount).powerUps, hostStock);
+    EXPECT_EQ(backend.BalancesOf(guestAccount).powerUps, guestStock);
 }
 
 TEST_F(MatchMenus, MinimisingTheWindowLeavesTheRoom) {

@@ -125,6 +125,25 @@ TEST_F(StartUp, AfterALogoutANewAccountStartsFromNothingAndTheOldOneComesBackByS
     EXPECT_FALSE(game->Shows("LayerAlert"));
 }
 
+TEST_F(StartUp, ACallRefusedToASignedOutPlayerOnlyAsksForTheRestartAndOneBackDoesIt) {
+    const auto game = LaunchToLobby();
+    game->Tap("chestButton");
+    game->WaitUntilTappable("normalChestOpenButton");
+    // The server forgets every account, so the one that the game holds is signed out.
+    backend.Stop();
+    for (const char* suffix : {"", "-wal", "-shm"})
+        std::filesystem::remove(backend.Folder().DatabaseFile().string() + suffix);
+    backend.Start();
+
+    game->Tap("normalChestOpenButton");
+    game->WaitForText("You have been signed out. Restart to sign in again.");
+    game->Step(1);
+    game->Shot("signed_out");
+    EXPECT_FALSE(game->Shows("LayerAlert"));
+    game->PressKey("Escape");
+    game->WaitFor("LayerStart");
+}
+
 TEST_F(StartUp, TheLobbyShowsAVeteransBalancesAndOpensItsOwnScreens) {
     const TestAccount account = backend.AddAccount();
     const auto game = LaunchToLobby(account);

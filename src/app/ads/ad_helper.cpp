@@ -78,7 +78,7 @@ void AdHelper::LoadAndShow(const FlowPtr& flow, AdsType type, const AdParameters
         const bool isVideo = type == AdsType::RewardedVideo;
         Log::Info("No {}", isVideo ? "Video" : "Interstitial");
         End(*flow, AdState::Failed);
-        if (isVideo) onAdProblem("prompt_video_ad_not_ready");
+        if (isVideo) onAdProblem(NO_VIDEO);
     };
     AdManager::GetInstance()->RequestAd(type, parameters, {this, onLoaded});
 }

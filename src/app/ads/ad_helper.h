@@ -20,6 +20,9 @@ using AdCallback = Callback<AdState, const std::optional<AdReward>&>;
 /// Where screens get their ads: a daily cap for each placement, and rewarded videos that the server opens and confirms.
 class AdHelper final : public Singleton<AdHelper> {
 public:
+    /// The text of the problem that no video could be loaded.
+    static constexpr const char* NO_VIDEO = "prompt_video_ad_not_ready";
+
     static constexpr const char* AD_ID_DOUBLE_TICKETS = "admob_double_golden_chest_ticket_ad";
     static constexpr const char* AD_ID_GEM = "fyber_gem_ad";
     static constexpr const char* AD_ID_OPEN_CHEST = "admob_character_chest_open_free_ad";

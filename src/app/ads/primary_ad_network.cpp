@@ -4,6 +4,7 @@
 #include "core/general_config.h"
 #include "engine/scene/shared.h"
 #include "platform/log.h"
+#include "server/network_manager.h"
 
 namespace glintrove {
 namespace {
@@ -27,6 +28,8 @@ void PrimaryAdNetwork::Init(bool debugMode) {
 }
 
 bool PrimaryAdNetwork::IsReady(AdsType type) const {
+    // Without a connection no ad loads, and no view could be confirmed.
+    if (!NetworkManager::GetInstance()->IsNetworkAvailable()) return false;
     return type == AdsType::Banner || Shared<AdSdk>().IsLoaded(type);
 }
 

@@ -37,8 +37,12 @@ UILayer* GameMenuUIManager::CheckPopupBannerOnEvent(const std::string& eventName
 }
 
 void GameMenuUIManager::OnWatchAd() {
-    if (AdHelper::IsVideoAvailable(AdHelper::AD_ID_OPEN_CHEST))
-        WatchVideoForChest(AdHelper::AD_CHANNEL_MENU, {this, [this] { UpdatePackageBanners(); }});
+    if (!AdHelper::IsVideoAvailable(AdHelper::AD_ID_OPEN_CHEST)) {
+        // A button left over from before the connection was lost goes away.
+        UpdatePackageBanners();
+        return;
+    }
+    WatchVideoForChest(AdHelper::AD_CHANNEL_MENU, {this, [this] { UpdatePackageBanners(); }});
 }
 
 UILayer* GameMenuUIManager::ShowBanner(const Popup& popup) {

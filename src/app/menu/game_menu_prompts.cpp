@@ -1,4 +1,5 @@
 #include "app/menu/game_menu_ui_manager.h"
+#include "app/states/game_state_init.h"
 #include "data/tables/data_texts.h"
 #include "screens/dialogs/layer_alert.h"
 #include "screens/dialogs/layer_confirm_message.h"
@@ -26,7 +27,13 @@ LayerAlert& GameMenuUIManager::Alert(const std::string& title, const std::string
 }
 
 void GameMenuUIManager::AlertProblem(const std::string& textKey) {
-    Alert(DataTexts::GetTextForKey("error"), DataTexts::GetTextForKey(textKey));
+    AlertProblem("error", textKey);
+}
+
+void GameMenuUIManager::AlertProblem(const std::string& titleKey, const std::string& textKey) {
+    // A call refused because the player was signed out: the prompt to restart says all, and Back must reach it.
+    if (GameState_Init::IsAwaitingRestart()) return;
+    Alert(DataTexts::GetTextForKey(titleKey), DataTexts::GetTextForKey(textKey));
 }
 
 LayerConfirmMessage& GameMenuUIManager::PromptConfirmMessage(const std::string& title, const std::string& content,

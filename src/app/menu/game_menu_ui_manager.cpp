@@ -2,6 +2,7 @@
 
 #include "app/ads/ad_helper.h"
 #include "app/menu/menu_matchmaking.h"
+#include "app/states/game_state_init.h"
 #include "app/states/game_state_lobby.h"
 #include "app/store/payment_manager.h"
 #include "app/tutorial/tutorial_manager.h"
@@ -16,6 +17,7 @@
 #include "screens/rankings/layer_versus_ranking.h"
 #include "screens/shop/layer_shop.h"
 #include "server/account/player_account_manager.h"
+#include "server/network_manager.h"
 #include "server/sound/sound_manager.h"
 #include "server/storage/storage_manager.h"
 #include "ui/nodes/ui_spawner.h"
@@ -45,19 +47,26 @@ void GameMenuUIManager::Awake() {
     GlobalGameController::GetInstance()->playerStatusChanged.Add({this, &GameMenuUIManager::RefreshPlayerStatus});
     GlobalGameController::GetInstance()->staminaTick.Add({this, &GameMenuUIManager::RefreshStamina});
     NetworkLauncher::GetInstance()->gaveUp.Add({this, [this] { ShowReconnectScreen(false); }});
-    PlayerAccountManager::GetInstance()->onBindRefused.Add({this, &GameMenuUIManager::AlertProblem});
+    PlayerAccountManager::GetInstance()->onBindRefused.Add(
+        {this, [this](const std::string& reasonKey) {
+             if (GameState_Init::IsAwaitingRestart()) return;
+             PromptConfirmMessage("", DataTexts::GetTextForKey(reasonKey), DataTexts::GetTextForKey("confirm"));
+         }});
 
     PaymentManager& payments = *PaymentManager::GetInstance();
     payments.onPurchaseBegin.Add({this, [this] { blockRayCast->SetActive(true); }});
     payments.onPurchaseFinished.Add({this, [this] { blockRayCast->SetActive(false); }});
     payments.onPurchaseVerified.Add({this, GameState_Lobby::ShowPendingPopups});
-    payments.onPurchaseProblem.Add({this, &GameMenuUIManager::AlertProblem});
+    payments.onPurchaseProblem.Add(
+        {this, [this](const std::string& textKey) { AlertProblem("error_title", textKey); }});
 
     AdHelper& ads = *AdHelper::GetInstance();
     ads.onAdWaiting.Add({this, [this] { blockRayCastWithLoadingText->SetActive(true); }});
     ads.onAdBegin.Add({this, [this] { blockRayCastWithLoadingText->SetActive(true); }});
     ads.onAdFinished.Add({this, [this] { blockRayCastWithLoadingText->SetActive(false); }});
-    ads.onAdProblem.Add({this, &GameMenuUIManager::AlertProblem});
+    ads.onAdProblem.Add({this, [this](const std::string& textKey) {
+                             AlertProblem(textKey == AdHelper::NO_VIDEO ? "system" : "error", textKey);
+                         }});
 }
 
 void GameMenuUIManager::Start() {
@@ -69,6 +78,8 @@ void GameMenuUIManager::Start() {
     RefreshPlayerStatus();
     UpdateNewItemIndicators();
     UpdatePackageBanners();
+    // The free chest's video is offered only while the server can be reached.
+    NetworkManager::GetInstance()->onNetworkAvailablilityChange.Add({this, [this](bool) { UpdatePackageBanners(); }});
     RunAfter(this, UNCOVER_DELAY_SECONDS, [this] { screenMask->FadeOut(UNCOVER_SECONDS); });
 }
 

@@ -48,6 +48,8 @@ public:
                       Callback<> confirm = {}, Callback<> cancel = {});
     /// An alert titled "error" with the text of that key.
     void AlertProblem(const std::string& textKey);
+    /// The same under the title of another key, such as "system".
+    void AlertProblem(const std::string& titleKey, const std::string& textKey);
     LayerConfirmMessage& PromptConfirmMessage(const std::string& title, const std::string& content,
                                               const std::string& buttonText, Callback<> confirm = {},
                                               Callback<> cancel = {});

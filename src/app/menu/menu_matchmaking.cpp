@@ -67,13 +67,13 @@ std::string MenuMatchmaking::WaitText() {
 }
 
 void MenuMatchmaking::Awake() {
-    NetworkLauncher::GetInstance()->gaveUp.Add({this, &MenuMatchmaking::Abort});
+    NetworkLauncher::GetInstance()->gaveUp.Add({this, &MenuMatchmaking::GiveUp});
 }
 
 void MenuMatchmaking::Update() {
     // A room that is rejoined has no waiting room, and its match is open already.
     if (setUp || !Net().InRoom() || !DataTransferController::GetSelfControl()) return;
-    if (Game().GetReadyUserCount() == SEAT_COUNT) SetupGame();
+    if (Game().GetReadyUserCount() == SEAT_COUNT && !AwaitsTheHost()) SetupGame();
 }
 
 void MenuMatchmaking::OnApplicationPause(bool isPaused) {
@@ -107,6 +107,7 @@ void MenuMatchmaking::SearchOpponent() {
 
 void MenuMatchmaking::PopPrivateMatch(LayerPrivateMatch::PrivateMatchState state) {
     if (!Prepare(false)) return;
+    isStartWanted = false;
     privateRoom = &Menu().spawnerLayerPrivateMatch->Spawn<LayerPrivateMatch>();
     privateRoom->onClosing.Add({this, [this] {
                                     privateRoom = nullptr;
@@ -132,6 +133,7 @@ void MenuMatchmaking::JoinLobby() {
 
 void MenuMatchmaking::Dismiss() {
     setUp.reset();
+    isStartWanted = false;
     NetworkLauncher::GetInstance()->Reset();
     NetworkLauncher::GetInstance()->Dismiss();
     waitingView->ShowTV();
@@ -158,6 +160,12 @@ void MenuMatchmaking::OnDisconnectedFromNet() {
     Net().JoinRandomRoom();
 }
 
+bool MenuMatchmaking::AwaitsTheHost() const {
+    // A computer that took the free seat plays at once, as in any room.
+    if (!privateRoom || Game().GetReadyUserCount() - Game().GetAICount() < 2) return false;
+    return Net().IsMasterClient() ? !isStartWanted : !GetRoomProperty(RoomKeys::GAME_ID).has_value();
+}
+
 bool MenuMatchmaking::Prepare(bool isSolo) {
     Game().Reset();
     NetworkLauncher::GetInstance()->Reset();
@@ -171,6 +179,7 @@ bool MenuMatchmaking::Prepare(bool isSolo) {
 
 void MenuMatchmaking::SetupGame() {
     setUp = std::make_unique<Tracked>();
+    Shared<WaitingRoom>().areSeatsFinal = true;
     DataTransferController::GetSelfControl()->TestStartGameNow();
     waitingView->HideCancelButton();
     if (!Net().IsMasterClient()) return ToLoading();
@@ -203,7 +212,7 @@ void MenuMatchmaking::ToLoading() {
 }
 
 void MenuMatchmaking::StartGame() {
-    if (!Net().InRoom() || Game().GetReadyUserCount() < SEAT_COUNT) return Abort("prompt_opponent_left");
+    if (!Net().InRoom() || Game().GetReadyUserCount() < SEAT_COUNT) return GiveUp("prompt_opponent_left");
     SeatTable::PublishSeats();
     if (Game().IsSolo() || Game().GetReadyUserCount() - Game().GetAICount() != 1) return Net().LoadScene(MATCH_SCENE);
     Log::Info("Disconnect - switching to offlie mode");
@@ -212,10 +221,20 @@ void MenuMatchmaking::StartGame() {
 }
 
 void MenuMatchmaking::Abort(const std::string& reasonKey) {
+    Leave();
+    Menu().AlertProblem(reasonKey);
+}
+
+void MenuMatchmaking::GiveUp(const std::string& reasonKey) {
+    Leave();
+    // A player whom the tutorial still guides plays offline and is spared the room service's troubles.
+    if (TutorialManager::GetInstance()->tutorialCompleted == 1) Menu().AlertProblem("system", reasonKey);
+}
+
+void MenuMatchmaking::Leave() {
     const bool wasStarting = setUp != nullptr;
     Dismiss();
     if (wasStarting && privateRoom) privateRoom->Close();
-    Menu().AlertProblem(reasonKey);
 }
 
 }  // namespace glintrove

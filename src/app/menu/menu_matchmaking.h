@@ -37,6 +37,8 @@ public:
     /// Starts with the choice of power-ups.
     void SearchOpponent();
     void PopPrivateMatch(LayerPrivateMatch::PrivateMatchState state);
+    /// The host of a private room opens the match for both friends.
+    void StartPrivateGame() { isStartWanted = true; }
 
     void ShowMatching();
     /// Solo stages, and versus until its tutorial is over, are played offline.
@@ -52,16 +54,23 @@ private:
 
     /// False, with the refill offered, when the player has no stamina.
     bool Prepare(bool isSolo);
+    /// Two friends in a private room wait for the host's start; the guest, until the host has opened the match.
+    bool AwaitsTheHost() const;
     void SetupGame();
     void OnGameStarted(const RPCResponse& response);
     void ToLoading();
     void StartGame();
+    /// A refusal of the server.
     void Abort(const std::string& reasonKey);
+    /// No room, or no opponent in it.
+    void GiveUp(const std::string& reasonKey);
+    void Leave();
 
     /// Owns the callbacks of one set-up, from the moment the room is full; null before.
     std::unique_ptr<Tracked> setUp;
     Ref<LayerPrivateMatch> privateRoom;
     bool hasMatchingMusic = false;
+    bool isStartWanted = false;
 };
 
 }  // namespace glintrove

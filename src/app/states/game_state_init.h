@@ -20,6 +20,8 @@ public:
 
     /// Takes the game back to the logos, from anywhere.
     static void RestartGame();
+    /// The server has signed the player out, and the prompt to restart is up: nothing else should open beneath it.
+    static bool IsAwaitingRestart();
 
     /// Sets the display language: the stored one if the server offers it, else the device's.
     static void DetectLanguage();

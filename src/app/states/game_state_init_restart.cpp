@@ -31,6 +31,12 @@ void GameState_Init::RestartGame() {
     states.LoadMenuAndEnter<GameState_Init>();
 }
 
+bool GameState_Init::IsAwaitingRestart() {
+    const GameStateManager* states = GameStateManager::Existing();
+    const auto* boot = states ? states->GetState<GameState_Init>() : nullptr;
+    return boot && boot->signInPrompt && !boot->signInPrompt->IsClosing();
+}
+
 void GameState_Init::OnAllRPCResponse(const RPCResponse& response) {
     const int32_t adopted = std::exchange(RPCRequestHelper::State().dataVersion, response.ver.data);
     if (adopted != 0 && adopted != response.ver.data) RestartGame();

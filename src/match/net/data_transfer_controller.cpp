@@ -72,6 +72,7 @@ void DataTransferController::Awake() {
 void DataTransferController::OnNetInstantiate() {
     if (!IsMine()) return;
     Shared<WaitingRoom>().isTimeout = false;
+    Shared<WaitingRoom>().areSeatsFinal = false;
     PlayerIDReorder::Reset();
     if (Net().IsMasterClient()) return OpenRoom();
     TakeSeat(OPPONENT_SEAT);
@@ -156,9 +157,10 @@ void DataTransferController::SendSelf(const User& user) {
 
 void DataTransferController::SendSelfToMasterClient(const message::SendSelfToMasterClient& arrival,
                                                     const RoomPlayer& sender) {
-    // Once the room is full, the seats are what the game server is told.
+    // Once the match is being opened, the seats are what the game server is told. Until then a player who sits
+    // already may change their power-ups, as a friend in a private room does while the host has not started.
     const bool isOpen = !IsFilled(arrival.seat) ||
-                        (Global().GetUser(arrival.seat)->id == arrival.id && Global().GetReadyUserCount() < SEAT_COUNT);
+                        (Global().GetUser(arrival.seat)->id == arrival.id && !Shared<WaitingRoom>().areSeatsFinal);
     const auto user = SeatTable::MakeUser(arrival.id, arrival.name, arrival.characterId, arrival.powerups);
     if (sender.actor != OwnerId() || arrival.id != sender.userId || arrival.id.empty() || user->IsAI() ||
         !IsSeat(arrival.seat) || !isOpen || !IsInMenu()) {

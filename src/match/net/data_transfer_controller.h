@@ -14,6 +14,8 @@ struct WaitingRoom {
     Event<> seatsChanged;
     /// The wait has run out or was cut short.
     bool isTimeout = false;
+    /// The match is being opened with the seats as they are: nobody may change theirs now.
+    bool areSeatsFinal = false;
 };
 
 /// One player in the waiting room. Through these the master seats the players, and after a while a computer opponent.

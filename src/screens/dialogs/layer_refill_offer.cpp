@@ -1,6 +1,8 @@
 #include "screens/dialogs/layer_refill_offer.h"
 
 #include "app/ads/ad_button.h"
+#include "app/ads/ad_helper.h"
+#include "app/states/game_state_init.h"
 #include "data/player/status.h"
 #include "data/stored_items.h"
 #include "data/tables/data_products.h"
@@ -29,7 +31,8 @@ void LayerRefillOffer::Offer(std::string product, const std::string& placement) 
 
     watchAdButton->defaultText = DataTexts::GetTextForKey("watch");
     watchAdButton->advertisementId = placement;
-    watchAdButton->SetActive(true);
+    // A placement that the server's table does not list can never be ready: no button that would only stay grey.
+    watchAdButton->SetActive(AdHelper::GetTimer(placement) != nullptr);
     watchAdButton->UpdateState();
 }
 
@@ -47,6 +50,7 @@ bool LayerRefillOffer::CanAfford() const {
 void LayerRefillOffer::OnTraded(const RPCResponse& response) {
     if (response.IsSuccess()) return OnBought();
     canvasGroup->interactable = true;
+    if (GameState_Init::IsAwaitingRestart()) return;
     OpenAbove<LayerAlert>().Alert("", DataTexts::GetTextForKey(response.error.msg),
                                   DataTexts::GetTextForKey("confirm"));
 }

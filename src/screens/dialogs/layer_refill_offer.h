@@ -17,7 +17,8 @@ public:
 protected:
     /// The two buttons, for the view. `verb` goes on the one that buys.
     Node Choices(NodeOf<Label> verb);
-    /// Sets the buttons up for a showing. Without the product, or the gems for it, nothing can be bought.
+    /// Sets the buttons up for a showing. Without the product, or the gems for it, nothing can be bought; a placement
+    /// without a view timer offers no video.
     void Offer(std::string product, const std::string& placement);
     void BuyWithGems();
 

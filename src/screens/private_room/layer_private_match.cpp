@@ -81,7 +81,7 @@ void LayerPrivateMatch::OnReady() {
 }
 
 void LayerPrivateMatch::OnStartPrivateGame() {
-    if (auto* self = DataTransferController::GetSelfControl()) self->TestStartGameNow();
+    if (AreSeatsTaken() && Net().IsMasterClient()) MenuMatchmaking::Instance()->StartPrivateGame();
 }
 
 void LayerPrivateMatch::OnEnterInvite() {
@@ -120,10 +120,16 @@ void LayerPrivateMatch::Update() {
     const RoomState* room = Net().Room();
     // The room is given up for an offline one when the computer has taken the seat; the panel then stays as it is.
     if (NetworkLauncher::GetInstance()->switchToOfflineMode || Net().IsOffline()) return;
-    waitText->text = MenuMatchmaking::WaitText();
+    const auto opponent = GlobalGameController::GetInstance()->GetUser(1);
+    // Two friends: the match waits for the host.
+    const bool awaitsHost = AreSeatsTaken() && opponent && !opponent->IsAI();
+    if (awaitsHost) {
+        waitText->text = DataTexts::GetTextForKey(Net().IsMasterClient() ? "room_start_hint" : "room_wait_host");
+    } else {
+        waitText->text = MenuMatchmaking::WaitText();
+    }
     roomIDLabel->text = room ? Literal(room->name) : "";
-    readyButton->SetActive(room && !isReady);
-    startButton->SetActive(Net().IsMasterClient());
+    ShowButtons(room != nullptr);
 
     for (int seat = 0; seat < std::ssize(slots); ++seat) {
         const auto user = GlobalGameController::GetInstance()->GetUser(seat);
@@ -134,6 +140,29 @@ void LayerPrivateMatch::Update() {
         slots[seat].playerName->text = Literal(user->name);
         slots[seat].portrait->Show(user->character ? user->character->id : "");
     }
+}
+
+void LayerPrivateMatch::ShowButtons(bool isInRoom) {
+    const bool isHost = isInRoom && Net().IsMasterClient();
+    hostButtonPanel->SetActive(isHost);
+    joinButtonPanel->SetActive(isInRoom && !isHost);
+    const bool canStart = AreSeatsTaken();
+    readyButtonPanel->SetActive(!canStart);
+    startButton->SetActive(canStart);
+    for (auto [button, mark] : {std::pair{hostReadyButton.Get(), hostReadyMark.Get()},
+                                std::pair{joinReadyButton.Get(), joinReadyMark.Get()}}) {
+        button->SetActive(!isReady);
+        mark->SetActive(isReady);
+    }
+}
+
+bool LayerPrivateMatch::AreSeatsTaken() {
+    const GlobalGameController& game = *GlobalGameController::GetInstance();
+    for (int seat = 0; seat < game.UserCount; ++seat) {
+        const auto user = game.GetUser(seat);
+        if (!user || user->id.empty()) return false;
+    }
+    return true;
 }
 
 void LayerPrivateMatch::OnPowerupsChosen() {

@@ -13,7 +13,8 @@ class Button;
 class CanvasGroup;
 class InputField;
 
-/// A room for two friends: one hosts it, the other joins it by its name. The match starts when both seats are taken.
+/// A room for two friends: one hosts it, the other joins it by its name. Once both seats are taken, the host starts
+/// the match for both.
 class LayerPrivateMatch : public UILayer, public RoomCallbacks {
 public:
     enum class PrivateMatchState { None, Hosting, Joining };
@@ -31,7 +32,12 @@ public:
     Ref<Label> roomIDLabel, waitText, noFriendsText;
     /// By seat.
     std::array<Slot, 2> slots;
-    Ref<Button> readyButton, startButton;
+    /// The host's buttons: the ready group while a seat is free, then the start button.
+    Ref<Object> hostButtonPanel, readyButtonPanel, joinButtonPanel;
+    /// Each shows until the player has chosen power-ups, and a ready mark after.
+    Ref<Button> hostReadyButton, joinReadyButton;
+    Ref<Object> hostReadyMark, joinReadyMark;
+    Ref<Button> startButton;
     Ref<InputField> inputText;
     Ref<TableViewBase> tableView;
 
@@ -46,6 +52,7 @@ public:
     void OnJoinPrivateRoom();
     /// Lets the player choose power-ups.
     void OnReady();
+    /// Opens the match for everyone in the room, once every seat is taken.
     void OnStartPrivateGame();
     void OnEnterInvite();
     void OnEnterLobby() const { ShowPanel(*layerPrivateLobby); }
@@ -60,6 +67,8 @@ private:
     void OnNetJoinRoomFailed(JoinError error) override;
 
     void ShowPanel(const Object& panel) const;
+    void ShowButtons(bool isInRoom);
+    static bool AreSeatsTaken();
     void OnPowerupsChosen();
     void OnItemTap(const FriendNode& cell);
     void OnGaveUp();

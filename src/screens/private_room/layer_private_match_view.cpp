@@ -24,13 +24,32 @@ NodeOf<Button> PowerupsButton(Layer& layer) {
     return TextButton(Tone::Violet, "powerups/quick", "powerup_title").OnTap(layer, &Layer::OnReady);
 }
 
+/// The power-ups button until the player has chosen, then a mark that says so.
+Node ReadyGroup(Layer& layer, Ref<Button>& button, std::string_view buttonName, Ref<Object>& mark,
+                std::string_view markName) {
+    return Group(PowerupsButton(layer).Bind(button, buttonName),
+                 Row(12, Icon("kit/tick", 64).Tint(Theme::LEAF), Outlined("room_ready", 44, Theme::LEAF))
+                     .Bind(mark, markName))
+        .Size(400, Theme::BUTTON_HEIGHT);
+}
+
 Node Seats(Layer& layer) {
     return TitledPanel(
         Title("room_name"),
         Column(20, Text({}, 120, Theme::VIOLET).Size(1000, 110).Bind(FIELD(layer.roomIDLabel)),
                Row(32, Seat(layer.slots[0]), Outlined(Verbatim("VS"), 90, Theme::SUN), Seat(layer.slots[1])),
                Text({}, 32, Theme::MUTED).Size(1200, 44).Bind(FIELD(layer.waitText)),
-               Row(16, PowerupsButton(layer).Bind(FIELD(layer.readyButton)),
+               Row(16,
+                   Group(ReadyGroup(layer, FIELD(layer.hostReadyButton), FIELD(layer.hostReadyMark))
+                             .Bind(FIELD(layer.readyButtonPanel)),
+                         TextButton(Tone::Green, "kit/play", "room_start")
+                             .Width(400)
+                             .Bind(FIELD(layer.startButton))
+                             .OnTap(layer, &Layer::OnStartPrivateGame))
+                       .Size(400, Theme::BUTTON_HEIGHT)
+                       .Bind(FIELD(layer.hostButtonPanel)),
+                   ReadyGroup(layer, FIELD(layer.joinReadyButton), FIELD(layer.joinReadyMark))
+                       .Bind(FIELD(layer.joinButtonPanel)),
                    TextButton(Tone::Blue, "icons/friends", "room_invite")
                        .Width(300)
                        .Named("inviteButton")
@@ -38,11 +57,7 @@ Node Seats(Layer& layer) {
                    TextButton(Tone::Blue, "icons/camera", "room_share")
                        .Width(300)
                        .Named("shareButton")
-                       .OnTap(layer, &Layer::OnShare),
-                   TextButton(Tone::Green, "icons/robot", "matching_start_now")
-                       .Width(420)
-                       .Bind(FIELD(layer.startButton))
-                       .OnTap(layer, &Layer::OnStartPrivateGame))
+                       .OnTap(layer, &Layer::OnShare))
                    .Height(Theme::BUTTON_HEIGHT)));
 }
 
