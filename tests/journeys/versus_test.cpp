@@ -37,6 +37,29 @@ TEST_F(Versus, TheComputerPlaysFiveTurnsAndTheWinnerIsPaid) {
     ReachLobby(*game);
 }
 
+TEST_F(Versus, TheAverageTimeToAFindCountsEachFindInItsOwnTurn) {
+    const auto totals = [&] {
+        const nlohmann::json stat = backend.Record(masterAccount, "user_game_stat");
+        return std::pair{stat["solve"].get<double>(),
+                         stat["average_solve_time"].get<double>() * stat["solve"].get<double>()};
+    };
+    const auto [findsBefore, secondsBefore] = totals();
+    const auto game = LaunchToLobby(masterAccount);
+    SearchOpponent(*game);
+    AwaitFirstTurn(*game);
+    game->Step(8);
+    FindPiece(*game);
+    AwaitNextTurn(*game);
+    FindPiece(*game);
+    game->WaitForText("Game set!", 90);
+    game->WaitUntilTappable("okButton");
+
+    const auto [finds, seconds] = totals();
+    ASSERT_EQ(finds - findsBefore, 2);
+    // About 8 s into the first turn and half a second into the second.
+    EXPECT_NEAR((seconds - secondsBefore) / 2, (8 + 0.5) / 2, 0.75);
+}
+
 TEST_F(Versus, TwoGamesAgreeOnEveryScoreAndMarkAlsoWhenBothTapOnePiece) {
     Meet();
     FindPiece(*master);
