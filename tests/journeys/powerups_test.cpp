@@ -130,9 +130,9 @@ TEST_F(Powerups, APlayerWhoComesBackIsStillMarkedAndKeepsTheUsesLeft) {
     EXPECT_TRUE(guest->Shows("cooldownIncreasedEffect"));
 }
 
-TEST_F(Powerups, TheComputerThrowsDebuffsAndAHintEndsWithItsPieceOrItsTurn) {
+TEST_F(Powerups, AMarkedComputerThrowsDebuffsAndAHintEndsWithItsPieceOrItsTurn) {
     const auto game = LaunchToLobby();
-    SearchOpponent(*game, {.actives = {HINT}});
+    SearchOpponent(*game, {.buffs = {ABSORB, INCREASE_COOLDOWN}, .actives = {HINT}});
     AwaitFirstTurn(*game);
     Cast(*game, HINT);
     game->Step(0.5F);
@@ -149,6 +149,8 @@ TEST_F(Powerups, TheComputerThrowsDebuffsAndAHintEndsWithItsPieceOrItsTurn) {
     game->WaitFor("ReceiveSkillPopupController", 60);
     game->Step(1);
     game->Shot("received");
+    EXPECT_TRUE(game->Shows(Marker(ABSORB))) << "the computer stays marked";
+    EXPECT_TRUE(game->Shows(Marker(INCREASE_COOLDOWN)));
 }
 
 TEST_F(Powerups, AStageHasOneButton) {
