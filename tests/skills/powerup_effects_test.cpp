@@ -249,6 +249,18 @@ TEST_F(BroughtPowerupTest, AGuardTakesOneDebuff) {
     EXPECT_TRUE(IsRunning(PAINT));
 }
 
+TEST_F(BroughtPowerupTest, AGuardBrokenBeforeItsMarkerLandsShowsNoneAndAWholeOneDoes) {
+    Press(GUARD_BUTTON);
+    match.Throw(PAINT);
+    Wait(2);
+    EXPECT_THAT(match.Showing("PupB007Marker"), IsEmpty());
+    EXPECT_THAT(match.Showing("PupB003Marker"), IsEmpty());
+    Wait(1.1F);
+    Press(GUARD_BUTTON);
+    Wait(2);
+    EXPECT_THAT(match.Showing("PupB007Marker"), SizeIs(1));
+}
+
 TEST_F(BroughtPowerupTest, AReflectionReplacesAGuardAndThrowsTheDebuffAtItsCaster) {
     Press(GUARD_BUTTON);
     Wait(3.1F);

@@ -45,6 +45,7 @@ void MatchPowerups::UpdatePlayerActivatingPowerups(const message::UpdatePlayerAc
     if (!Match().MayActFor(sender, start.seat) || !GetController(start.id))
         return NetBehaviour::WarnOfDropped(start.KIND);
     playerActivatingPowerups[start.seat][start.id] = start.startTime;
+    ++recordChanges[start.seat][start.id];
     PublishRecord(start.seat);
 }
 
@@ -52,6 +53,7 @@ void MatchPowerups::RemovePlayerActivatingPowerup(const message::RemovePlayerAct
                                                   const RoomPlayer& sender) {
     if (!Match().MayActFor(sender, end.seat)) return NetBehaviour::WarnOfDropped(end.KIND);
     playerActivatingPowerups[end.seat].erase(end.id);
+    ++recordChanges[end.seat][end.id];
     PublishRecord(end.seat);
 }
 
