@@ -32,6 +32,13 @@ TEST_F(Versus, TheComputerPlaysFiveTurnsAndTheWinnerIsPaid) {
     game->WaitUntilTappable("okButton");
     game->Shot("result");
     EXPECT_EQ(game->TextOf("gameResultText"), hasWon ? "Winner!" : "Defeat");
+    const auto texts = [&](const std::string& name) {
+        std::vector<std::string> shown;
+        for (const SeenNode& node : game->FindAll("VersusResult/" + name)) shown.push_back(node.text);
+        return shown;
+    };
+    EXPECT_THAT(texts("place"), hasWon ? testing::ElementsAre("Winner!", "") : testing::ElementsAre("", "Winner!"));
+    EXPECT_THAT(texts("bonus"), testing::ElementsAre("0", "0")) << "no skill gives a bonus";
     EXPECT_EQ(game->TextOf("coinAmount"), "X" + std::to_string(backend.BalancesOf(masterAccount).coins - coins));
     game->Tap("okButton");
     ReachLobby(*game);
