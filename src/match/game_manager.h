@@ -165,6 +165,7 @@ private:
     void DrainOthers(int finder, const ClaimOutcome::Drain& drain);
     void SendMarkClickedToClient(const message::SendMarkClickedToClient& find);
     void CelebrateOwnFind(const message::SendMarkClickedToClient& find);
+    void StartTurnStatistics();
     void SendMinusScoreToClient(const message::SendMinusScoreToClient&) { UpdateScore(); }
     void ClickWrong(const message::ClickWrong& tap, const RoomPlayer& sender);
     void LoseHeart();

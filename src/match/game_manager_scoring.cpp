@@ -80,7 +80,13 @@ void GameManager::CelebrateOwnFind(const message::SendMarkClickedToClient& find)
         popups->PopScoreAtPosition(static_cast<PopScore::ScoreType>(find.scoreType), find.score, lastTapPosition);
         findAccepted(selfPlayerID, lastTapPosition);
     }
-    statistics.CountFind(timer->IsQuickTime(), timer->GetGameTime());
+    statistics.CountFind(timer->IsQuickTime(), timer->GetTurnTime());
+    statistics.Publish(selfPlayerID);
+}
+
+void GameManager::StartTurnStatistics() {
+    SeatStatistics::StartTurnInRoom();
+    statistics.StartTurn();
     statistics.Publish(selfPlayerID);
 }
 

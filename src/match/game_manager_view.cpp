@@ -27,6 +27,7 @@ Node GameManager::View(GameManager& manager) {
             .Fill();
     Node(*manager.hud->powerupBar).Add(Compose<MatchPowerups>().Bind(manager.powerups));
     manager.timer->timeUp.Add({&manager, &GameManager::ProceedToNextTurn});
+    manager.timer->turnStarted.Add({&manager, &GameManager::StartTurnStatistics});
     manager.hud->dial->timer = manager.timer;
     manager.hud->emojiPicker->picked.Add({&manager, &GameManager::SendEmoji});
     return scene;

@@ -77,6 +77,8 @@ public:
     /// The player's best score before this match.
     int64_t userMaxScore = 0;
     PerSeat<int32_t> playerScoreList{};
+    /// What skills add to each seat's score on the result screen. No skill grants such a bonus yet.
+    PerSeat<int32_t> playerUseSkillScoreList{};
     PerSeat<int32_t> playerPlace{};
     /// A bit for each star of the finished stage.
     int32_t starCompleted = 0;

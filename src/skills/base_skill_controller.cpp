@@ -84,7 +84,8 @@ void BaseSkillController::RemoveActivatingEffect(int slot) {
 void BaseSkillController::RemoveLaterIfComputer(int slot) {
     CancelRemoval(slot);
     const auto user = GlobalGameController::GetInstance()->GetUser(PlayerIDReorder::GetPlayerIndexForIndex(slot));
-    if (user && user->IsAI())
+    // An unlimited effect lasts the match, and so does its marker.
+    if (user && user->IsAI() && !unlimitedDuration)
         removeEffectRoutines[slot] = RunAfter(this, GetDuration(), [this, slot] { RemoveActivatingEffect(slot); });
 }
 

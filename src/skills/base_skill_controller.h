@@ -63,7 +63,7 @@ public:
                                 bool showParticle = true);
     /// On the screen of a player who is hit.
     virtual void ShowReceiveSkillPopup();
-    /// The marker on a screen slot's panel. A computer player's goes by itself after the duration.
+    /// The marker on a screen slot's panel. A computer player's goes by itself after a limited duration.
     virtual void ShowActivatingEffect(int slot);
     virtual void RemoveActivatingEffect(int slot);
 

@@ -1,6 +1,9 @@
 #include "journeys/match_play.h"
 
 #include <glm/geometric.hpp>
+#include <gtest/gtest.h>
+
+#include <regex>
 
 #include "engine/scene/space.h"
 
@@ -100,6 +103,14 @@ void ClearPhoto(DrivenGame& game) {
 
 void PlayOut(DrivenGame& game) {
     for (ClearPhoto(game); game.Step(0.2F), !game.Shows("EndBanner"); ClearPhoto(game)) AwaitNextTurn(game);
+}
+
+void ExpectNoRawTextKey(DrivenGame& game) {
+    // Keys are lower case words joined by underscores, which no text of the game is.
+    static const std::regex KEY("[a-z][a-z0-9]*(_[a-z0-9]+)+");
+    for (const SeenNode& node : game.Tree()) {
+        EXPECT_FALSE(std::regex_match(node.text, KEY)) << node.path << " shows " << node.text;
+    }
 }
 
 }  // namespace glintrove

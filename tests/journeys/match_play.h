@@ -36,4 +36,7 @@ void ClearPhoto(DrivenGame& game);
 /// Clears every photo that is left, until the closing banner.
 void PlayOut(DrivenGame& game);
 
+/// Fails the test for every label on the screen that shows a text key instead of its text.
+void ExpectNoRawTextKey(DrivenGame& game);
+
 }  // namespace glintrove

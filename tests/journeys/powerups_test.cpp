@@ -90,6 +90,9 @@ TEST_F(Powerups, AGuardStopsADebuffAndAReflectionLandsOnTheCaster) {
     Cast(*guest, LOCK);
     master->WaitFor("guardHitEffect");
     master->Shot("guarded");
+    master->Step(2);
+    EXPECT_FALSE(master->Shows(Marker(GUARD))) << "broken";
+    EXPECT_FALSE(guest->Shows(Marker(LOCK))) << "guarded against";
     master->WaitUntilGone("doorParent", 3);
     FindPiece(*master);
 
@@ -100,6 +103,9 @@ TEST_F(Powerups, AGuardStopsADebuffAndAReflectionLandsOnTheCaster) {
     master->Shot("reflected");
     guest->WaitFor("blot");
     EXPECT_FALSE(master->Shows("paint"));
+    master->Step(2);
+    EXPECT_FALSE(master->Shows(Marker(REFLECTION)));
+    EXPECT_THAT(guest->FindAll(Marker(PAINT)), testing::SizeIs(1)) << "only on the guest itself";
     guest->TapAt(UnfoundPieces(*guest).at(0).rect.Centre());
     ExpectAgreement();
     EXPECT_THAT(FoundPieces(*guest), testing::IsEmpty()) << "paint keeps taps from the photos";
@@ -130,9 +136,9 @@ TEST_F(Powerups, APlayerWhoComesBackIsStillMarkedAndKeepsTheUsesLeft) {
     EXPECT_TRUE(guest->Shows("cooldownIncreasedEffect"));
 }
 
-TEST_F(Powerups, TheComputerThrowsDebuffsAndAHintEndsWithItsPieceOrItsTurn) {
+TEST_F(Powerups, AMarkedComputerThrowsDebuffsAndAHintEndsWithItsPieceOrItsTurn) {
     const auto game = LaunchToLobby();
-    SearchOpponent(*game, {.actives = {HINT}});
+    SearchOpponent(*game, {.buffs = {ABSORB, INCREASE_COOLDOWN}, .actives = {HINT}});
     AwaitFirstTurn(*game);
     Cast(*game, HINT);
     game->Step(0.5F);
@@ -149,6 +155,8 @@ TEST_F(Powerups, TheComputerThrowsDebuffsAndAHintEndsWithItsPieceOrItsTurn) {
     game->WaitFor("ReceiveSkillPopupController", 60);
     game->Step(1);
     game->Shot("received");
+    EXPECT_TRUE(game->Shows(Marker(ABSORB))) << "the computer stays marked";
+    EXPECT_TRUE(game->Shows(Marker(INCREASE_COOLDOWN)));
 }
 
 TEST_F(Powerups, AStageHasOneButton) {

@@ -63,6 +63,9 @@ TEST_F(Solo, ALostStageGoesOnForGemsAndEndsWhenTheOfferRunsOut) {
     FindPiece(*game);
     EXPECT_EQ(FoundPieces(*game).size(), 2U);
     game->WaitFor("LayerContinue", 200);
+    game->Step(10.5F);
+    game->Shot("ran out");
+    EXPECT_EQ(game->TextOf("LayerContinue/timerText"), "0") << "time has run out";
     game->WaitFor("LayerStage");
     EXPECT_EQ(backend.BalancesOf(account).gems, before.gems - 100);
     EXPECT_EQ(backend.BalancesOf(account).coins, before.coins);

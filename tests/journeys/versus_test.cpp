@@ -2,9 +2,11 @@
 
 #include <future>
 
+#include "backend/api/database.h"
 #include "backend/rooms/room_service.h"
 #include "journeys/versus_journey.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 
 namespace glintrove {
 namespace {
@@ -32,9 +34,79 @@ TEST_F(Versus, TheComputerPlaysFiveTurnsAndTheWinnerIsPaid) {
     game->WaitUntilTappable("okButton");
     game->Shot("result");
     EXPECT_EQ(game->TextOf("gameResultText"), hasWon ? "Winner!" : "Defeat");
+    const auto texts = [&](const std::string& name) {
+        std::vector<std::string> shown;
+        for (const SeenNode& node : game->FindAll("VersusResult/" + name)) shown.push_back(node.text);
+        return shown;
+    };
+    EXPECT_THAT(texts("place"), hasWon ? testing::ElementsAre("Winner!", "") : testing::ElementsAre("", "Winner!"));
+    EXPECT_THAT(texts("bonus"), testing::ElementsAre("0", "0")) << "no skill gives a bonus";
     EXPECT_EQ(game->TextOf("coinAmount"), "X" + std::to_string(backend.BalancesOf(masterAccount).coins - coins));
     game->Tap("okButton");
     ReachLobby(*game);
+}
+
+TEST_F(Versus, TheAverageTimeToAFindCountsEachFindInItsOwnTurn) {
+    const auto totals = [&] {
+        const nlohmann::json stat = backend.Record(masterAccount, "user_game_stat");
+        return std::pair{stat["solve"].get<double>(),
+                         stat["average_solve_time"].get<double>() * stat["solve"].get<double>()};
+    };
+    const auto [findsBefore, secondsBefore] = totals();
+    const auto game = LaunchToLobby(masterAccount);
+    SearchOpponent(*game);
+    AwaitFirstTurn(*game);
+    game->Step(8);
+    FindPiece(*game);
+    AwaitNextTurn(*game);
+    FindPiece(*game);
+    game->WaitForText("Game set!", 90);
+    game->WaitUntilTappable("okButton");
+
+    const auto [finds, seconds] = totals();
+    ASSERT_EQ(finds - findsBefore, 2);
+    // About 8 s into the first turn and half a second into the second.
+    EXPECT_NEAR((seconds - secondsBefore) / 2, (8 + 0.5) / 2, 0.75);
+}
+
+TEST_F(Versus, EveryCollectionBonusIsNamedOnItsTagAndNoScreenShowsATextKey) {
+    {
+        backend::Database database(backend.Folder().DatabaseFile());
+        backend::Database::Transaction transaction(database, backend::Database::Transaction::Mode::Write);
+        backend::Account account = database.LoadAccount(masterAccount.id).value();
+        const auto cast = nlohmann::json::parse(ReadFile(ContentFolder() / "server/tables/character.json").value());
+        for (const auto& character : cast["items"]) account.characters[character["id"].get<std::string>()] = 4;
+        database.SaveAccount(account);
+        transaction.Commit();
+    }
+    const auto game = LaunchToLobby(masterAccount);
+    ExpectNoRawTextKey(*game);
+    SearchOpponent(*game, {.actives = {"PupB005", "PupB008"}});
+    AwaitFirstTurn(*game);
+    EXPECT_EQ(game->TextOf("PupB008Button/countText"), "5") << "four more reflections";
+
+    game->Tap("PupB005Button");
+    game->WaitForText("Double Hint", 5);
+    game->Step(0.5F);
+    ExpectNoRawTextKey(*game);
+    game->Shot("hint");
+    for (int attempt = 0; attempt < 10 && !game->ShowsText("No Penalty"); ++attempt) {
+        FindPiece(*game);
+        TapWrong(*game);
+    }
+    EXPECT_TRUE(game->ShowsText("No Penalty"));
+    game->Step(0.4F);
+    game->Shot("forgiven");
+    ExpectNoRawTextKey(*game);
+
+    AwaitNextTurn(*game);
+    PlayOut(*game);
+    ExpectNoRawTextKey(*game);
+    game->WaitUntilTappable("okButton");
+    ExpectNoRawTextKey(*game);
+    game->Tap("okButton");
+    ReachLobby(*game);
+    ExpectNoRawTextKey(*game);
 }
 
 TEST_F(Versus, TwoGamesAgreeOnEveryScoreAndMarkAlsoWhenBothTapOnePiece) {

@@ -5,8 +5,12 @@
 #include "data/photos/asset_bundle_map.h"
 #include "engine/input/input.h"
 #include "engine/render/texture.h"
+#include "engine/scene/time.h"
 #include "match/global_game_controller.h"
 #include "match/net/net_session.h"
+#include "match/play/computer_opponent.h"
+#include "match/play/game_timer.h"
+#include "match/powerups/powerup_messages.h"
 #include "skills/powerup_ids.h"
 #include "support/live_game.h"
 
@@ -107,6 +111,24 @@ TEST_F(Match, AgainstAPersonTheComputersDrawHoldsNoPictures) {
     StartVersusGuest();
     ASSERT_TRUE(GetRoomProperty(RoomKeys::AI_SELECTED_POWERUP_IDS)) << "the master draws it all the same";
     EXPECT_GT(ExpectPicturesReadyOnlyFor({}), 0);
+}
+
+TEST_F(Match, ALockOnTheComputerHoldsBackItsNextFind) {
+    GameManager& match = StartVersusComputer();
+    match.computer->overrides = {
+        .debug_coolDownMin = 2, .debug_coolDownMax = 2, .debug_wrongPercentage = 0, .debug_aiUsePowerupPercentage = 0};
+    const auto awaitComputerFind = [&] {
+        const int32_t before = match.Scores()[1];
+        Until([&] { return match.Scores()[1] != before; }, 20);
+        return Time::Now();
+    };
+    // Its next find must fall in the same turn.
+    do {
+        awaitComputerFind();
+    } while (match.timer->GetTurnTime() > 8);
+    match.Send(message::ReceivePowerUp{{false, true, false, false}, PowerupId::LOCK, 0, true});
+    const double hit = Time::Now();
+    EXPECT_GT(awaitComputerFind() - hit, 2.5) << "two seconds, and a delay of at least one";
 }
 
 TEST_F(Match, AMissingPhotoLeadsBackToTheMenu) {

@@ -210,6 +210,22 @@ TEST_F(PowerupTest, ACastThatIsMalformedOrInAnothersNameIsDropped) {
     EXPECT_EQ(match.manager->Scores()[0], 0);
 }
 
+class MarkingBuffTest : public PowerupTest {
+protected:
+    MarkingBuffTest() : PowerupTest({ABSORB, INCREASE_COOLDOWN}) {}
+};
+
+TEST_F(MarkingBuffTest, OnTheComputerAMarkForTheWholeMatchStaysAndATimedOneGoes) {
+    match.manager->Send(message::ReceivePowerUp{{false, true, false, false}, CARS, StagedMatch::OWN_SEAT, false});
+    Wait(1);
+    for (const char* marker : {"PupA007Marker", "PupA008Marker", "PupB002Marker"})
+        EXPECT_THAT(match.Showing(marker), SizeIs(1)) << marker;
+    Wait(6);
+    EXPECT_THAT(match.Showing("PupA007Marker"), SizeIs(1));
+    EXPECT_THAT(match.Showing("PupA008Marker"), SizeIs(1));
+    EXPECT_THAT(match.Showing("PupB002Marker"), IsEmpty());
+}
+
 class BroughtPowerupTest : public PowerupTest {
 protected:
     enum Button { CARS_BUTTON, GUARD_BUTTON, REFLECTION_BUTTON };
@@ -231,6 +247,18 @@ TEST_F(BroughtPowerupTest, AGuardTakesOneDebuff) {
     match.Throw(PAINT);
     Frames(2);
     EXPECT_TRUE(IsRunning(PAINT));
+}
+
+TEST_F(BroughtPowerupTest, AGuardBrokenBeforeItsMarkerLandsShowsNoneAndAWholeOneDoes) {
+    Press(GUARD_BUTTON);
+    match.Throw(PAINT);
+    Wait(2);
+    EXPECT_THAT(match.Showing("PupB007Marker"), IsEmpty());
+    EXPECT_THAT(match.Showing("PupB003Marker"), IsEmpty());
+    Wait(1.1F);
+    Press(GUARD_BUTTON);
+    Wait(2);
+    EXPECT_THAT(match.Showing("PupB007Marker"), SizeIs(1));
 }
 
 TEST_F(BroughtPowerupTest, AReflectionReplacesAGuardAndThrowsTheDebuffAtItsCaster) {

@@ -23,6 +23,8 @@ Node MatchPopups::View(MatchPopups& popups) {
 }
 
 Object& MatchPopups::Place(const Node& node, Vec2 point, float headroom) {
+    // Over the announcements of a cast, which would hide a tag that the same cast shows.
+    GetObject().SetAsLastSibling();
     Object& object = Instantiate(node, &GetObject());
     const Vec2 half = object.Size() / 2.0F;
     object.SetCanvasPosition(glm::clamp(point, CANVAS.Min() + half, CANVAS.Max() - half - Vec2(0, headroom)));

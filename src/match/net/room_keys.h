@@ -41,13 +41,14 @@ constexpr RoomKey<Texts> AI_SELECTED_POWERUP_IDS{"AISelectedPowerupIDs"};
 constexpr RoomKey<int32_t> AI_USE_POWERUP_COUNT{"AIUsePowerupCount_"};
 
 constexpr RoomKey<Numbers> SCORE_LIST{"ScoreList"};
-/// In these six each player keeps the element of the own seat.
+/// In these seven each player keeps the element of the own seat.
 constexpr RoomKey<Numbers> CORRECT_COUNT_LIST{"CorrectCountList"};
 constexpr RoomKey<Numbers> WRONG_COUNT_LIST{"WrongCountList"};
 constexpr RoomKey<Numbers> QUICK_COUNT_LIST{"QuickCountList"};
 constexpr RoomKey<Numbers> COMBO_COUNT_LIST{"ComboCountList"};
 constexpr RoomKey<Numbers> MAX_COMBO_COUNT_LIST{"MaxComboCountList"};
 constexpr RoomKey<std::vector<double>> LAST_SOLVE_TIME_LIST{"LastSolveTimeList"};
+constexpr RoomKey<std::vector<double>> SOLVE_TIME_LIST{"SolveTimeList"};
 
 /// The lists of a `PhotoSelection`, in its order.
 constexpr std::array<std::string_view, 9> PHOTO_SELECTION{

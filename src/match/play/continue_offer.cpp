@@ -2,6 +2,7 @@
 
 #include "app/ads/ad_helper.h"
 #include "data/tables/data_texts.h"
+#include "engine/widgets/canvas_group.h"
 #include "match/game_manager.h"
 #include "match/global_game_controller.h"
 #include "screens/dialogs/layer_continue.h"
@@ -17,6 +18,7 @@ namespace {
 constexpr int64_t GEM_PRICE = 100;
 constexpr int COUNT_DOWN_SECONDS = 10;
 constexpr int URGENT_SECONDS = 3;
+constexpr double ZERO_SHOWN_SECONDS = 1;
 
 }  // namespace
 
@@ -55,6 +57,10 @@ Routine ContinueOffer::ContinueCountDown() {
         if (seconds <= URGENT_SECONDS) layer->timerText->color = Theme::ROSE;
         if (seconds > 0) co_await Seconds(1);
     }
+    // The match is reported at once, and the "0" stays a moment for the player to see that time ran out.
+    layer->canvasGroup->interactable = false;
+    if (!std::exchange(isDecided, true)) GameManager::Instance()->HandleGameEnd();
+    co_await Seconds(ZERO_SHOWN_SECONDS);
     layer->Close();
 }
 

@@ -50,6 +50,7 @@ void GameTimer::SendStartTimeToClient(const message::SendStartTimeToClient& star
     SetCounting(true);
     // Last, since a returning player takes this key as the sign that the others are there.
     SetAsMaster(RoomKeys::GAME_START_TIME, gameStartTime);
+    turnStarted();
 }
 
 void GameTimer::StopTimer() {

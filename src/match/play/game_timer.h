@@ -11,6 +11,8 @@ class GameTimer final : public NetBehaviour {
 public:
     /// Raised in every frame in which the clock counts and the turn's time is over.
     Event<> timeUp;
+    /// Raised on every client when a turn's clock starts, also after a continue.
+    Event<> turnStarted;
 
     /// The match's seconds are divided evenly among so many turns.
     void SetUp(int32_t matchSeconds, int turnCount);

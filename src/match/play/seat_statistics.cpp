@@ -12,6 +12,7 @@ void ForEachList(Statistics& statistics, Visit visit) {
     visit(RoomKeys::WRONG_COUNT_LIST, statistics.wrongCount);
     visit(RoomKeys::QUICK_COUNT_LIST, statistics.quickCount);
     visit(RoomKeys::LAST_SOLVE_TIME_LIST, statistics.lastSolveTime);
+    visit(RoomKeys::SOLVE_TIME_LIST, statistics.solveTime);
     visit(RoomKeys::COMBO_COUNT_LIST, statistics.comboCount);
     visit(RoomKeys::MAX_COMBO_COUNT_LIST, statistics.maxCombo);
 }
@@ -32,10 +33,12 @@ void SeatStatistics::CountClaim() {
     maxCombo = std::max(maxCombo, ++comboCount);
 }
 
-void SeatStatistics::CountFind(bool isQuick, double matchTime) {
+void SeatStatistics::CountFind(bool isQuick, double turnTime) {
     ++correctCount;
     if (isQuick) ++quickCount;
-    lastSolveTime = std::max(matchTime, 0.0);
+    turnTime = std::max(turnTime, 0.0);
+    solveTime += turnTime - std::min(lastSolveTime, turnTime);
+    lastSolveTime = turnTime;
 }
 
 void SeatStatistics::CountWrongTap() {
@@ -61,13 +64,17 @@ void SeatStatistics::ResetInRoom() {
     ForEachList(none, [](auto key, auto zero) { SetAsMaster(key, std::vector(SEAT_COUNT, zero)); });
 }
 
+void SeatStatistics::StartTurnInRoom() {
+    SetAsMaster(RoomKeys::LAST_SOLVE_TIME_LIST, std::vector(SEAT_COUNT, 0.0));
+}
+
 GameEndUserGameInfo SeatStatistics::ToReport() const {
     GameEndUserGameInfo report;
     report.solve = correctCount;
     report.quickSolve = quickCount;
     report.combo = maxCombo;
     report.fault = wrongCount;
-    report.averageSolveTime = correctCount > 0 ? lastSolveTime / correctCount : 0;
+    report.averageSolveTime = correctCount > 0 ? solveTime / correctCount : 0;
     return report;
 }
 

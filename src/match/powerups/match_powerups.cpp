@@ -210,7 +210,15 @@ bool MatchPowerups::IsDefended() const {
 }
 
 Routine MatchPowerups::ShowMarkersLater(Ref<BaseSkillController> controller, PerSeat<bool> hit) {
+    const std::string id = controller->PowerupID();
+    PerSeat<int> changesAtCast{};
+    for (int seat = 0; seat < SEAT_COUNT; ++seat) changesAtCast[seat] = recordChanges[seat][id];
     co_await Seconds(MARKER_DELAY);
+    // A guard or a reflection may have ended it already. Until the record says either way, the cast stands.
+    for (int seat = 0; seat < SEAT_COUNT; ++seat) {
+        const bool isHeardOf = recordChanges[seat][id] != changesAtCast[seat];
+        if (isHeardOf && !playerActivatingPowerups[seat].contains(id)) hit[seat] = false;
+    }
     ForEachSlot(hit, *controller, &BaseSkillController::ShowActivatingEffect);
     co_await Seconds(controller->GetDuration());
     ForEachSlot(hit, *controller, &BaseSkillController::RemoveActivatingEffect);

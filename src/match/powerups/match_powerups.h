@@ -80,6 +80,8 @@ private:
     PerSeat<Ref<Object>> markerRows;
     /// For each seat, the room's time at which each power-up took effect on it.
     PerSeat<std::map<std::string, double>> playerActivatingPowerups;
+    /// For each seat, how often the record of each power-up has changed.
+    PerSeat<std::map<std::string, int>> recordChanges;
     std::map<std::pair<int, std::string>, RoutineHandle> computerRemovals;
 };
 

@@ -3,6 +3,7 @@
 #include "match/global_game_controller.h"
 #include "match/net/net_session.h"
 #include "match/net/player_id_reorder.h"
+#include "match/play/computer_opponent.h"
 #include "match/powerups/match_powerups.h"
 #include "match/powerups/powerup_bar.h"
 #include "skills/buffs/mark_buffs.h"
@@ -44,6 +45,7 @@ void MatchPowerups::UpdatePlayerActivatingPowerups(const message::UpdatePlayerAc
     if (!Match().MayActFor(sender, start.seat) || !GetController(start.id))
         return NetBehaviour::WarnOfDropped(start.KIND);
     playerActivatingPowerups[start.seat][start.id] = start.startTime;
+    ++recordChanges[start.seat][start.id];
     PublishRecord(start.seat);
 }
 
@@ -51,6 +53,7 @@ void MatchPowerups::RemovePlayerActivatingPowerup(const message::RemovePlayerAct
                                                   const RoomPlayer& sender) {
     if (!Match().MayActFor(sender, end.seat)) return NetBehaviour::WarnOfDropped(end.KIND);
     playerActivatingPowerups[end.seat].erase(end.id);
+    ++recordChanges[end.seat][end.id];
     PublishRecord(end.seat);
 }
 
@@ -103,11 +106,15 @@ void MatchPowerups::RestorePowerup(int seat, BaseSkillController& controller, do
 }
 
 void MatchPowerups::RecordComputerHits(const PerSeat<bool>& hit, const BaseSkillController& incoming) {
+    PerSeat<bool> obstructed{};
     for (int seat = 0; seat < SEAT_COUNT; ++seat) {
         if (!hit[seat] || !IsComputerOpponent(seat) || !Net().IsMasterClient()) continue;
         AnnounceStart(seat, incoming);
         EndOnComputerAfter(seat, incoming, incoming.GetDuration());
+        obstructed[seat] = incoming.powerupSettings.isDebuffActiveSkill;
     }
+    // The computer has no photo to obstruct, so an obstruction holds back its next move instead.
+    Match().computer->ItemsHitAI(obstructed);
 }
 
 void MatchPowerups::ScheduleComputerRemovals() {

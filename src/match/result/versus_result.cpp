@@ -8,10 +8,12 @@
 #include "data/stored_items.h"
 #include "data/tables/data_texts.h"
 #include "engine/animation/skeleton_graphic.h"
+#include "engine/scene/time.h"
 #include "engine/text/rich_text.h"
 #include "match/global_game_controller.h"
 #include "match/hud/match_effects.h"
 #include "match/net/player_id_reorder.h"
+#include "match/rules/scoring.h"
 #include "server/account/player_account_manager.h"
 #include "server/sound/sound_manager.h"
 #include "ui/kit/kit.h"
@@ -20,7 +22,13 @@ namespace glintrove {
 namespace {
 
 constexpr const char* GROWTH_POWERUP = "PupA002";
-constexpr float COUNT_SECONDS = 1;
+/// The scores are counted after the sequence has shown both players.
+constexpr double COUNT_START = 3.5;
+/// The skill bonus and the totals are counted by this much a frame.
+constexpr float BONUS_STEP = 5;
+constexpr int SCORE_DIGITS = 5;
+constexpr float WINNER_SIZE = 60;
+constexpr float DRAW_SIZE = 54;
 constexpr Color BETTER = Color::Bytes(0, 174, 73);
 constexpr Color NOT_BETTER = Color::Bytes(255, 0, 0);
 
@@ -30,6 +38,10 @@ GlobalGameController& Global() {
 
 int32_t ScoreAt(int slot) {
     return Global().playerScoreList[PlayerIDReorder::GetPlayerIndexForIndex(slot)];
+}
+
+int32_t BonusAt(int slot) {
+    return Global().playerUseSkillScoreList[PlayerIDReorder::GetPlayerIndexForIndex(slot)];
 }
 
 bool IsNewRecord() {
@@ -47,9 +59,12 @@ Node VersusResult::SideView(Side& side, int slot) {
                      .Size(460, 176)
                      .Add(Text({}, 40, WHITE).At(0, 52).Size(300, 48).Bind(FIELD(side.name)),
                           Outlined({}, 84).At(0, -14).Size(300, 96).Bind(FIELD(side.score)),
+                          Icon("icons/sparkles", 34).At(-196, -2),
+                          Text({}, 30, WHITE).At(-196, -40).Size(64, 36).Bind(FIELD(side.bonus)),
                           Popping(Icon("icons/crown", 110)).At(-206, 88).Rotate(22).Bind(FIELD(side.crown)).Hidden(),
                           Icon("icons/stamina", 52).At(188, 40).Bind(FIELD(side.powerUpIcon)),
                           Icon("icons/sprout", 52).At(188, -22).Bind(FIELD(side.growthIcon))))
+        .Add(Outlined({}, WINNER_SIZE, Theme::SUN).At(0, 405).Size(420, 70).Bind(FIELD(side.place)))
         .At(slot == 0 ? -650 : 650, 0);
 }
 
@@ -79,6 +94,8 @@ void VersusResult::ShowSide(int slot, bool isDraw) {
     (isDraw ? character.displayModelTemplate : decided).Instantiate(side.figure);
     side.name->text = Literal(user.name);
     side.score->text = "00000";
+    side.bonus->text = "0";
+    side.place->text = {};
     side.crown->SetActive(hasWon);
     side.rays->SetActive(hasWon);
     side.powerUpIcon->SetActive(!user.powerups.empty());
@@ -100,7 +117,7 @@ Routine VersusResult::Reveal() {
         ribbon->color = Color::Hex(0x8f9cff);
     }
 
-    co_await Seconds(1.5);
+    co_await Seconds(COUNT_START);
     co_await CountScores();
     playerNewRecord->SetActive(IsNewRecord());
     const CharacterSettings& own = *User::Current()->character;
@@ -110,15 +127,47 @@ Routine VersusResult::Reveal() {
 
 Routine VersusResult::CountScores() {
     SoundManager::Play("WUMBLES UISFX007");
-    const std::array scores{ScoreAt(0), ScoreAt(1)};
-    const Tween count = Tween::Number(this, 0, static_cast<float>(std::max(scores[0], scores[1])), COUNT_SECONDS,
-                                      [this, scores](float counted) {
-                                          for (size_t slot = 0; slot < sides.size(); ++slot) {
-                                              const int shown = std::min(RoundToInt(counted), scores.at(slot));
-                                              sides.at(slot).score->text = fmt::format("{:05}", shown);
-                                          }
-                                      });
-    co_await count.Eased(Ease::Linear);
+    const Amounts scores{ScoreAt(0), ScoreAt(1)};
+    const Amounts bonuses{BonusAt(0), BonusAt(1)};
+    const Amounts totals{scores[0] + bonuses[0], scores[1] + bonuses[1]};
+    // About a second, whatever the scores.
+    const float scoreStep = static_cast<float>(std::max({scores[0], scores[1], 0})) * Time::Delta();
+    co_await CountUp({}, scores, scoreStep, &Side::score, SCORE_DIGITS);
+    co_await CountUp({}, bonuses, BONUS_STEP, &Side::bonus, 0);
+    co_await CountUp(scores, totals, BONUS_STEP, &Side::score, SCORE_DIGITS);
+    ShowPlaces(totals);
+}
+
+Routine VersusResult::CountUp(Amounts values, Amounts finals, float step, Ref<Label> Side::*label, int digits) {
+    constexpr float NO_STEP = 1e-3F;
+    for (bool isDone = false; !isDone;) {
+        isDone = true;
+        for (size_t slot = 0; slot < sides.size(); ++slot) {
+            int32_t& value = values.at(slot);
+            if (step > NO_STEP && static_cast<float>(value) + step < static_cast<float>(finals.at(slot))) {
+                value += std::max(1, static_cast<int32_t>(step));
+                isDone = false;
+            } else {
+                value = finals.at(slot);
+            }
+            (sides.at(slot).*label)->text = digits > 0 ? fmt::format("{:0{}}", value, digits) : std::to_string(value);
+        }
+        if (!isDone) co_await NextFrame();
+    }
+}
+
+void VersusResult::ShowPlaces(const Amounts& totals) {
+    const PerSeat<int32_t> scores{totals[0], totals[1], PLACEHOLDER_SCORE, PLACEHOLDER_SCORE};
+    const bool isTie = PlaceOf(0, scores) == PlaceOf(1, scores);
+    for (size_t slot = 0; slot < sides.size(); ++slot) {
+        Label& place = *sides.at(slot).place;
+        const bool isFirst = PlaceOf(static_cast<int>(slot), scores) == 1;
+        place.text = isTie ? DataTexts::GetTextForKey("game_draw")
+                           : (isFirst ? DataTexts::GetTextForKey("game_win") : std::string());
+        place.fontSize = isTie ? DRAW_SIZE : WINNER_SIZE;
+        place.color = isTie ? WHITE : Theme::SUN;
+        place.GetObject().PunchScale(Vec3(0.3F), 0.4F);
+    }
 }
 
 Node WeeklyChange::View(WeeklyChange& change) {
@@ -138,9 +187,8 @@ void WeeklyChange::Line::Show(int64_t now, int64_t improvement) const {
     value->text = std::to_string(now);
     delta->text = std::to_string(std::abs(improvement));
     delta->color = arrow->color = improvement > 0 ? BETTER : NOT_BETTER;
+    // No change is no gain: a red 0 with the arrow turned down.
     arrow->GetObject().localScale.y = improvement > 0 ? 1 : -1;
-    delta->SetActive(improvement != 0);
-    arrow->SetActive(improvement != 0);
 }
 
 void WeeklyChange::Show(const std::vector<RankWeekly>& before, const std::vector<RankWeekly>& after) {

@@ -17,16 +17,23 @@ public:
     Routine Reveal();
 
 private:
+    using Amounts = std::array<int32_t, 2>;
+
     /// One player, by screen slot.
     struct Side {
         Ref<Object> figure, crown, rays, powerUpIcon, growthIcon;
-        Ref<Label> name, score;
+        Ref<Label> name, score, bonus, place;
     };
 
     static Node SideView(Side& side, int slot);
 
     void ShowSide(int slot, bool isDraw);
+    /// The scores, then the skill bonuses, then the totals, and then the places.
     Routine CountScores();
+    /// Each frame every label gains `step`, cut to a whole number and at least 1, until it reaches its final value.
+    /// With no digits, a number is shown as it is; otherwise padded with zeros.
+    Routine CountUp(Amounts values, Amounts finals, float step, Ref<Label> Side::*label, int digits);
+    void ShowPlaces(const Amounts& totals);
 
     std::array<Side, 2> sides;
     Ref<Image> ribbon;

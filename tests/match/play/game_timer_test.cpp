@@ -66,5 +66,22 @@ TEST_F(OfflineMatch, StatisticsKeepTheOtherSeatsAndRepairTheirOwn) {
     EXPECT_EQ(SeatStatistics::FromRoom(3).ToReport().averageSolveTime, 0);
 }
 
+TEST_F(OfflineMatch, AFindTakesTheTimeSinceTheFindBeforeItOrItsTurnsStart) {
+    SeatStatistics own;
+    own.CountFind(false, 10);
+    own.StartTurn();
+    own.CountFind(true, 2);
+    EXPECT_EQ(own.ToReport().averageSolveTime, (10.0 + 2) / 2);
+    own.CountFind(false, 5);
+    EXPECT_EQ(own.ToReport().averageSolveTime, (10.0 + 2 + 3) / 3);
+
+    // One who was away when the turn began takes it from the room.
+    own.Publish(0);
+    SeatStatistics::StartTurnInRoom();
+    SeatStatistics back = SeatStatistics::FromRoom(0);
+    back.CountFind(false, 4);
+    EXPECT_EQ(back.ToReport().averageSolveTime, (10.0 + 2 + 3 + 4) / 4);
+}
+
 }  // namespace
 }  // namespace glintrove
