@@ -1,8 +1,11 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
+#include <poll.h>
 
 #include <csignal>
+#include <fstream>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -19,6 +22,83 @@ namespace {
 
 using namespace std::chrono_literals;
 using nlohmann::json;
+using Steady = std::chrono::steady_clock;
+
+/// Speaks TLS straight over a socket and sends whatever it is told, as an attacker's script does.
+class RawTlsPeer {
+public:
+    /// `timeout` bounds each wait for the server, the handshake's included.
+    RawTlsPeer(uint16_t port, std::chrono::milliseconds timeout)
+        : socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)), ssl(SSL_new(Context()), SSL_free) {
+        const timeval limit{.tv_sec = timeout.count() / 1000, .tv_usec = timeout.count() % 1000 * 1000};
+        for (const int option : {SO_RCVTIMEO, SO_SNDTIMEO})
+            setsockopt(socket, SOL_SOCKET, option, &limit, sizeof limit);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(port);
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        isOpen = connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+                 SSL_set_fd(ssl.get(), socket) == 1 && SSL_connect(ssl.get()) == 1;
+    }
+    ~RawTlsPeer() { close(socket); }
+    RawTlsPeer(const RawTlsPeer&) = delete;
+    RawTlsPeer& operator=(const RawTlsPeer&) = delete;
+
+    bool IsOpen() const { return isOpen; }
+
+    bool Send(std::string_view bytes) {
+        return SSL_write(ssl.get(), bytes.data(), static_cast<int>(bytes.size())) == static_cast<int>(bytes.size());
+    }
+
+    /// Reads until the server ends the connection or falls silent, and counts the bytes, up to `limit`.
+    size_t Drain(size_t limit) {
+        std::array<char, 16384> buffer{};
+        size_t total = 0;
+        for (int got = 0; total < limit && (got = SSL_read(ssl.get(), buffer.data(), buffer.size())) > 0;) total += got;
+        return total;
+    }
+
+    /// Whether the server has ended the connection, without waiting for it.
+    bool IsEnded() {
+        pollfd readable{.fd = socket, .events = POLLIN};
+        if (SSL_pending(ssl.get()) == 0 && poll(&readable, 1, 0) == 0) return false;
+        std::array<char, 4096> buffer{};
+        return SSL_read(ssl.get(), buffer.data(), buffer.size()) <= 0;
+    }
+
+private:
+    static SSL_CTX* Context() {
+        static const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_client_method()),
+                                                                               SSL_CTX_free);
+        return context.get();
+    }
+
+    int socket;
+    std::unique_ptr<SSL, decltype(&SSL_free)> ssl;
+    bool isOpen = false;
+};
+
+uint16_t PortOf(const BackendProcess& backend) {
+    const std::string root = json::parse(ReadFile(backend.SettingsFile()).value())["APP_SERVER_BASE_URL"];
+    return static_cast<uint16_t>(std::stoi(root.substr(root.rfind(':') + 1)));
+}
+
+/// A figure of /proc/PID/status, such as "VmHWM", the peak of resident memory.
+double MemoryMib(int processId, std::string_view field) {
+    std::ifstream status(fmt::format("/proc/{}/status", processId));
+    for (std::string name; status >> name;) {
+        if (double kib = 0; name.starts_with(field) && name.size() == field.size() + 1 && status >> kib) {
+            return kib / 1024;
+        }
+    }
+    return 0;
+}
+
+httplib::Client ClientOf(const BackendProcess& backend) {
+    httplib::Client client(fmt::format("https://127.0.0.1:{}", PortOf(backend)));
+    client.set_ca_cert_path(backend.Folder().path / "certificate.pem");
+    return client;
+}
 
 TEST(Backend, ServesBundlesButNothingBesideThemAndSurvivesAbuse) {
     BackendProcess backend;
@@ -73,6 +153,132 @@ TEST(Backend, ServesBundlesButNothingBesideThemAndSurvivesAbuse) {
         EXPECT_EQ(std::filesystem::status(backend.Folder().path / secret).permissions(),
                   perms::owner_read | perms::owner_write);
     }
+}
+
+TEST(Backend, AnswersOneRangeOfABundle) {
+    BackendProcess backend;
+    httplib::Client client = ClientOf(backend);
+    const std::string whole = ReadFile(ContentFolder() / "bundles" / "name_list").value();
+    const std::string size = std::to_string(whole.size()), last = std::to_string(whole.size() - 1);
+    struct Case {
+        std::string range;
+        int status;
+        std::string body;
+        std::string contentRange;
+    };
+    for (const Case& asked : std::vector<Case>{
+             {"bytes=0-9", 206, whole.substr(0, 10), "bytes 0-9/" + size},
+             {"bytes=10-", 206, whole.substr(10), fmt::format("bytes 10-{}/{}", last, size)},
+             {"bytes=-5", 206, whole.substr(whole.size() - 5),
+              fmt::format("bytes {}-{}/{}", whole.size() - 5, last, size)},
+             {"bytes=10-99999999", 206, whole.substr(10), fmt::format("bytes 10-{}/{}", last, size)},
+             {"bytes=0-0,5-9", 200, whole, ""},
+             {"bytes=0-,0-", 200, whole, ""},
+             {"bytes=" + size + "-", 416, "", "bytes */" + size},
+             {"bytes=99999999-", 416, "", "bytes */" + size},
+             {"bytes=-0", 416, "", "bytes */" + size},
+         }) {
+        const auto reply = client.Get("/assets/name_list", {{"Range", asked.range}});
+        ASSERT_TRUE(reply) << asked.range;
+        EXPECT_EQ(reply->status, asked.status) << asked.range;
+        EXPECT_EQ(reply->body, asked.body) << asked.range;
+        EXPECT_EQ(reply->get_header_value("Content-Range"), asked.contentRange) << asked.range;
+    }
+}
+
+TEST(Backend, AnswersAShortRequestForManyRangesWithOneBundleAtMost) {
+    BackendProcess backend;
+    const uint16_t port = PortOf(backend);
+    std::filesystem::path largest;
+    for (const auto& entry : std::filesystem::directory_iterator(ContentFolder() / "bundles")) {
+        if (largest.empty() || entry.file_size() > std::filesystem::file_size(largest)) largest = entry.path();
+    }
+    const size_t bundleBytes = std::filesystem::file_size(largest);
+    std::string ranges = "bytes=0-";
+    while (ranges.size() < 300) ranges += ",0-";
+    const std::string request = fmt::format("GET /assets/{} HTTP/1.1\r\nHost: glintrove\r\nRange: {}\r\n\r\n",
+                                            largest.filename().string(), ranges);
+
+    constexpr size_t ATTACKERS = 4, READ_LIMIT = 64 << 20;
+    const double before = MemoryMib(backend.ProcessId(), "VmRSS");
+    std::vector<size_t> received(ATTACKERS);
+    {
+        std::vector<std::jthread> attackers;
+        for (size_t attacker = 0; attacker < ATTACKERS; ++attacker) {
+            attackers.emplace_back([&, attacker] {
+                RawTlsPeer peer(port, 5s);
+                if (peer.IsOpen() && peer.Send(request)) received[attacker] = peer.Drain(READ_LIMIT);
+            });
+        }
+    }
+    const double peak = MemoryMib(backend.ProcessId(), "VmHWM");
+    fmt::print(
+        "{} requests of {} bytes for {} ranges of a {}-byte bundle: replies of {} bytes each (read up to {}); "
+        "the backend's memory went from {:.1f} MiB to a peak of {:.1f} MiB\n",
+        ATTACKERS, request.size(), std::ranges::count(ranges, ',') + 1, bundleBytes, fmt::join(received, ", "),
+        READ_LIMIT, before, peak);
+    for (const size_t bytes : received) {
+        EXPECT_GT(bytes, bundleBytes);
+        EXPECT_LT(bytes, bundleBytes + 4096);
+    }
+#if !defined(__SANITIZE_ADDRESS__)
+    EXPECT_LT(peak - before, 32);
+#endif
+}
+
+TEST(Backend, AnswersOthersWhileSlowPeersDripTheirRequestsAndEndsThoseAtADeadline) {
+    // More than the server ever had threads for connections.
+    constexpr size_t SLOW_PEERS = 170;
+    BackendProcess backend;
+    const uint16_t port = PortOf(backend);
+    std::vector<std::unique_ptr<RawTlsPeer>> peers;
+    for (size_t count = 0; count < SLOW_PEERS; ++count) {
+        auto peer = std::make_unique<RawTlsPeer>(port, 200ms);
+        if (peer->IsOpen() && peer->Send("GET / HTTP/1.1\r\nHost: glintrove\r\nX-Slow: "))
+            peers.push_back(std::move(peer));
+    }
+    const Steady::time_point start = Steady::now();
+    std::atomic<size_t> ended = 0;
+    std::jthread dripping([&] {
+        std::vector<bool> isEnded(peers.size());
+        for (; ended < peers.size() && Steady::now() < start + 10s; std::this_thread::sleep_for(1s)) {
+            for (size_t index = 0; index < peers.size(); ++index) {
+                if (!isEnded[index] && (isEnded[index] = peers[index]->IsEnded() || !peers[index]->Send("a"))) ++ended;
+            }
+        }
+    });
+
+    httplib::Client client = ClientOf(backend);
+    client.set_read_timeout(30s);
+    const auto reply = client.Get("/");
+    const auto waited = std::chrono::duration<double, std::milli>(Steady::now() - start);
+    dripping.join();
+    const auto cutOff = std::chrono::duration<double>(Steady::now() - start);
+    fmt::print("{} slow peers: a normal request waited {:.1f} ms; {} of them were cut off after {:.1f} s\n",
+               peers.size(), waited.count(), ended.load(), cutOff.count());
+    EXPECT_GE(peers.size(), SLOW_PEERS - 10);
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->status, 200);
+    EXPECT_LT(waited, 2s);
+    EXPECT_EQ(ended, peers.size());
+}
+
+TEST(Backend, KeepsItsLogShortWhateverAPeerRepeats) {
+    constexpr int CALLS = 2000;
+    BackendProcess backend;
+    httplib::Client client = ClientOf(backend);
+    client.set_keep_alive(true);
+    client.set_tcp_nodelay(true);
+    const Steady::time_point start = Steady::now();
+    for (int call = 0; call < CALLS; ++call) {
+        ASSERT_TRUE(client.Post("/api/trade", {{"cs", "forged"}}, R"({"client_ts": 1})", "application/json"));
+    }
+    const double seconds = std::chrono::duration<double>(Steady::now() - start).count();
+    const std::string log = ReadFile(backend.Folder().LogFile()).value_or("");
+    const auto lines = std::ranges::count(log, '\n');
+    fmt::print("{} refused calls in {:.1f} s wrote {} lines of log\n", CALLS, seconds, lines);
+    EXPECT_LT(lines, 40 + 2 * seconds);
+    EXPECT_THAT(log, testing::HasSubstr("Refused trade"));
 }
 
 TEST(Backend, KilledAmidPurchasesItKeepsEveryAcknowledgedOneAndNoHalfOne) {

@@ -55,6 +55,7 @@ public:
 
     std::filesystem::path SettingsFile() const { return folder.SettingsFile(); }
     const BackendFolder& Folder() const { return folder; }
+    int ProcessId() const { return process->Id(); }
 
     TestAccount AddAccount(const std::string& preset = "veteran");
 

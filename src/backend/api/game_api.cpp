@@ -80,7 +80,10 @@ std::string GameApi::Handle(std::string_view method, std::string_view body, std:
     try {
         return Run(method, body, signature);
     } catch (const Refusal& refusal) {
-        Log::Info("Refused {}: {}", METHODS.contains(method) ? method : "an unknown method", refusal.what());
+        if (const std::optional<uint64_t> heldBack = refusalLog.Admit()) {
+            Log::Info("Refused {}: {}{}", METHODS.contains(method) ? method : "an unknown method", refusal.what(),
+                      LogLimiter::HeldBack(*heldBack));
+        }
         return Refuse(refusal.reason);
     } catch (const std::exception& error) {
         Log::Error("The call {} failed: {}", method, error.what());

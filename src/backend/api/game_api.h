@@ -5,6 +5,7 @@
 
 #include "backend/api/catalogue.h"
 #include "backend/api/database.h"
+#include "backend/log_limiter.h"
 
 namespace glintrove::backend {
 
@@ -48,6 +49,8 @@ private:
     const Catalogue& catalogue;
     const SigningValues signing;
     const Clock clock;
+    /// Any peer can have its calls refused as often as it likes.
+    LogLimiter refusalLog;
 
     /// Calls that write take turns; they alone use these.
     std::mutex writing;

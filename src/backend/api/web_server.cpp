@@ -1,18 +1,24 @@
 #include "backend/api/web_server.h"
 
 #include <fmt/format.h>
-#include <httplib.h>
 
+#include "backend/api/bundle_file.h"
+#include "backend/api/gated_server.h"
 #include "platform/files.h"
 
 namespace glintrove::backend {
 namespace {
 
-/// Each open connection holds a thread.
-constexpr size_t THREADS = 160;
-/// Short, because the server cannot stop before its idle connections have timed out.
-constexpr time_t IDLE_CONNECTION_SECONDS = 1;
 constexpr size_t MAX_BODY_BYTES = 512 * 1024;
+/// Only requests that have arrived whole hold a worker. A game opens several connections at once, each kept between
+/// its calls, and the gate holds those.
+constexpr GatedServer::Limits LIMITS{
+    .readAheadBytes = MAX_BODY_BYTES + 1,
+    .workers = 64,
+    .connections = 900,
+};
+/// Bundles are sent in pieces of this size, straight from their files.
+constexpr size_t BUNDLE_PIECE_BYTES = 64 * 1024;
 
 void AnswerCall(GameApi& api, const httplib::Request& request, httplib::Response& response,
                 const httplib::ContentReader& read) {
@@ -30,13 +36,35 @@ void AnswerCall(GameApi& api, const httplib::Request& request, httplib::Response
 
 void AnswerAsset(const std::filesystem::path& folder, const httplib::Request& request, httplib::Response& response) {
     const std::string name = request.matches[1];
-    std::optional<std::string> bytes = IsPlainFileName(name) ? ReadFile(folder / name) : std::nullopt;
-    if (!bytes) {
+    std::optional<BundleFile> opened = IsPlainFileName(name) ? BundleFile::Open(folder / name) : std::nullopt;
+    if (!opened) {
         response.status = 404;
         return;
     }
-    response.body = std::move(*bytes);
-    response.set_header("Content-Type", "application/octet-stream");
+    const auto file = std::make_shared<BundleFile>(std::move(*opened));
+    const uint64_t size = file->Size();
+    AskedRange range{.length = size};
+    if (request.has_header("Range")) range = AskedRange::Read(request.get_header_value("Range"), size);
+    switch (range.kind) {
+        case AskedRange::Kind::Whole: response.status = 200; break;
+        case AskedRange::Kind::Part:
+            response.status = 206;
+            response.set_header("Content-Range",
+                                fmt::format("bytes {}-{}/{}", range.first, range.first + range.length - 1, size));
+            break;
+        case AskedRange::Kind::Beyond:
+            response.status = 416;
+            response.set_header("Content-Range", fmt::format("bytes */{}", size));
+            return;
+    }
+    if (range.kind == AskedRange::Kind::Whole) range = {.length = size};
+    response.set_content_provider(range.length, "application/octet-stream",
+                                  [file, first = range.first, piece = std::vector<char>()](
+                                      size_t offset, size_t length, httplib::DataSink& sink) mutable {
+                                      piece.resize(std::min(length, BUNDLE_PIECE_BYTES));
+                                      const ssize_t count = file->Read(first + offset, piece.data(), piece.size());
+                                      return count > 0 && sink.write(piece.data(), static_cast<size_t>(count));
+                                  });
 }
 
 /// Turns away, before its body is read, whatever has no route.
@@ -51,7 +79,7 @@ httplib::Server::HandlerResponse RefuseStrangers(const httplib::Request& request
 }  // namespace
 
 WebServer::WebServer(const Identity& identity, const std::string& listenAddress, uint16_t wantedPort)
-    : server(std::make_unique<httplib::SSLServer>(identity.certificateFile.c_str(), identity.keyFile.c_str())) {
+    : server(std::make_unique<GatedServer>(identity.certificateFile, identity.keyFile, LIMITS)) {
     // The library's default would share the port with any other server that listens on it.
     const auto listener = std::make_shared<socket_t>();
     server->set_socket_options([listener](socket_t socket) {
@@ -74,9 +102,6 @@ WebServer::~WebServer() {
 }
 
 void WebServer::Serve(GameApi& api, const std::filesystem::path& bundleFolder) {
-    server->new_task_queue = [] { return new httplib::ThreadPool(THREADS); };
-    server->set_keep_alive_timeout(IDLE_CONNECTION_SECONDS);
-    server->set_keep_alive_max_count(std::numeric_limits<size_t>::max());
     server->set_pre_routing_handler(RefuseStrangers);
     server->Get("/", [](const httplib::Request&, httplib::Response& response) {
         response.set_content("Glintrove\n", "text/plain");

@@ -4,11 +4,9 @@
 
 #include "backend/api/identity.h"
 
-namespace httplib {
-class SSLServer;
-}
-
 namespace glintrove::backend {
+
+class GatedServer;
 
 /// The HTTPS side of the backend: the game's API under "/api", and the asset bundles under "/assets".
 class WebServer {
@@ -23,7 +21,7 @@ public:
     void Serve(GameApi& api, const std::filesystem::path& bundleFolder);
 
 private:
-    std::unique_ptr<httplib::SSLServer> server;
+    std::unique_ptr<GatedServer> server;
     uint16_t port = 0;
     std::jthread thread;
 };

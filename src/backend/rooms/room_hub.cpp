@@ -1,5 +1,6 @@
 #include "backend/rooms/room_hub.h"
 
+#include "backend/log_limiter.h"
 #include "backend/rooms/lobby_filter.h"
 #include "platform/log.h"
 #include "platform/rooms/wire.h"
@@ -23,7 +24,9 @@ RoomHub::RoomKey RoomHub::KeyFor(const RoomPeer& peer, const std::string& roomNa
 void RoomHub::OnPacket(RoomPeer& peer, std::string_view bytes, double now) {
     auto packet = DecodePacket(bytes);
     if (packet && Handle(peer, *packet, now)) return;
-    Log::Warn("Closing a room client that broke the protocol");
+    static LogLimiter brokenProtocol;
+    if (const auto heldBack = brokenProtocol.Admit())
+        Log::Warn("Closing a room client that broke the protocol{}", LogLimiter::HeldBack(*heldBack));
     peer.Close();
 }
 
