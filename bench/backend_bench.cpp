@@ -1,8 +1,15 @@
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <fstream>
 #include <thread>
 
+#include "app/states/game_state_lobby.h"
+#include "app/states/game_state_manager.h"
+#include "devtools/launch.h"
+#include "engine/engine.h"
+#include "engine/scene/time.h"
 #include "support/backend_process.h"
 
 namespace glintrove {
@@ -10,6 +17,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using Milliseconds = std::chrono::duration<double, std::milli>;
+using Seconds = std::chrono::duration<double>;
 
 /// From starting the program on a folder that it has used before, until it serves. Budget: 500 ms.
 void BackendLaterStart(benchmark::State& state) {
@@ -50,6 +58,34 @@ void BackendDataGet(benchmark::State& state) {
     state.counters["p99_ms"] = latencies[latencies.size() * 99 / 100];
 }
 BENCHMARK(BackendDataGet)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+/// The backend's resident memory once a fresh game has launched on it, downloading every bundle it needs.
+/// Budget: 30 MiB.
+void BackendMemoryAfterFirstLaunch(benchmark::State& state) {
+    for (auto _ : state) {
+        BackendProcess backend;
+        const std::string account = backend.AddAccount().Argument();
+        const TempFolder home;
+        {
+            Engine engine({.homeFolder = home.Path()});
+            LaunchGame(backend.SettingsFile(), account);
+            while (!Shared<World>().FindNamed("makerLogoGroup")) engine.Frame();
+            while (Shared<World>().FindNamed("makerLogoGroup")) engine.Frame();
+            const Clock::time_point start = Clock::now();
+            for (int frame = 1; !GameStateManager::GetInstance()->currentGameState.As<GameState_Lobby>(); ++frame) {
+                engine.Frame();
+                engine.WaitUntil(start + std::chrono::duration_cast<Clock::duration>(frame * Seconds(FRAME_SECONDS)));
+            }
+        }
+        std::ifstream status(fmt::format("/proc/{}/status", backend.ProcessId()));
+        double kib = 0;
+        for (std::string name; status >> name && name != "VmRSS:";) {
+        }
+        status >> kib;
+        state.counters["resident_mib"] = kib / 1024;
+    }
+}
+BENCHMARK(BackendMemoryAfterFirstLaunch)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 }  // namespace
 }  // namespace glintrove
