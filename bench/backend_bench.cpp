@@ -78,11 +78,9 @@ void BackendMemoryAfterFirstLaunch(benchmark::State& state) {
             }
         }
         std::ifstream status(fmt::format("/proc/{}/status", backend.ProcessId()));
-        double kib = 0;
-        for (std::string name; status >> name && name != "VmRSS:";) {
+        for (std::string line; std::getline(status, line);) {
+            if (line.starts_with("VmRSS:")) state.counters["resident_mib"] = std::stod(line.substr(6)) / 1024;
         }
-        status >> kib;
-        state.counters["resident_mib"] = kib / 1024;
     }
 }
 BENCHMARK(BackendMemoryAfterFirstLaunch)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);

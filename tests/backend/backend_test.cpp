@@ -221,9 +221,7 @@ TEST(Backend, AnswersAShortRequestForManyRangesWithOneBundleAtMost) {
         EXPECT_GT(bytes, bundleBytes);
         EXPECT_LT(bytes, bundleBytes + 4096);
     }
-#if !defined(__SANITIZE_ADDRESS__)
     EXPECT_LT(peak - before, 32);
-#endif
 }
 
 TEST(Backend, AnswersOthersWhileSlowPeersDripTheirRequestsAndEndsThoseAtADeadline) {

@@ -57,7 +57,9 @@ Arrival ArrivalOf(std::string_view bytes, size_t readAheadBytes) {
     if (headEnd == std::string_view::npos) return bytes.size() > MAX_HEAD_BYTES ? Arrival::TooLong : Arrival::Partly;
     const std::string_view head = bytes.substr(0, headEnd + 2);
     const size_t bodyBytes = bytes.size() - headEnd - 4;
-    if (bodyBytes >= readAheadBytes) return Arrival::Whole;
+    // A peer that waits for leave to send its body gets it from the worker.
+    if (bodyBytes >= readAheadBytes || EqualsIgnoringCase(FieldOf(head, "Expect"), "100-continue"))
+        return Arrival::Whole;
     if (!FieldOf(head, "Transfer-Encoding").empty()) {
         // The last chunk is empty. Should a chunk hold the same bytes, its worker reads the rest.
         return bytes.find("\r\n0\r\n\r\n", headEnd) != std::string_view::npos ? Arrival::Whole : Arrival::Partly;
