@@ -230,10 +230,13 @@ TEST(Backend, AnswersOthersWhileSlowPeersDripTheirRequestsAndEndsThoseAtADeadlin
     BackendProcess backend;
     const uint16_t port = PortOf(backend);
     std::vector<std::unique_ptr<RawTlsPeer>> peers;
+    // Half of them drip a header, the other half a body.
+    const std::array<std::string_view, 2> starts = {"GET / HTTP/1.1\r\nHost: glintrove\r\nX-Slow: ",
+                                                    "POST /api/trade HTTP/1.1\r\nHost: glintrove\r\nContent-Type: "
+                                                    "application/json\r\nContent-Length: 1000\r\n\r\n{"};
     for (size_t count = 0; count < SLOW_PEERS; ++count) {
         auto peer = std::make_unique<RawTlsPeer>(port, 200ms);
-        if (peer->IsOpen() && peer->Send("GET / HTTP/1.1\r\nHost: glintrove\r\nX-Slow: "))
-            peers.push_back(std::move(peer));
+        if (peer->IsOpen() && peer->Send(starts[count % 2])) peers.push_back(std::move(peer));
     }
     const Steady::time_point start = Steady::now();
     std::atomic<size_t> ended = 0;
@@ -257,7 +260,7 @@ TEST(Backend, AnswersOthersWhileSlowPeersDripTheirRequestsAndEndsThoseAtADeadlin
     EXPECT_GE(peers.size(), SLOW_PEERS - 10);
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->status, 200);
-    EXPECT_LT(waited, 2s);
+    EXPECT_LT(waited, 1s);
     EXPECT_EQ(ended, peers.size());
 }
 
