@@ -12,8 +12,8 @@ TEST(LogLimiter, LetsABurstThroughThenOneAnIntervalAndTellsHowManyItHeldBack) {
     LogLimiter limiter(3, 1s);
     const LogLimiter::Clock::time_point start = LogLimiter::Clock::now();
     const auto admitAt = [&](LogLimiter::Clock::duration after, int lines) {
-        std::vector<std::optional<uint64_t>> admitted;
-        for (int line = 0; line < lines; ++line) admitted.push_back(limiter.Admit(start + after));
+        std::vector<std::optional<uint64_t>> admitted(lines);
+        for (auto& line : admitted) line = limiter.Admit(start + after);
         return admitted;
     };
     EXPECT_THAT(admitAt(0s, 5), ElementsAre(0U, 0U, 0U, std::nullopt, std::nullopt));
