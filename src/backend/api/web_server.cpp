@@ -34,6 +34,17 @@ void AnswerCall(GameApi& api, const httplib::Request& request, httplib::Response
         "application/json");
 }
 
+/// Sends `length` bytes of `file` from `first` on, a piece at a time.
+void SendPart(httplib::Response& response, std::shared_ptr<const BundleFile> file, uint64_t first, uint64_t length) {
+    response.set_content_provider(length, "application/octet-stream",
+                                  [file = std::move(file), first, piece = std::vector<char>()](
+                                      size_t offset, size_t count, httplib::DataSink& sink) mutable {
+                                      piece.resize(std::min(count, BUNDLE_PIECE_BYTES));
+                                      const ssize_t read = file->Read(first + offset, piece.data(), piece.size());
+                                      return read > 0 && sink.write(piece.data(), static_cast<size_t>(read));
+                                  });
+}
+
 void AnswerAsset(const std::filesystem::path& folder, const httplib::Request& request, httplib::Response& response) {
     const std::string name = request.matches[1];
     std::optional<BundleFile> opened = IsPlainFileName(name) ? BundleFile::Open(folder / name) : std::nullopt;
@@ -41,30 +52,26 @@ void AnswerAsset(const std::filesystem::path& folder, const httplib::Request& re
         response.status = 404;
         return;
     }
-    const auto file = std::make_shared<BundleFile>(std::move(*opened));
+    const auto file = std::make_shared<const BundleFile>(std::move(*opened));
     const uint64_t size = file->Size();
-    AskedRange range{.length = size};
-    if (request.has_header("Range")) range = AskedRange::Read(request.get_header_value("Range"), size);
-    switch (range.kind) {
-        case AskedRange::Kind::Whole: response.status = 200; break;
+    const AskedRange asked =
+        request.has_header("Range") ? AskedRange::Read(request.get_header_value("Range"), size) : AskedRange{};
+    switch (asked.kind) {
+        case AskedRange::Kind::Whole:
+            response.status = 200;
+            SendPart(response, file, 0, size);
+            return;
         case AskedRange::Kind::Part:
             response.status = 206;
             response.set_header("Content-Range",
-                                fmt::format("bytes {}-{}/{}", range.first, range.first + range.length - 1, size));
-            break;
+                                fmt::format("bytes {}-{}/{}", asked.first, asked.first + asked.length - 1, size));
+            SendPart(response, file, asked.first, asked.length);
+            return;
         case AskedRange::Kind::Beyond:
             response.status = 416;
             response.set_header("Content-Range", fmt::format("bytes */{}", size));
             return;
     }
-    if (range.kind == AskedRange::Kind::Whole) range = {.length = size};
-    response.set_content_provider(range.length, "application/octet-stream",
-                                  [file, first = range.first, piece = std::vector<char>()](
-                                      size_t offset, size_t length, httplib::DataSink& sink) mutable {
-                                      piece.resize(std::min(length, BUNDLE_PIECE_BYTES));
-                                      const ssize_t count = file->Read(first + offset, piece.data(), piece.size());
-                                      return count > 0 && sink.write(piece.data(), static_cast<size_t>(count));
-                                  });
 }
 
 /// Turns away, before its body is read, whatever has no route.
