@@ -52,10 +52,15 @@ public:
 
     /// Reads until the server ends the connection or falls silent, and counts the bytes, up to `limit`.
     size_t Drain(size_t limit) {
-        std::array<char, 16384> buffer{};
         size_t total = 0;
-        for (int got = 0; total < limit && (got = SSL_read(ssl.get(), buffer.data(), buffer.size())) > 0;) total += got;
+        ReadEach(limit, [&](std::string_view bytes) { total += bytes.size(); });
         return total;
+    }
+
+    std::string ReadToEnd() {
+        std::string text;
+        ReadEach(std::numeric_limits<size_t>::max(), [&](std::string_view bytes) { text += bytes; });
+        return text;
     }
 
     /// Whether the server has ended the connection, without waiting for it.
@@ -67,6 +72,14 @@ public:
     }
 
 private:
+    void ReadEach(size_t limit, const std::function<void(std::string_view)>& take) {
+        std::array<char, 16384> buffer{};
+        for (int got = 0; limit > 0 && (got = SSL_read(ssl.get(), buffer.data(), buffer.size())) > 0;) {
+            take(std::string_view(buffer.data(), std::min<size_t>(got, limit)));
+            limit -= std::min<size_t>(got, limit);
+        }
+    }
+
     static SSL_CTX* Context() {
         static const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_client_method()),
                                                                                SSL_CTX_free);
@@ -155,6 +168,29 @@ TEST(Backend, ServesBundlesButNothingBesideThemAndSurvivesAbuse) {
     }
 }
 
+TEST(Backend, AnswersRequestsThatArriveTogetherOnOneConnection) {
+    BackendProcess backend;
+    RawTlsPeer peer(PortOf(backend), 5s);
+    ASSERT_TRUE(peer.IsOpen());
+    const std::string call = R"({"client_ts": 1})";
+    ASSERT_TRUE(
+        peer.Send(fmt::format("POST /api/trade HTTP/1.1\r\nHost: glintrove\r\nContent-Length: {}\r\n\r\n{}"
+                              "GET /assets/name_list HTTP/1.1\r\nHost: glintrove\r\n\r\n"
+                              "GET / HTTP/1.1\r\nHost: glintrove\r\nConnection: close\r\n\r\n",
+                              call.size(), call)));
+    const std::string replies = peer.ReadToEnd();
+    std::vector<std::string_view> each;
+    for (size_t at = 0, next = 0; at != std::string::npos; at = next) {
+        next = replies.find("HTTP/1.1 ", at + 1);
+        each.push_back(std::string_view(replies).substr(at, next - at));
+    }
+    ASSERT_EQ(each.size(), 3U) << replies.substr(0, 500);
+    for (const std::string_view reply : each) EXPECT_TRUE(reply.starts_with("HTTP/1.1 200 OK")) << reply.substr(0, 100);
+    EXPECT_THAT(std::string(each[0]), testing::HasSubstr(R"("suc":0)"));
+    EXPECT_TRUE(each[1].ends_with(ReadFile(ContentFolder() / "bundles" / "name_list").value()));
+    EXPECT_TRUE(each[2].ends_with("Glintrove\n"));
+}
+
 TEST(Backend, AnswersOneRangeOfABundle) {
     BackendProcess backend;
     httplib::Client client = ClientOf(backend);
@@ -235,7 +271,7 @@ TEST(Backend, AnswersOthersWhileSlowPeersDripTheirRequestsAndEndsThoseAtADeadlin
                                                     "POST /api/trade HTTP/1.1\r\nHost: glintrove\r\nContent-Type: "
                                                     "application/json\r\nContent-Length: 1000\r\n\r\n{"};
     for (size_t count = 0; count < SLOW_PEERS; ++count) {
-        auto peer = std::make_unique<RawTlsPeer>(port, 200ms);
+        auto peer = std::make_unique<RawTlsPeer>(port, 1s);
         if (peer->IsOpen() && peer->Send(starts[count % 2])) peers.push_back(std::move(peer));
     }
     const Steady::time_point start = Steady::now();
