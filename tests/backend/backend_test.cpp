@@ -189,6 +189,20 @@ TEST(Backend, AnswersRequestsThatArriveTogetherOnOneConnection) {
     EXPECT_THAT(std::string(each[0]), testing::HasSubstr(R"("suc":0)"));
     EXPECT_TRUE(each[1].ends_with(ReadFile(ContentFolder() / "bundles" / "name_list").value()));
     EXPECT_TRUE(each[2].ends_with("Glintrove\n"));
+
+    // A body too long to take is refused, and so is the rest of the connection.
+    RawTlsPeer oversized(PortOf(backend), 5s);
+    ASSERT_TRUE(oversized.IsOpen());
+    const std::string padding(600 * 1024, ' ');
+    ASSERT_TRUE(
+        oversized.Send(fmt::format("POST /api/trade HTTP/1.1\r\nHost: glintrove\r\nContent-Length: {}\r\n\r\n{}"
+                                   "GET / HTTP/1.1\r\nHost: glintrove\r\n\r\n",
+                                   padding.size(), padding)));
+    const Steady::time_point sent = Steady::now();
+    const std::string refusal = oversized.ReadToEnd();
+    EXPECT_LT(Steady::now() - sent, 2s);
+    EXPECT_THAT(refusal,
+                testing::AllOf(testing::HasSubstr(R"("suc":0)"), testing::Not(testing::HasSubstr("Glintrove"))));
 }
 
 TEST(Backend, AnswersOneRangeOfABundle) {

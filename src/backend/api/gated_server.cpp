@@ -340,14 +340,12 @@ void GatedServer::Answer(std::unique_ptr<Connection> connection) {
     }
     Stream stream(*connection, limits, stopping);
     bool isClosed = false;
+    repliedClose = false;
     // Ranges are for the handlers that serve them to answer: the library would build a reply of as many as are
     // asked, copies of the whole included.
     const bool isAnswered =
         process_request(stream, false, isClosed, [](httplib::Request& request) { request.ranges.clear(); });
-    if (!isAnswered || isClosed || repliedClose) {
-        repliedClose = false;
-        return;
-    }
+    if (!isAnswered || isClosed || repliedClose) return;
     connection->isIdle = connection->Unread().empty();
     connection->deadline = Steady::now() + (connection->isIdle ? limits.idle : limits.request);
     connection->wantsToWrite = false;
