@@ -61,7 +61,7 @@ protected:
 
     Player& Connect(const std::string& userId, const std::string& version = "1") {
         Player& player = players.emplace_back();
-        player.client.Connect({Address(), "app", version, userId, userId});
+        player.client.Connect({Address(), "app", version, userId, userId, service->IssueTicket(userId)});
         EXPECT_TRUE(Until([&] { return player.client.IsConnected(); }));
         return player;
     }
@@ -211,7 +211,7 @@ TEST_F(Rooms, AKeptPlaceGoesBackToItsPlayer) {
         Until([&] { return ann.client.Room()->FindPlayer(2) && ann.client.Room()->FindPlayer(2)->isInactive; }));
     EXPECT_EQ(Guest("dan", "ann").error, JoinError::RoomFull);
 
-    bob.client.ReconnectAndRejoin();
+    bob.client.ReconnectAndRejoin(service->IssueTicket("bob"));
     ASSERT_TRUE(Until([&] { return bob.client.InRoom(); }));
     EXPECT_EQ(bob.client.LocalActor(), 2);
 }
@@ -219,7 +219,7 @@ TEST_F(Rooms, AKeptPlaceGoesBackToItsPlayer) {
 TEST_F(Rooms, AVanishedPeerIsDroppedButAStalledGameIsNot) {
     Player& ann = Host("ann");
     RoomLink stalled(Address());
-    stalled.Send(EncodePacket(packet::Hello{"app", "1", "stalled", ""}));
+    stalled.Send(EncodePacket(packet::Hello{"app", "1", "stalled", "", service->IssueTicket("stalled")}));
     stalled.Send(EncodePacket(packet::JoinRoom{"ann"}));
 
     const ENetAddress address{ENET_HOST_TO_NET_32(0x7F000001), port};
@@ -227,7 +227,8 @@ TEST_F(Rooms, AVanishedPeerIsDroppedButAStalledGameIsNot) {
     ENetPeer* peer = enet_host_connect(host, &address, 1, 0);
     ENetEvent event{};
     ASSERT_EQ(enet_host_service(host, &event, 10'000), 1);
-    for (const Packet& request : {Packet(packet::Hello{"app", "1", "ghost", ""}), Packet(packet::JoinRoom{"ann"})}) {
+    for (const Packet& request : {Packet(packet::Hello{"app", "1", "ghost", "", service->IssueTicket("ghost")}),
+                                  Packet(packet::JoinRoom{"ann"})}) {
         const std::string bytes = EncodePacket(request);
         enet_peer_send(peer, 0, enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE));
     }
@@ -242,10 +243,10 @@ TEST_F(Rooms, AForgerIsStampedIgnoredOrDropped) {
     Player& ann = Host("ann");
     const int32_t annsObject = ann.client.Instantiate("Seat");
     RoomLink forger(Address());
-    for (const Packet& request : std::vector<Packet>{packet::Hello{"app", "1", "forger", ""}, packet::JoinRoom{"ann"},
-                                                     packet::Message{MessageTarget::All, {1, "forged", {}, 1}},
-                                                     packet::LoadScene{"Trap"}, packet::Destroy{annsObject},
-                                                     packet::CloseConnection{1}, packet::PlayerLeft{1, false, 2}}) {
+    for (const Packet& request : std::vector<Packet>{
+             packet::Hello{"app", "1", "forger", "", service->IssueTicket("forger")}, packet::JoinRoom{"ann"},
+             packet::Message{MessageTarget::All, {1, "forged", {}, 1}}, packet::LoadScene{"Trap"},
+             packet::Destroy{annsObject}, packet::CloseConnection{1}, packet::PlayerLeft{1, false, 2}}) {
         forger.Send(EncodePacket(request));
     }
     ASSERT_TRUE(Until([&] { return ann.Saw("forger left"); }));
@@ -261,9 +262,9 @@ TEST_F(Rooms, AForgerIsStampedIgnoredOrDropped) {
 
     // The service reads no packet above the limit, so the sender waits for an answer until it gives up.
     RoomLink boaster(Address());
-    for (const Packet& request :
-         std::vector<Packet>{packet::Hello{"app", "1", "boaster", ""}, packet::JoinRoom{"ann"},
-                             packet::Message{MessageTarget::All, {1, std::string(MAX_PACKET_BYTES, 'x'), {}, 1}}}) {
+    for (const Packet& request : std::vector<Packet>{
+             packet::Hello{"app", "1", "boaster", "", service->IssueTicket("boaster")}, packet::JoinRoom{"ann"},
+             packet::Message{MessageTarget::All, {1, std::string(MAX_PACKET_BYTES, 'x'), {}, 1}}}) {
         boaster.Send(EncodePacket(request));
     }
     EXPECT_TRUE(Until([&] { return boaster.Receive().end.has_value(); }));
@@ -274,7 +275,7 @@ TEST_F(Rooms, AForgerIsStampedIgnoredOrDropped) {
 TEST_F(Rooms, TheSharedClockIgnoresWhereTheLocalOneStartsAndFollowsItsPace) {
     Player& ann = players.emplace_back();
     ann.localTime = 5000;
-    ann.client.Connect({Address(), "app", "1", "ann", "ann"});
+    ann.client.Connect({Address(), "app", "1", "ann", "ann", service->IssueTicket("ann")});
     ASSERT_TRUE(Until([&] { return ann.client.IsConnected(); }));
     const double atConnect = ann.client.Time();
     EXPECT_LT(atConnect, 60);
