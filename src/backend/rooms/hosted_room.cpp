@@ -13,6 +13,8 @@ constexpr int32_t MAX_PLAYERS = 16;
 constexpr int32_t MAX_ACTOR = 100'000;
 constexpr size_t MAX_PROPERTIES = 128;
 constexpr size_t MAX_OBJECTS = 128;
+// A joiner gets the whole room in one packet, beside the players and what the count of entries adds.
+static_assert(RoomBytes::ROOM_LIMIT + MAX_PLAYERS * 1024 + (MAX_PROPERTIES + MAX_OBJECTS) * 64 < MAX_PACKET_BYTES);
 
 /// The records of the game that its master alone writes: the arbiter's scores and finds, and the seats.
 constexpr std::array<std::string_view, 7> MASTER_ONLY_PROPERTIES{

@@ -7,12 +7,12 @@
 
 namespace glintrove::backend {
 
-/// The bytes that a room keeps for later joiners, and which member put each of them there. A room far beyond what a
-/// match keeps would take long to hand to a joiner, and longer than a joiner's link allows.
+/// The bytes of properties and objects that a room keeps for later joiners, and which member put each of them there.
+/// A joiner gets them in one packet. A whole match keeps about 10 kB.
 class RoomBytes {
 public:
-    static constexpr size_t ROOM_LIMIT = size_t{1} << 20;
-    static constexpr size_t MEMBER_LIMIT = size_t{512} << 10;
+    static constexpr size_t ROOM_LIMIT = size_t{192} << 10;
+    static constexpr size_t MEMBER_LIMIT = size_t{128} << 10;
 
     /// An entry's new size, and the member who holds it from now on. A size of 0 removes the entry.
     struct Change {

@@ -88,11 +88,11 @@ std::string RoomHub::IssueTicket(const std::string& userId, double now) {
     for (auto entry = tickets.begin(); entry != tickets.end(); ++entry) {
         if (entry->second.userId == userId) own.push_back(entry);
     }
-    std::ranges::sort(own, {}, [](const auto& entry) { return entry->second.expires; });
+    std::ranges::sort(own, {}, [](const auto& entry) { return entry->second.order; });
     for (size_t i = 0; i + MAX_TICKETS_PER_USER <= own.size(); ++i) tickets.erase(own[i]);
 
     std::string ticket = makeTicket();
-    tickets[ticket] = {userId, now + TICKET_LIFETIME};
+    tickets[ticket] = {userId, now + TICKET_LIFETIME, ++ticketsIssued};
     return ticket;
 }
 

@@ -44,11 +44,13 @@ private:
     struct Ticket {
         std::string userId;
         double expires = 0;
+        uint64_t order = 0;
     };
 
     std::function<std::string()> makeTicket;
     std::map<RoomKey, HostedRoom> rooms;
     std::map<std::string, Ticket, std::less<>> tickets;
+    uint64_t ticketsIssued = 0;
 };
 
 }  // namespace glintrove::backend
