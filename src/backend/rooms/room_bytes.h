@@ -8,7 +8,7 @@
 namespace glintrove::backend {
 
 /// The bytes of properties and objects that a room keeps for later joiners, and which member put each of them there.
-/// A joiner gets them in one packet. A whole match keeps about 10 kB.
+/// A joiner gets them in one packet. The matches of the tests keep 10 kB at most.
 class RoomBytes {
 public:
     static constexpr size_t ROOM_LIMIT = size_t{192} << 10;
