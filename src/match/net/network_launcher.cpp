@@ -192,7 +192,9 @@ void NetworkLauncher::OnNetJoinRoomFailed(JoinError error) {
 void NetworkLauncher::OnFailedToConnectToNet(DisconnectCause cause) {
     Log::Warn("Cannot connect to the room service: {}", ToText(cause));
     if (goal == Goal::None) return;
-    if (cause == DisconnectCause::BadAddress) return GiveUp(CANNOT_CONNECT);
+    // A service that closes a new connection has refused its ticket: another try fares no better.
+    if (cause == DisconnectCause::BadAddress || cause == DisconnectCause::ClosedByService)
+        return GiveUp(CANNOT_CONNECT);
     connectsAgain = true;
 }
 
