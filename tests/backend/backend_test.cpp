@@ -128,6 +128,7 @@ TEST(Backend, AMasterSeatsAnotherPlayerOnlyAsThatPlayerChoseInTheMastersRoom) {
     EXPECT_EQ(start(outsider, {"PupA001"}), 0);
     EXPECT_EQ(backend.BalancesOf(victim), before);
     EXPECT_EQ(start(master, {"PupA001"}), 1);
+    EXPECT_EQ(start(master, {"PupA001"}), 0) << "a choice seats its player once";
     const Balances charged = backend.BalancesOf(victim);
     EXPECT_EQ(charged.powerUps.at("PupA001"), before.powerUps.at("PupA001") - 1);
     EXPECT_EQ(charged.powerUps.at("PupA002"), before.powerUps.at("PupA002"));

@@ -21,6 +21,8 @@ public:
     virtual std::string IssueTicket(const std::string& userId) = 0;
     /// What `memberId` last said about its seat in a room of which `masterId` is the master, with both present in it.
     virtual std::optional<Choice> StatedChoice(const std::string& memberId, const std::string& masterId) const = 0;
+    /// A match has seated the member by that statement, so the next match needs a new one.
+    virtual void SpendChoice(const std::string& memberId, const std::string& masterId) = 0;
 };
 
 }  // namespace glintrove::backend

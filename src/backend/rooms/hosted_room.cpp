@@ -147,17 +147,25 @@ void HostedRoom::RemovePlayer(int32_t actor) {
     heldBytes.RemoveAll(PlayerEntry(actor));
 }
 
+bool HostedRoom::IsPresent(int32_t actor, const std::string& userId) const {
+    const RoomPlayer* player = state.FindPlayer(actor);
+    return members.contains(actor) && player && player->userId == userId;
+}
+
 std::optional<RoomWitness::Choice> HostedRoom::StatedChoice(const std::string& memberId,
                                                             const std::string& masterId) const {
-    const auto isPresent = [&](int32_t actor, const std::string& userId) {
-        const RoomPlayer* player = state.FindPlayer(actor);
-        return members.contains(actor) && player && player->userId == userId;
-    };
-    if (!isPresent(state.masterActor, masterId)) return std::nullopt;
+    if (!IsPresent(state.masterActor, masterId)) return std::nullopt;
     for (const auto& [actor, choice] : statedChoices) {
-        if (actor != state.masterActor && isPresent(actor, memberId)) return choice;
+        if (actor != state.masterActor && IsPresent(actor, memberId)) return choice;
     }
     return std::nullopt;
+}
+
+void HostedRoom::SpendChoice(const std::string& memberId, const std::string& masterId) {
+    if (!IsPresent(state.masterActor, masterId)) return;
+    std::erase_if(statedChoices, [&](const auto& choice) {
+        return choice.first != state.masterActor && IsPresent(choice.first, memberId);
+    });
 }
 
 void HostedRoom::Broadcast(const Packet& packet, int32_t exceptActor) {

@@ -43,6 +43,8 @@ public:
 
     /// The seat that the present member `memberId` last stated, if the present master is `masterId`.
     std::optional<RoomWitness::Choice> StatedChoice(const std::string& memberId, const std::string& masterId) const;
+    /// Forgets that statement: it has seated its member once.
+    void SpendChoice(const std::string& memberId, const std::string& masterId);
 
     /// False for a packet that no honest client sends. One that merely lost a race, such as an order from a former
     /// master, is ignored.
@@ -50,6 +52,7 @@ public:
 
 private:
     const RoomPlayer* KeptPlace(const std::string& userId) const;
+    bool IsPresent(int32_t actor, const std::string& userId) const;
     void Remove(RoomPeer& peer, bool keepsPlace);
     void RemovePlayer(int32_t actor);
     void Broadcast(const Packet& packet, int32_t exceptActor = 0);

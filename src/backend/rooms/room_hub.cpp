@@ -104,6 +104,10 @@ std::optional<RoomWitness::Choice> RoomHub::StatedChoice(const std::string& memb
     return std::nullopt;
 }
 
+void RoomHub::SpendChoice(const std::string& memberId, const std::string& masterId) {
+    for (auto& [key, room] : rooms) room.SpendChoice(memberId, masterId);
+}
+
 std::optional<JoinError> RoomHub::Create(RoomPeer& peer, const packet::CreateRoom& creation) {
     if (creation.name.empty() || creation.name.size() > MAX_ROOM_NAME_BYTES) return JoinError::InvalidRequest;
     const auto [entry, isNew] = rooms.try_emplace(KeyFor(peer, creation.name), creation);

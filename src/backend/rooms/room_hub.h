@@ -26,6 +26,7 @@ public:
     std::string IssueTicket(const std::string& userId, double now);
     /// What the present member `memberId` last said of its seat in a room of which `masterId` is the present master.
     std::optional<RoomWitness::Choice> StatedChoice(const std::string& memberId, const std::string& masterId) const;
+    void SpendChoice(const std::string& memberId, const std::string& masterId);
 
 private:
     /// Application, version and room name.

@@ -144,4 +144,8 @@ std::optional<RoomWitness::Choice> RoomService::StatedChoice(const std::string& 
     return server->WithHub([&](const RoomHub& hub, double) { return hub.StatedChoice(memberId, masterId); });
 }
 
+void RoomService::SpendChoice(const std::string& memberId, const std::string& masterId) {
+    server->WithHub([&](RoomHub& hub, double) { hub.SpendChoice(memberId, masterId); });
+}
+
 }  // namespace glintrove::backend

@@ -19,6 +19,10 @@ struct StatedSeats : RoomWitness {
         return stated == choices.end() ? std::nullopt : std::optional(stated->second);
     }
 
+    void SpendChoice(const std::string& memberId, const std::string& masterId) override {
+        choices.erase({memberId, masterId});
+    }
+
     /// By member and master.
     std::map<std::pair<std::string, std::string>, Choice> choices;
 };

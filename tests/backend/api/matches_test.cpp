@@ -106,8 +106,9 @@ TEST_F(MatchesTest, AnotherSeatIsTakenOnlyAsItsPlayerStatedItInTheCallersRoom) {
         {{"type", "single"}, {"stage_id", "stage_1_level_1"}, {"user_game_info", {Entry(master), Entry(victim)}}});
     EXPECT_EQ(WriteAccount(Stored(victim)), untouched);
 
-    // The master may leave out what the player chose, but takes nothing else.
+    // The master may leave out what the player chose, but takes nothing else, and only once.
     Start(master, start({"PupA003"}));
+    ExpectRefusal(BAD_REQUEST, master, "game_start", start({"PupA003"}));
     const Account charged = Stored(victim);
     EXPECT_EQ(charged.stamina, Stored(other).stamina - 1);
     EXPECT_EQ(CountOf(charged.powerUps, "PupA003"), CountOf(Stored(other).powerUps, "PupA003") - 1);

@@ -425,6 +425,13 @@ TEST_F(Rooms, TheServiceTellsWhatAMemberLastSaidOfItsSeatInItsMastersRoom) {
     EXPECT_EQ(stated("bob", "ann"), "tock PupA003");
     EXPECT_EQ(stated("bob", "cat"), "nothing");
     EXPECT_EQ(stated("ann", "bob"), "nothing");
+    service->SpendChoice("bob", "cat");
+    EXPECT_EQ(stated("bob", "ann"), "tock PupA003");
+    service->SpendChoice("bob", "ann");
+    EXPECT_EQ(stated("bob", "ann"), "nothing");
+
+    bob.client.Send(MessageTarget::Master, SeatStatement("Bob", "bob", "sprig", {}));
+    Flush(bob, ann);
     bob.client.LeaveRoom();
     ASSERT_TRUE(Until([&] { return ann.Saw("bob left"); }));
     EXPECT_EQ(stated("bob", "ann"), "nothing");

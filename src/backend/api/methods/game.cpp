@@ -106,6 +106,10 @@ void GameStart(Call& call) {
         if (seat.accountId != caller.account.id) RequireVouchedSeat(call, seat, caller.account.id);
     }
     for (const Seat& seat : match.seats) EnterMatch(call.Edit(seat.accountId), seat);
+    for (const Seat& seat : match.seats) {
+        if (seat.accountId != caller.account.id)
+            call.services.rooms->SpendChoice(std::to_string(seat.accountId), std::to_string(caller.account.id));
+    }
 
     call.database.SaveMatch(match);
     call.response["user_game_id"] = match.id;
