@@ -30,12 +30,14 @@ struct Member : RoomListener {
 
 /// Time from one member's send to the other's delivery, with every room sending ten messages a second.
 void RoomRelay(benchmark::State& state) {
-    const backend::RoomService service("127.0.0.1", 0);
+    backend::RoomService service("127.0.0.1", 0);
     const auto roomCount = static_cast<size_t>(state.range(0));
     std::deque<Member> members(2 * roomCount);
     for (size_t i = 0; i < members.size(); ++i) {
         RoomClient& client = members[i].client;
-        client.Connect({fmt::format("127.0.0.1:{}", service.Port()), "bench", "1", std::to_string(i), ""});
+        const std::string user = std::to_string(i);
+        client.Connect(
+            {fmt::format("127.0.0.1:{}", service.Port()), "bench", "1", user, "", service.IssueTicket(user)});
         members[i].Await(ClientState::ConnectedToMaster);
         const std::string room = std::to_string(i / 2);
         i % 2 == 0 ? client.CreateRoom(room, {}) : client.JoinRoom(room);

@@ -69,6 +69,7 @@ Backend::Backend(const BackendFolder& folder, const Options& options) {
     catalogue.emplace(ContentFolder() / "server", Addresses{root + "/api", root + "/assets"});
     database.emplace(folder.DatabaseFile());
     api.emplace(*catalogue, *database, identity.signing);
+    api->rooms = &*rooms;
     if (int version = 0; std::ifstream(folder.DataVersionFile()) >> version && version > 0) api->dataVersion = version;
     web->Serve(*api, ContentFolder() / "bundles");
 

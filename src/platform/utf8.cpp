@@ -15,6 +15,12 @@ size_t EncodedLength(char32_t c) {
     return c < 0x10000 ? 3 : 4;
 }
 
+bool IsControl(char32_t c) {
+    const bool isBidirectional =
+        c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || isBidirectional;
+}
+
 }  // namespace
 
 char32_t Next(std::string_view& text) {
@@ -47,6 +53,13 @@ std::string Repair(std::string_view bytes) {
     text.reserve(bytes.size());
     while (!bytes.empty()) Append(text, Next(bytes));
     return text;
+}
+
+bool HasControl(std::string_view text) {
+    while (!text.empty()) {
+        if (IsControl(Next(text))) return true;
+    }
+    return false;
 }
 
 }  // namespace glintrove::Utf8

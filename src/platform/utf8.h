@@ -17,4 +17,8 @@ void Append(std::string& text, char32_t character);
 /// Arbitrary bytes as valid UTF-8.
 std::string Repair(std::string_view bytes);
 
+/// Whether the text holds a control character: C0, DEL, C1, or one that changes the direction of what follows it (such
+/// as U+202E), which would turn round the text shown beside a name.
+bool HasControl(std::string_view text);
+
 }  // namespace glintrove::Utf8

@@ -15,6 +15,8 @@
 #include "platform/files.h"
 #include "platform/local_backend.h"
 #include "platform/paths.h"
+#include "platform/rooms/room_link.h"
+#include "platform/rooms/wire.h"
 #include "support/backend_process.h"
 
 namespace glintrove {
@@ -330,6 +332,63 @@ TEST(Backend, KeepsItsLogShortWhateverAPeerRepeats) {
     fmt::print("{} refused calls in {:.1f} s wrote {} lines of log\n", CALLS, seconds, lines);
     EXPECT_LT(lines, 40 + 2 * seconds);
     EXPECT_THAT(log, testing::HasSubstr("Refused trade"));
+}
+
+/// Whether a packet of that kind arrives on the link in time.
+template <class Kind>
+bool Arrives(RoomLink& link) {
+    for (const auto deadline = std::chrono::steady_clock::now() + 10s; std::chrono::steady_clock::now() < deadline;) {
+        for (const std::string& bytes : link.Receive().packets) {
+            if (const auto packet = DecodePacket(bytes); packet && std::holds_alternative<Kind>(*packet)) return true;
+        }
+        std::this_thread::sleep_for(1ms);
+    }
+    return false;
+}
+
+TEST(Backend, AMasterSeatsAnotherPlayerOnlyAsThatPlayerChoseInTheMastersRoom) {
+    BackendProcess backend;
+    const TestAccount master = backend.AddAccount(), victim = backend.AddAccount(), outsider = backend.AddAccount();
+    const std::string address = json::parse(ReadFile(backend.SettingsFile()).value())["ROOM_SERVER_ADDRESS"];
+    const auto hello = [&](const TestAccount& who) {
+        const json reply = backend.Call(who, "room_ticket", json::object());
+        const std::string id = std::to_string(who.id);
+        return EncodePacket(packet::Hello{"app", "1", id, id, reply["response"]["ticket"]});
+    };
+    const auto start = [&](const TestAccount& caller, const json& powerUps) {
+        const json seats = {{{"user_id", caller.id}, {"character", "sprig"}, {"power_up_list", json::array()}},
+                            {{"user_id", victim.id}, {"character", "sprig"}, {"power_up_list", powerUps}}};
+        return backend.Call(caller, "game_start", {{"type", "normal"}, {"user_game_info", seats}})["suc"];
+    };
+    const Balances before = backend.BalancesOf(victim);
+    EXPECT_EQ(start(master, {"PupA001"}), 0) << "no room holds both";
+
+    // The victim joins the master's room and chooses one power-up there, as its game does.
+    RoomLink host(address), guest(address);
+    host.Send(hello(master));
+    host.Send(EncodePacket(packet::CreateRoom{"room", {}, {}}));
+    ASSERT_TRUE(Arrives<packet::Joined>(host));
+    guest.Send(hello(victim));
+    guest.Send(EncodePacket(packet::JoinRoom{"room"}));
+    ASSERT_TRUE(Arrives<packet::Joined>(guest));
+    const NetValues statement = {std::string("Victim"),
+                                 std::to_string(victim.id),
+                                 std::string("sprig"),
+                                 0,
+                                 std::vector<int32_t>{},
+                                 std::vector<std::string>{"PupA001"},
+                                 1};
+    guest.Send(EncodePacket(packet::Message{MessageTarget::Master, {1, "SendSelfToMasterClient", statement, 0}}));
+    ASSERT_TRUE(Arrives<packet::Message>(host));
+
+    EXPECT_EQ(start(master, {"PupA001", "PupA002"}), 0);
+    EXPECT_EQ(start(outsider, {"PupA001"}), 0);
+    EXPECT_EQ(backend.BalancesOf(victim), before);
+    EXPECT_EQ(start(master, {"PupA001"}), 1);
+    EXPECT_EQ(start(master, {"PupA001"}), 0) << "a choice seats its player once";
+    const Balances charged = backend.BalancesOf(victim);
+    EXPECT_EQ(charged.powerUps.at("PupA001"), before.powerUps.at("PupA001") - 1);
+    EXPECT_EQ(charged.powerUps.at("PupA002"), before.powerUps.at("PupA002"));
 }
 
 TEST(Backend, KilledAmidPurchasesItKeepsEveryAcknowledgedOneAndNoHalfOne) {

@@ -27,6 +27,9 @@ protected:
         WriteFile(settings, fmt::format(R"({{"ROOM_SERVER_ADDRESS": "127.0.0.1:{}"}})", service.Port()));
         GeneralConfig::Load(settings);
         User::SetCurrent(std::make_shared<User>("7", "Ann"));
+        NetworkLauncher::GetInstance()->ticketIssuer = [this](const std::string& userId) {
+            return service.IssueTicket(userId);
+        };
     }
 
     bool Until(const std::function<bool()>& condition, float seconds = 10) {
@@ -46,7 +49,7 @@ TEST_F(TestLauncherTest, ItMakesARoomOfItsChannelThatAnotherJoinsAndKeepsItsOwnM
     EXPECT_EQ(launcher.connect_count, 1);
     EXPECT_EQ(*FindProperty<int32_t>(Net().Room()->properties, RoomKeys::CHANNEL.name), 3);
 
-    guests.emplace_back("8", "7");
+    guests.emplace_back("8", "7", service.IssueTicket("8"));
     ASSERT_TRUE(Until([] { return Net().Room()->PlayerCount() == 2; }));
     launcher.SetChannelText("two");
     EXPECT_EQ(launcher.channel, 0);
@@ -103,6 +106,7 @@ TEST_F(TestLauncherTest, TheNameFieldKeepsWhatIsTypedAndOtherwiseNamesThePlayerT
     Frames();
     TestLauncher& launcher = Instantiate(Make<TestLauncher>());
     launcher.Connect();
+    Frames();
     EXPECT_EQ(Net().Settings().nickName, "Unnamed");
 }
 

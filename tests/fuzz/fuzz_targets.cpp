@@ -105,8 +105,8 @@ class RoomTarget final : public FuzzTarget {
 
     Inputs Seeds() override {
         const std::string meeting =
-            From(0, packet::Hello{"app", "1", "ann"}) + From(1, packet::Hello{"app", "1", "bob"}) +
-            From(0, packet::CreateRoom{"room", {}, {{"C0", 1}}}) + From(2, packet::Hello{"app", "1", "cat"}) +
+            From(0, packet::Hello{"app", "1", "ann", "", "1"}) + From(1, packet::Hello{"app", "1", "bob", "", "2"}) +
+            From(0, packet::CreateRoom{"room", {}, {{"C0", 1}}}) + From(2, packet::Hello{"app", "1", "cat", "", "3"}) +
             From(2, packet::JoinRandomRoom{"", "C0 <= 3"}) + From(1, packet::JoinRoom{"room"});
         return {meeting + From(1, packet::SetRoomProperties{{{"a", "b"}}}) + From(0, packet::Message{}) +
                     From(0, packet::LeaveRoom{}),
@@ -116,7 +116,9 @@ class RoomTarget final : public FuzzTarget {
     }
 
     void Run(std::string_view input) override {
-        backend::RoomHub hub;
+        int tickets = 0;
+        backend::RoomHub hub([&] { return std::to_string(++tickets); });
+        for (const char* user : {"ann", "bob", "cat"}) hub.IssueTicket(user, 0);
         std::array<Peer, 3> peers;
         for (double now = 0; input.size() >= 2; ++now) {
             Peer& sender = peers[static_cast<uint8_t>(input[0]) % peers.size()];

@@ -1,9 +1,13 @@
+#include <arpa/inet.h>
 #include <nlohmann/json.hpp>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <future>
+#include <thread>
 
 #include "backend/api/database.h"
-#include "backend/rooms/room_service.h"
 #include "journeys/versus_journey.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -12,6 +16,80 @@ namespace glintrove {
 namespace {
 
 using Versus = VersusJourney;
+
+/// Stands between the games and the backend's room service on a loopback port of its own, and passes datagrams both
+/// ways until it is destroyed: then the service is gone for the games, and they for it.
+class UdpRelay {
+public:
+    explicit UdpRelay(uint16_t servicePort) : front(Bound()) {
+        service.sin_family = AF_INET;
+        service.sin_port = htons(servicePort);
+        service.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        worker = std::jthread([this](const std::stop_token& stop) { Pass(stop); });
+    }
+
+    ~UdpRelay() {
+        worker = {};
+        for (const auto& [client, socket] : upstream) close(socket);
+        close(front);
+    }
+
+    uint16_t Port() const {
+        sockaddr_in address{};
+        socklen_t size = sizeof address;
+        getsockname(front, reinterpret_cast<sockaddr*>(&address), &size);
+        return ntohs(address.sin_port);
+    }
+
+private:
+    using Client = std::pair<uint32_t, uint16_t>;
+
+    static int Bound() {
+        const int socket = ::socket(AF_INET, SOCK_DGRAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+        return socket;
+    }
+
+    /// Each game reaches the service from a socket of its own, so that the service tells them apart.
+    void Pass(const std::stop_token& stop) {
+        std::array<char, 65536> datagram{};
+        while (!stop.stop_requested()) {
+            std::vector<pollfd> sockets{{front, POLLIN, 0}};
+            for (const auto& [client, socket] : upstream) sockets.push_back({socket, POLLIN, 0});
+            if (poll(sockets.data(), sockets.size(), 10) <= 0) continue;
+            if (sockets[0].revents & POLLIN) {
+                sockaddr_in from{};
+                socklen_t size = sizeof from;
+                const ssize_t length =
+                    recvfrom(front, datagram.data(), datagram.size(), 0, reinterpret_cast<sockaddr*>(&from), &size);
+                const Client client{from.sin_addr.s_addr, from.sin_port};
+                if (!upstream.contains(client)) {
+                    upstream[client] = Bound();
+                    clients[upstream[client]] = from;
+                }
+                if (length > 0)
+                    sendto(upstream[client], datagram.data(), length, 0, reinterpret_cast<const sockaddr*>(&service),
+                           sizeof service);
+            }
+            for (size_t i = 1; i < sockets.size(); ++i) {
+                if (!(sockets[i].revents & POLLIN)) continue;
+                const ssize_t length = recv(sockets[i].fd, datagram.data(), datagram.size(), 0);
+                const sockaddr_in& to = clients[sockets[i].fd];
+                if (length > 0)
+                    sendto(front, datagram.data(), length, 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
+            }
+        }
+    }
+
+    const int front;
+    sockaddr_in service{};
+    std::map<Client, int> upstream;
+    std::map<int, sockaddr_in> clients;
+    std::jthread worker;
+};
 
 TEST_F(Versus, TheComputerPlaysFiveTurnsAndTheWinnerIsPaid) {
     const int64_t coins = backend.BalancesOf(masterAccount).coins;
@@ -183,8 +261,10 @@ TEST_F(Versus, TheGuestFinishesWithoutItsMasterWhoIsToldLater) {
 }
 
 TEST_F(Versus, WithoutTheRoomServiceBothEndInAWorkingLobby) {
-    std::optional<backend::RoomService> rooms(std::in_place, "127.0.0.1", 0);
     auto settings = nlohmann::json::parse(ReadFile(settingsFile).value());
+    const std::string address = settings["ROOM_SERVER_ADDRESS"];
+    std::optional<UdpRelay> rooms(std::in_place,
+                                  static_cast<uint16_t>(std::stoi(address.substr(address.rfind(':') + 1))));
     settings["ROOM_SERVER_ADDRESS"] = "127.0.0.1:" + std::to_string(rooms->Port());
     const TempFolder folder;
     settingsFile = folder.Path() / "settings.json";

@@ -1,5 +1,7 @@
 #include "support/live_game.h"
 
+#include <nlohmann/json.hpp>
+
 #include <chrono>
 #include <thread>
 
@@ -65,7 +67,9 @@ GameManager& LiveGame::StartVersusComputer() {
 GameManager& LiveGame::StartVersusGuest(const std::string& characterId, int32_t characterLevel) {
     guestAccount = backend.AddAccount();
     SearchOpponent();
-    guest.emplace(std::to_string(guestAccount.id), Net().Room()->name);
+    const std::string ticket =
+        backend.Call(guestAccount, "room_ticket", nlohmann::json::object())["response"]["ticket"];
+    guest.emplace(std::to_string(guestAccount.id), Net().Room()->name, ticket);
     guest->client.SetPlayerProperty(std::string(PlayerKeys::CHARACTER_LEVEL.name), characterLevel);
     guest->Introduce(characterId);
     Until([&] { return !guest->client.Room()->scene.empty(); });

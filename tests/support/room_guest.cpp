@@ -7,8 +7,9 @@
 
 namespace glintrove {
 
-RoomGuest::RoomGuest(const std::string& userId, std::string roomName) : roomName(std::move(roomName)) {
-    client.Connect(NetworkLauncher::SettingsFor(userId));
+RoomGuest::RoomGuest(const std::string& userId, std::string roomName, std::string ticket)
+    : roomName(std::move(roomName)) {
+    client.Connect(NetworkLauncher::SettingsFor(userId, std::move(ticket)));
     Await([this] { return client.InRoom(); });
 }
 

@@ -11,8 +11,8 @@ namespace glintrove {
 /// A second player without a game behind it, who sends whatever a test tells it to.
 class RoomGuest : public RoomListener {
 public:
-    /// Connects as the game does, and returns once it is in that room.
-    RoomGuest(const std::string& userId, std::string roomName);
+    /// Connects as the game does, with a ticket for that user, and returns once it is in that room.
+    RoomGuest(const std::string& userId, std::string roomName, std::string ticket);
 
     template <class Message>
     void Send(int32_t viewId, Message message, MessageTarget target = Message::KIND.target) {

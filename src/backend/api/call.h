@@ -5,6 +5,7 @@
 #include "backend/api/arguments.h"
 #include "backend/api/catalogue.h"
 #include "backend/api/database.h"
+#include "backend/api/room_witness.h"
 
 namespace glintrove::backend {
 
@@ -15,6 +16,8 @@ struct Services {
     Dice& dice;
     /// The key with which the store signs its receipts.
     const std::string& storeKey;
+    /// Null without a room service.
+    RoomWitness* rooms = nullptr;
 };
 
 /// One call of a method, inside its transaction: the request, the players it touches and the reply so far.

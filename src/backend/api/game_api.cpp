@@ -35,6 +35,7 @@ const std::map<std::string_view, void (*)(Call&)> METHODS = {
     {"game_reward", GameReward},
     {"game_rank_weekly_reward", GameRankWeeklyReward},
     {"game_advertisement_reward", GameAdvertisementReward},
+    {"room_ticket", RoomTicket},
     {"character_upgrade", CharacterUpgrade},
     {"character_shard_transfer", CharacterShardTransfer},
     {"skill_upgrade", SkillUpgrade},
@@ -128,7 +129,7 @@ std::string GameApi::Read(const Json& request) {
 
 std::string GameApi::Transact(Database& connection, Database::Transaction::Mode mode, void (*method)(Call&),
                               const Json& request) {
-    const Services services{catalogue, connection, dice, signing.storeKey};
+    const Services services{catalogue, connection, dice, signing.storeKey, rooms};
     Call call(services, request, clock());
     Database::Transaction transaction(connection, mode);
     method(call);

@@ -5,6 +5,7 @@
 
 #include "backend/api/catalogue.h"
 #include "backend/api/database.h"
+#include "backend/api/room_witness.h"
 #include "backend/log_limiter.h"
 
 namespace glintrove::backend {
@@ -39,6 +40,8 @@ public:
 
     /// A running game that sees it change starts over. Set it before serving.
     int dataVersion = 1;
+    /// The room service beside this server, which vouches for versus seats. Set it before serving.
+    RoomWitness* rooms = nullptr;
 
 private:
     std::string Run(std::string_view method, std::string_view body, std::string_view signature);

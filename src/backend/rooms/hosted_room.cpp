@@ -1,8 +1,10 @@
 #include "backend/rooms/hosted_room.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/rooms/wire.h"
+#include "platform/utf8.h"
 
 namespace glintrove::backend {
 namespace {
@@ -11,13 +13,55 @@ constexpr int32_t MAX_PLAYERS = 16;
 constexpr int32_t MAX_ACTOR = 100'000;
 constexpr size_t MAX_PROPERTIES = 128;
 constexpr size_t MAX_OBJECTS = 128;
+// A joiner gets the whole room in one packet, beside the players and what the count of entries adds.
+static_assert(RoomBytes::ROOM_LIMIT + MAX_PLAYERS * 1024 + (MAX_PROPERTIES + MAX_OBJECTS) * 64 < MAX_PACKET_BYTES);
 
-bool MergeWithinLimit(NetProperties& properties, const NetProperties& changes) {
+/// The records of the game that its master alone writes: the arbiter's scores and finds, and the seats.
+constexpr std::array<std::string_view, 7> MASTER_ONLY_PROPERTIES{
+    "ScoreList", "HuntedPiecesDict", "PlayerIndexDict", "UserIDs", "UserNames", "UserCharacterIDs", "UserPowerUps"};
+
+/// The game's message in which a player tells the master who sits in its seat: name, user id, character, gender,
+/// skills, power-ups and seat.
+constexpr std::string_view SEAT_STATEMENT = "SendSelfToMasterClient";
+constexpr size_t SEAT_STATEMENT_ARGUMENTS = 7;
+
+bool IsMasterOnly(std::string_view key) {
+    return std::ranges::find(MASTER_ONLY_PROPERTIES, key) != MASTER_ONLY_PROPERTIES.end();
+}
+
+std::string PlayerEntry(int32_t actor) {
+    return "p" + std::to_string(actor) + "/";
+}
+
+std::string ObjectEntry(int32_t viewId) {
+    return "o" + std::to_string(viewId);
+}
+
+std::vector<RoomBytes::Change> PropertyChanges(const std::string& prefix, int32_t holder,
+                                               const NetProperties& changes) {
+    std::vector<RoomBytes::Change> sizes;
+    for (const auto& [key, value] : changes) {
+        const bool removes = std::holds_alternative<std::monostate>(value);
+        sizes.push_back({prefix + key, holder, removes ? 0 : key.size() + EncodedSize(value)});
+    }
+    return sizes;
+}
+
+bool FitsCount(const NetProperties& properties, const NetProperties& changes) {
     const auto added = std::count_if(changes.begin(), changes.end(),
                                      [&](const auto& change) { return !properties.contains(change.first); });
-    if (properties.size() + static_cast<size_t>(added) > MAX_PROPERTIES) return false;
-    MergeProperties(properties, changes);
-    return true;
+    return properties.size() + static_cast<size_t>(added) <= MAX_PROPERTIES;
+}
+
+/// What a seat statement says of the sender's choice, if it is one.
+std::optional<RoomWitness::Choice> ChoiceIn(const NetMessage& message) {
+    const NetValues& arguments = message.arguments;
+    if (message.name != SEAT_STATEMENT || arguments.size() != SEAT_STATEMENT_ARGUMENTS) return std::nullopt;
+    const auto* name = std::get_if<std::string>(&arguments[0]);
+    const auto* characterId = std::get_if<std::string>(&arguments[2]);
+    const auto* powerUps = std::get_if<std::vector<std::string>>(&arguments[5]);
+    if (!name || !characterId || !powerUps) return std::nullopt;
+    return RoomWitness::Choice{*characterId, *powerUps};
 }
 
 }  // namespace
@@ -26,6 +70,13 @@ HostedRoom::HostedRoom(const packet::CreateRoom& creation) {
     state.name = creation.name;
     state.options = creation.options;
     MergeProperties(state.properties, creation.properties);
+    // The creator becomes the first actor. A creation fits in one packet, and so within a member's share.
+    const int32_t creator = lastActor + 1;
+    size_t optionBytes = creation.options.lobby.size();
+    for (const std::string& property : creation.options.lobbyProperties) optionBytes += property.size();
+    auto sizes = PropertyChanges("r", creator, state.properties);
+    sizes.push_back({"options", creator, optionBytes});
+    heldBytes.Apply(sizes);
 }
 
 const RoomPlayer* HostedRoom::KeptPlace(const std::string& userId) const {
@@ -70,10 +121,11 @@ void HostedRoom::Drop(RoomPeer& peer, double now) {
 
 void HostedRoom::Remove(RoomPeer& peer, bool keepsPlace) {
     members.erase(peer.actor);
+    statedChoices.erase(peer.actor);
     if (keepsPlace) {
         state.FindPlayer(peer.actor)->isInactive = true;
     } else {
-        state.RemovePlayer(peer.actor);
+        RemovePlayer(peer.actor);
     }
     if (state.masterActor == peer.actor && !members.empty()) state.masterActor = members.begin()->first;
     Broadcast(packet::PlayerLeft{peer.actor, keepsPlace, state.masterActor});
@@ -84,16 +136,42 @@ void HostedRoom::Remove(RoomPeer& peer, bool keepsPlace) {
 void HostedRoom::ReleaseExpiredPlaces(double now) {
     std::erase_if(placeKeptUntil, [&](const auto& place) {
         if (place.second > now) return false;
-        state.RemovePlayer(place.first);
+        RemovePlayer(place.first);
         Broadcast(packet::PlayerLeft{place.first, false, state.masterActor});
         return true;
     });
 }
 
+void HostedRoom::RemovePlayer(int32_t actor) {
+    state.RemovePlayer(actor);
+    heldBytes.RemoveAll(PlayerEntry(actor));
+}
+
+bool HostedRoom::IsPresent(int32_t actor, const std::string& userId) const {
+    const RoomPlayer* player = state.FindPlayer(actor);
+    return members.contains(actor) && player && player->userId == userId;
+}
+
+std::optional<RoomWitness::Choice> HostedRoom::StatedChoice(const std::string& memberId,
+                                                            const std::string& masterId) const {
+    if (!IsPresent(state.masterActor, masterId)) return std::nullopt;
+    for (const auto& [actor, choice] : statedChoices) {
+        if (actor != state.masterActor && IsPresent(actor, memberId)) return choice;
+    }
+    return std::nullopt;
+}
+
+void HostedRoom::SpendChoice(const std::string& memberId, const std::string& masterId) {
+    if (!IsPresent(state.masterActor, masterId)) return;
+    std::erase_if(statedChoices, [&](const auto& choice) {
+        return choice.first != state.masterActor && IsPresent(choice.first, memberId);
+    });
+}
+
 void HostedRoom::Broadcast(const Packet& packet, int32_t exceptActor) {
-    const std::string bytes = EncodePacket(packet);
+    const std::string encoded = EncodePacket(packet);
     for (const auto& [actor, peer] : members) {
-        if (actor != exceptActor) peer->Send(bytes);
+        if (actor != exceptActor) peer->Send(encoded);
     }
 }
 
@@ -110,14 +188,23 @@ bool HostedRoom::Relay(const RoomPeer& sender, Packet& packet) {
 }
 
 bool HostedRoom::On(int32_t sender, packet::SetRoomProperties& write) {
-    if (!MergeWithinLimit(state.properties, write.changes)) return false;
+    // An honest client writes these only while it is the master, and the master changes only when it leaves.
+    if (sender != state.masterActor)
+        std::erase_if(write.changes, [](const auto& change) { return IsMasterOnly(change.first); });
+    if (write.changes.empty()) return true;
+    if (!FitsCount(state.properties, write.changes)) return false;
+    if (!heldBytes.Apply(PropertyChanges("r", sender, write.changes))) return false;
+    MergeProperties(state.properties, write.changes);
     write.sender = sender;
     Broadcast(write);
     return true;
 }
 
 bool HostedRoom::On(int32_t sender, packet::SetPlayerProperties& write) {
-    if (!MergeWithinLimit(state.FindPlayer(sender)->properties, write.changes)) return false;
+    NetProperties& properties = state.FindPlayer(sender)->properties;
+    if (!FitsCount(properties, write.changes)) return false;
+    if (!heldBytes.Apply(PropertyChanges(PlayerEntry(sender), sender, write.changes))) return false;
+    MergeProperties(properties, write.changes);
     write.sender = sender;
     Broadcast(write, sender);
     return true;
@@ -133,6 +220,11 @@ bool HostedRoom::On(int32_t sender, const packet::SetRoomAccess& access) {
 
 bool HostedRoom::On(int32_t sender, packet::Message& message) {
     message.message.sender = sender;
+    if (const auto choice = ChoiceIn(message.message)) {
+        // The name is shown to the others.
+        if (Utf8::HasControl(std::get<std::string>(message.message.arguments[0]))) return true;
+        statedChoices[sender] = *choice;
+    }
     switch (message.target) {
         case MessageTarget::All:
         case MessageTarget::Others: Broadcast(message, sender); return true;
@@ -146,6 +238,9 @@ bool HostedRoom::On(int32_t sender, const packet::Instantiate& creation) {
     const NetObject& object = creation.object;
     if (object.owner != sender || object.viewId / VIEWS_PER_ACTOR != sender) return false;
     if (state.FindObject(object.viewId) || state.objects.size() >= MAX_OBJECTS) return false;
+    if (!heldBytes.Apply(
+            {{ObjectEntry(object.viewId), sender, object.templateName.size() + EncodedSize(object.state)}}))
+        return false;
     state.objects.push_back(object);
     Broadcast(creation, sender);
     return true;
@@ -154,6 +249,7 @@ bool HostedRoom::On(int32_t sender, const packet::Instantiate& creation) {
 bool HostedRoom::On(int32_t sender, const packet::Destroy& destruction) {
     if (!state.Controls(sender, destruction.viewId)) return true;
     state.RemoveObject(destruction.viewId);
+    heldBytes.Apply({{ObjectEntry(destruction.viewId), sender, 0}});
     Broadcast(destruction, sender);
     return true;
 }
@@ -168,6 +264,8 @@ bool HostedRoom::On(int32_t sender, const packet::TransferOwnership& transfer) {
 bool HostedRoom::On(int32_t sender, const packet::SetObjectState& update) {
     NetObject* object = state.FindObject(update.viewId);
     if (!object || object->owner != sender) return true;
+    const size_t size = object->templateName.size() + EncodedSize(update.state);
+    if (!heldBytes.Apply({{ObjectEntry(update.viewId), sender, size}})) return false;
     object->state = update.state;
     Broadcast(update, sender);
     return true;

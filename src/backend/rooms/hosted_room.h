@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "backend/api/room_witness.h"
+#include "backend/rooms/room_bytes.h"
 #include "platform/rooms/packets.h"
 
 namespace glintrove::backend {
@@ -22,7 +24,8 @@ public:
     int32_t actor = 0;
 };
 
-/// A room in the service: keeps its state for later joiners and passes each member's packets to the others.
+/// A room in the service: keeps its state for later joiners and passes each member's packets to the others. Of the game
+/// it knows only the records that the master alone keeps, and the message in which a player states its seat.
 class HostedRoom {
 public:
     explicit HostedRoom(const packet::CreateRoom& creation);
@@ -38,13 +41,20 @@ public:
     void Drop(RoomPeer& peer, double now);
     void ReleaseExpiredPlaces(double now);
 
+    /// The seat that the present member `memberId` last stated, if the present master is `masterId`.
+    std::optional<RoomWitness::Choice> StatedChoice(const std::string& memberId, const std::string& masterId) const;
+    /// Forgets that statement: it has seated its member once.
+    void SpendChoice(const std::string& memberId, const std::string& masterId);
+
     /// False for a packet that no honest client sends. One that merely lost a race, such as an order from a former
     /// master, is ignored.
     bool Relay(const RoomPeer& sender, Packet& packet);
 
 private:
     const RoomPlayer* KeptPlace(const std::string& userId) const;
+    bool IsPresent(int32_t actor, const std::string& userId) const;
     void Remove(RoomPeer& peer, bool keepsPlace);
+    void RemovePlayer(int32_t actor);
     void Broadcast(const Packet& packet, int32_t exceptActor = 0);
 
     bool On(int32_t sender, packet::SetRoomProperties& write);
@@ -62,6 +72,8 @@ private:
     int32_t lastActor = 0;
     std::map<int32_t, RoomPeer*> members;
     std::map<int32_t, double> placeKeptUntil;
+    std::map<int32_t, RoomWitness::Choice> statedChoices;
+    RoomBytes heldBytes;
 };
 
 }  // namespace glintrove::backend

@@ -2,13 +2,20 @@
 
 #include "backend/log_limiter.h"
 #include "backend/rooms/lobby_filter.h"
+#include "platform/digest.h"
 #include "platform/log.h"
 #include "platform/rooms/wire.h"
+#include "platform/utf8.h"
 
 namespace glintrove::backend {
 namespace {
 
 constexpr size_t MAX_ROOM_NAME_BYTES = 64;
+/// Each text of a Hello, which the peer's stay keeps.
+constexpr size_t MAX_HELLO_TEXT_BYTES = 256;
+constexpr size_t TICKET_BYTES = 16;
+/// Unused tickets of one user beyond these give way, oldest first.
+constexpr size_t MAX_TICKETS_PER_USER = 4;
 
 bool Answer(RoomPeer& peer, packet::JoinKind kind, std::optional<JoinError> error) {
     if (error) peer.Send(EncodePacket(packet::JoinFailed{kind, *error}));
@@ -16,6 +23,12 @@ bool Answer(RoomPeer& peer, packet::JoinKind kind, std::optional<JoinError> erro
 }
 
 }  // namespace
+
+RoomHub::RoomHub(std::function<std::string()> makeTicket) : makeTicket(std::move(makeTicket)) {}
+
+std::string RoomHub::NewTicket() {
+    return RandomHex(TICKET_BYTES);
+}
 
 RoomHub::RoomKey RoomHub::KeyFor(const RoomPeer& peer, const std::string& roomName) {
     return {peer.identity->appId, peer.identity->gameVersion, roomName};
@@ -33,10 +46,7 @@ void RoomHub::OnPacket(RoomPeer& peer, std::string_view bytes, double now) {
 bool RoomHub::Handle(RoomPeer& peer, Packet& packet, double now) {
     if (!peer.identity) {
         auto* hello = std::get_if<packet::Hello>(&packet);
-        if (!hello) return false;
-        peer.identity = std::move(*hello);
-        peer.Send(EncodePacket(packet::Welcome{now}));
-        return true;
+        return hello && Greet(peer, *hello, now);
     }
     if (HostedRoom* room = peer.room) {
         if (!std::holds_alternative<packet::LeaveRoom>(packet)) return room->Relay(peer, packet);
@@ -55,6 +65,50 @@ bool RoomHub::Handle(RoomPeer& peer, Packet& packet, double now) {
         return Answer(peer, packet::JoinKind::Random, JoinRandom(peer, *request));
     }
     return false;
+}
+
+bool RoomHub::Greet(RoomPeer& peer, packet::Hello& hello, double now) {
+    for (const std::string* text : {&hello.appId, &hello.gameVersion, &hello.userId, &hello.nickName}) {
+        if (text->size() > MAX_HELLO_TEXT_BYTES) return false;
+    }
+    // The nick name is shown to the others.
+    if (Utf8::HasControl(hello.nickName)) return false;
+    const auto ticket = tickets.find(hello.ticket);
+    if (ticket == tickets.end()) return false;
+    const bool isValid = ticket->second.expires > now && ticket->second.userId == hello.userId;
+    tickets.erase(ticket);
+    if (!isValid) return false;
+
+    hello.ticket.clear();
+    peer.identity = std::move(hello);
+    peer.Send(EncodePacket(packet::Welcome{now}));
+    return true;
+}
+
+std::string RoomHub::IssueTicket(const std::string& userId, double now) {
+    std::erase_if(tickets, [&](const auto& entry) { return entry.second.expires <= now; });
+    std::vector<decltype(tickets)::iterator> own;
+    for (auto entry = tickets.begin(); entry != tickets.end(); ++entry) {
+        if (entry->second.userId == userId) own.push_back(entry);
+    }
+    std::ranges::sort(own, {}, [](const auto& entry) { return entry->second.order; });
+    for (size_t i = 0; i + MAX_TICKETS_PER_USER <= own.size(); ++i) tickets.erase(own[i]);
+
+    std::string ticket = makeTicket();
+    tickets[ticket] = {userId, now + TICKET_LIFETIME, ++ticketsIssued};
+    return ticket;
+}
+
+std::optional<RoomWitness::Choice> RoomHub::StatedChoice(const std::string& memberId,
+                                                         const std::string& masterId) const {
+    for (const auto& [key, room] : rooms) {
+        if (auto choice = room.StatedChoice(memberId, masterId)) return choice;
+    }
+    return std::nullopt;
+}
+
+void RoomHub::SpendChoice(const std::string& memberId, const std::string& masterId) {
+    for (auto& [key, room] : rooms) room.SpendChoice(memberId, masterId);
 }
 
 std::optional<JoinError> RoomHub::Create(RoomPeer& peer, const packet::CreateRoom& creation) {

@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include <chrono>
+#include <mutex>
 #include <stdexcept>
 
 #include "backend/rooms/room_hub.h"
@@ -19,7 +20,8 @@ constexpr int SOCKET_BUFFER_BYTES = 4 * 1024 * 1024;
 
 class NetworkPeer final : public RoomPeer {
 public:
-    NetworkPeer(ENetPeer* socket, std::vector<ENetPeer*>& closing) : socket(socket), closing(closing) {}
+    NetworkPeer(ENetPeer* socket, std::vector<ENetPeer*>& closing, double connected)
+        : connected(connected), socket(socket), closing(closing) {}
 
     void Send(const std::string& bytes) override {
         ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE);
@@ -29,6 +31,8 @@ public:
     }
 
     void Close() override { closing.push_back(socket); }
+
+    const double connected;
 
 private:
     ENetPeer* socket;
@@ -53,14 +57,24 @@ public:
 
     uint16_t Port() const { return host->address.port; }
 
+    /// The hub, for another thread.
+    template <class Work>
+    auto WithHub(Work work) {
+        const std::scoped_lock lock(hubAccess);
+        return work(hub, Now());
+    }
+
     void Run(const std::stop_token& stop) {
         double nextHousekeeping = 0;
         while (!stop.stop_requested()) {
             ENetEvent event{};
-            if (enet_host_service(host.get(), &event, WAKE_INTERVAL_MS) > 0) Handle(event);
+            const bool hasEvent = enet_host_service(host.get(), &event, WAKE_INTERVAL_MS) > 0;
+            const std::scoped_lock lock(hubAccess);
+            if (hasEvent) Handle(event);
             if (Now() >= nextHousekeeping) {
                 nextHousekeeping = Now() + HOUSEKEEPING_INTERVAL;
                 hub.ReleaseExpiredPlaces(Now());
+                CloseSilentPeers();
             }
             while (!closing.empty()) {
                 ENetPeer* socket = closing.back();
@@ -75,10 +89,16 @@ public:
 private:
     double Now() const { return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(); }
 
+    void CloseSilentPeers() {
+        for (auto& [socket, peer] : peers) {
+            if (!peer.identity && Now() - peer.connected > HELLO_DEADLINE) peer.Close();
+        }
+    }
+
     void Handle(const ENetEvent& event) {
         if (event.type == ENET_EVENT_TYPE_CONNECT) {
             enet_peer_timeout(event.peer, 0, SILENCE_TIMEOUT_MS, SILENCE_TIMEOUT_MS);
-            peers.try_emplace(event.peer, event.peer, closing);
+            peers.try_emplace(event.peer, event.peer, closing, Now());
         } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
             const std::string_view bytes(reinterpret_cast<const char*>(event.packet->data), event.packet->dataLength);
             const auto peer = peers.find(event.peer);
@@ -100,6 +120,8 @@ private:
     std::unique_ptr<ENetHost, decltype(&enet_host_destroy)> host{nullptr, &enet_host_destroy};
     std::vector<ENetPeer*> closing;
     std::map<ENetPeer*, NetworkPeer> peers;
+    /// The service's thread holds it while it deals with what has come in; the game server's threads to ask the hub.
+    std::mutex hubAccess;
     RoomHub hub;
 };
 
@@ -111,6 +133,19 @@ RoomService::~RoomService() = default;
 
 uint16_t RoomService::Port() const {
     return server->Port();
+}
+
+std::string RoomService::IssueTicket(const std::string& userId) {
+    return server->WithHub([&](RoomHub& hub, double now) { return hub.IssueTicket(userId, now); });
+}
+
+std::optional<RoomWitness::Choice> RoomService::StatedChoice(const std::string& memberId,
+                                                             const std::string& masterId) const {
+    return server->WithHub([&](const RoomHub& hub, double) { return hub.StatedChoice(memberId, masterId); });
+}
+
+void RoomService::SpendChoice(const std::string& memberId, const std::string& masterId) {
+    server->WithHub([&](RoomHub& hub, double) { hub.SpendChoice(memberId, masterId); });
 }
 
 }  // namespace glintrove::backend

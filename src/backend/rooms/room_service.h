@@ -5,16 +5,25 @@
 #include <string>
 #include <thread>
 
+#include "backend/api/room_witness.h"
+
 namespace glintrove::backend {
 
 /// The real-time service in which versus matches meet. It serves on its own thread from construction to destruction.
-class RoomService {
+class RoomService final : public RoomWitness {
 public:
+    /// A connection that has not said Hello by then is closed, so that silent peers cannot hold every place.
+    static constexpr double HELLO_DEADLINE = 3;
+
     /// Port 0 takes a free one. Throws std::runtime_error when the address cannot be bound.
     RoomService(const std::string& listenAddress, uint16_t port);
-    ~RoomService();
+    ~RoomService() override;
 
     uint16_t Port() const;
+
+    std::string IssueTicket(const std::string& userId) override;
+    std::optional<Choice> StatedChoice(const std::string& memberId, const std::string& masterId) const override;
+    void SpendChoice(const std::string& memberId, const std::string& masterId) override;
 
 private:
     class Server;

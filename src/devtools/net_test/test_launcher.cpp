@@ -90,9 +90,21 @@ std::string TestLauncher::NickName() const {
 
 void TestLauncher::Connect() {
     Log::Info("It is connecting to server...");
-    RoomSettings settings = NetworkLauncher::SettingsFor(NickName());
+    NetworkLauncher::GetInstance()->FetchTicket({this, &TestLauncher::ConnectWith});
+}
+
+void TestLauncher::ConnectWith(const std::string& ticket) {
+    RoomSettings settings = NetworkLauncher::SettingsFor(NickName(), ticket);
     settings.gameVersion = gameVersion;
     Net().Connect(std::move(settings));
+}
+
+void TestLauncher::Rejoin() {
+    NetworkLauncher::GetInstance()->FetchTicket({this, &TestLauncher::RejoinWith});
+}
+
+void TestLauncher::RejoinWith(const std::string& ticket) {
+    Net().ReconnectAndRejoin(ticket);
 }
 
 void TestLauncher::Disconnect() {
@@ -203,7 +215,7 @@ void TestLauncher::OnDisconnectedFromNet() {
     const bool wasInRoom = std::exchange(isInRoom, false);
     Log::Warn("OnDisconnectedFromNet, {}", wasInRoom ? "dropped from a room" : "not in a room");
     const std::optional<RoomState>& last = Net().LastRoom();
-    if (wasInRoom && last && IsStarted(*last)) Net().ReconnectAndRejoin();
+    if (wasInRoom && last && IsStarted(*last)) Rejoin();
 }
 
 void TestLauncher::OnJoinedLobby() {
@@ -273,7 +285,7 @@ void TestLauncher::OnGui() {
     } else {
         if (ImGui::Button("Connect")) Connect();
         ImGui::SameLine();
-        if (ImGui::Button("Rejoin")) Net().ReconnectAndRejoin();
+        if (ImGui::Button("Rejoin")) Rejoin();
     }
     ImGui::Separator();
     if (ImGui::Button("Back to the menu")) BackToMenu();

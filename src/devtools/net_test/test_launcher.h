@@ -68,6 +68,9 @@ public:
 
 private:
     void OnGui();
+    void ConnectWith(const std::string& ticket);
+    void Rejoin();
+    void RejoinWith(const std::string& ticket);
     void InstantiateObject();
     std::string NickName() const;
 

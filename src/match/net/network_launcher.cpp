@@ -9,6 +9,8 @@
 #include "match/net/net_session.h"
 #include "match/net/seat_table.h"
 #include "platform/log.h"
+#include "server/api/rpc_request_helper.h"
+#include "server/api/rpc_response_helper.h"
 
 namespace glintrove {
 namespace {
@@ -79,13 +81,40 @@ void NetworkLauncher::Pursue(Goal newGoal) {
     }
 }
 
-RoomSettings NetworkLauncher::SettingsFor(const std::string& playerId) {
-    return {GeneralConfig::GetSettingAsString("ROOM_SERVER_ADDRESS"), GeneralConfig::GetSettingAsString("PROJECT_CODE"),
-            GAME_VERSION, playerId, playerId};
+RoomSettings NetworkLauncher::SettingsFor(const std::string& playerId, std::string ticket) {
+    return {GeneralConfig::GetSettingAsString("ROOM_SERVER_ADDRESS"),
+            GeneralConfig::GetSettingAsString("PROJECT_CODE"),
+            GAME_VERSION,
+            playerId,
+            playerId,
+            std::move(ticket)};
+}
+
+void NetworkLauncher::FetchTicket(Callback<const std::string&> then) {
+    if (ticketIssuer) {
+        StartRoutine(HandOver(ticketIssuer(User::Current()->id), std::move(then)));
+        return;
+    }
+    RPCRequestHelper::RoomTicket(
+        {this, [then = std::move(then)](const RPCResponse& response) {
+             then(response.IsSuccess() ? RPCResponseHelper::GetRoomTicketResponse(response).ticket : std::string());
+         }});
+}
+
+Routine NetworkLauncher::HandOver(std::string ticket, Callback<const std::string&> then) {
+    co_await NextFrame();
+    then(ticket);
 }
 
 void NetworkLauncher::Connect() {
-    RoomSettings settings = SettingsFor(User::Current()->id);
+    // The ticket goes on a connection that is not encrypted, so it serves once and only for a short while.
+    FetchTicket({this, &NetworkLauncher::ConnectWith});
+}
+
+void NetworkLauncher::ConnectWith(const std::string& ticket) {
+    if (goal == Goal::None || Net().State() != ClientState::Disconnected) return;
+    if (ticket.empty()) return GiveUp(CANNOT_CONNECT);
+    RoomSettings settings = SettingsFor(User::Current()->id, ticket);
     settings.gameVersion = gameVersion;
     Net().Connect(std::move(settings));
 }
@@ -163,7 +192,9 @@ void NetworkLauncher::OnNetJoinRoomFailed(JoinError error) {
 void NetworkLauncher::OnFailedToConnectToNet(DisconnectCause cause) {
     Log::Warn("Cannot connect to the room service: {}", ToText(cause));
     if (goal == Goal::None) return;
-    if (cause == DisconnectCause::BadAddress) return GiveUp(CANNOT_CONNECT);
+    // A service that closes a new connection has refused its ticket: another try fares no better.
+    if (cause == DisconnectCause::BadAddress || cause == DisconnectCause::ClosedByService)
+        return GiveUp(CANNOT_CONNECT);
     connectsAgain = true;
 }
 

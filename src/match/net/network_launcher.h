@@ -19,6 +19,10 @@ public:
     std::string gameVersion = GAME_VERSION;
     const std::string originalGameVersion = GAME_VERSION;
 
+    /// When set, the tickets for the room service come from it rather than from the game server, as in tests that run
+    /// a room service alone.
+    std::function<std::string(const std::string& userId)> ticketIssuer;
+
     /// Set before disconnecting from a versus room that holds one human. The seats then survive the move, and the
     /// match loads as soon as the offline room is joined.
     bool switchToOfflineMode = false;
@@ -46,7 +50,10 @@ public:
 
     static uint8_t GetPingLevel();
     /// With the version that the game starts with.
-    static RoomSettings SettingsFor(const std::string& playerId);
+    static RoomSettings SettingsFor(const std::string& playerId, std::string ticket);
+    /// Asks for a ticket for the local player's next connection, and hands it over in a later frame: empty when none
+    /// came.
+    void FetchTicket(Callback<const std::string&> then);
 
     void Awake() override;
 
@@ -55,6 +62,8 @@ private:
 
     void Pursue(Goal newGoal);
     void Connect();
+    void ConnectWith(const std::string& ticket);
+    Routine HandOver(std::string ticket, Callback<const std::string&> then);
     void RequestRoom();
     void CreateRoom();
     void OnRejoined();

@@ -11,6 +11,8 @@ struct Hello {
     std::string gameVersion;
     std::string userId;
     std::string nickName;
+    /// Proves `userId`: the game server issues it to the signed-in player, for one connection and a short while.
+    std::string ticket;
 };
 
 struct Welcome {

@@ -44,12 +44,15 @@ bool RoomClient::Connect(RoomSettings newSettings) {
     if (!nickName.empty()) settings.nickName = nickName;
     state = ClientState::Connecting;
     link = std::make_unique<RoomLink>(settings.address);
-    Transmit(packet::Hello{settings.appId, settings.gameVersion, settings.userId, settings.nickName});
+    Transmit(packet::Hello{settings.appId, settings.gameVersion, settings.userId, settings.nickName, settings.ticket});
     return true;
 }
 
-bool RoomClient::ReconnectAndRejoin() {
-    if (!room || !Connect(settings)) return false;
+bool RoomClient::ReconnectAndRejoin(std::string ticket) {
+    if (!room) return false;
+    RoomSettings again = settings;
+    again.ticket = std::move(ticket);
+    if (!Connect(std::move(again))) return false;
     wantsRejoin = true;
     return true;
 }

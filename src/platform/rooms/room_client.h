@@ -20,6 +20,8 @@ struct RoomSettings {
     std::string gameVersion;
     std::string userId;
     std::string nickName;
+    /// From the game server, which vouches with it for `userId`. It serves one connection.
+    std::string ticket;
 };
 
 enum class ClientState { Disconnected, Connecting, ConnectedToMaster, Joining, Joined, Leaving };
@@ -46,8 +48,8 @@ public:
     /// The name that the next connections introduce the player by, in place of the settings' own. Empty gives the
     /// choice back to the settings.
     void SetNickName(std::string name) { nickName = std::move(name); }
-    /// Connects with the last settings and joins the last room.
-    bool ReconnectAndRejoin();
+    /// Connects with the last settings and a new ticket, and joins the last room.
+    bool ReconnectAndRejoin(std::string ticket);
     /// Also ends offline mode.
     void Disconnect();
     /// Going offline counts as connecting. Either change disconnects first.

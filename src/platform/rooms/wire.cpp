@@ -36,7 +36,7 @@ auto Fields(Is<std::monostate> auto&) {
     return std::tie();
 }
 auto Fields(Is<packet::Hello> auto& s) {
-    return std::tie(s.appId, s.gameVersion, s.userId, s.nickName);
+    return std::tie(s.appId, s.gameVersion, s.userId, s.nickName, s.ticket);
 }
 auto Fields(Is<packet::Welcome> auto& s) {
     return std::tie(s.serviceTime);
@@ -110,6 +110,7 @@ concept Enumeration = std::is_enum_v<T>;
 class Writer {
 public:
     std::string Bytes() const { return {buffer.data(), buffer.size()}; }
+    size_t Size() const { return buffer.size(); }
 
     void Write(const Scalar auto& value) { packer.pack(value); }
     void Write(Enumeration auto value) { packer.pack(static_cast<int32_t>(value)); }
@@ -248,6 +249,18 @@ std::string EncodePacket(const Packet& packet) {
     Writer writer;
     writer.Write(packet);
     return writer.Bytes();
+}
+
+size_t EncodedSize(const NetValue& value) {
+    Writer writer;
+    writer.Write(value);
+    return writer.Size();
+}
+
+size_t EncodedSize(const NetValues& values) {
+    Writer writer;
+    writer.Write(values);
+    return writer.Size();
 }
 
 std::optional<Packet> DecodePacket(std::string_view bytes) {

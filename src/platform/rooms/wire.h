@@ -21,4 +21,8 @@ std::string EncodePacket(const Packet& packet);
 /// Nothing for bytes that are not exactly one well-formed packet.
 std::optional<Packet> DecodePacket(std::string_view bytes);
 
+/// The bytes that a value takes up in a packet.
+size_t EncodedSize(const NetValue& value);
+size_t EncodedSize(const NetValues& values);
+
 }  // namespace glintrove

@@ -41,6 +41,7 @@ struct RPCUserBind : RPCBase {
 };
 
 struct RPCUserGenerateTransferCode : RPCBase {};
+struct RPCRoomTicket : RPCBase {};
 
 struct RPCUserInvite : RPCBase {
     std::string facebookId;

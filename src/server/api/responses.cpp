@@ -22,6 +22,10 @@ MemberList AdvertisementStopVideoResponse::Members() {
     return {{"reward_granted", rewardGranted}, {"reward", reward}};
 }
 
+MemberList RoomTicketResponse::Members() {
+    return {{"ticket", ticket}};
+}
+
 MemberList GameStartResponse::Members() {
     return {{"user_game_id", userGameId}};
 }

@@ -56,6 +56,12 @@ struct AdvertisementStopVideoResponse : Record {
     MemberList Members() override;
 };
 
+struct RoomTicketResponse : Record {
+    std::string ticket;
+
+    MemberList Members() override;
+};
+
 struct GameStartResponse : Record {
     int64_t userGameId = 0;
 

@@ -137,6 +137,11 @@ void RPCRequestHelper::UserUpdateTutorialStep(int64_t step, int64_t completed, R
     SendRPCWithRequest("user_update_tutorial_step", request, std::move(callback));
 }
 
+void RPCRequestHelper::RoomTicket(RPCCallback callback) {
+    RPCRoomTicket request;
+    SendRPCWithRequest("room_ticket", request, std::move(callback));
+}
+
 void RPCRequestHelper::GameStart(const std::string& type, const std::string& stageId,
                                  const std::vector<GameStartUserGameInfo>& userGameInfo, RPCCallback callback) {
     RPCGameStart request;

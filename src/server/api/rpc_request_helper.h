@@ -66,6 +66,8 @@ public:
     static void UserUpdateTutorialStep(int64_t step, int64_t completed, RPCCallback callback = {});
 
     // Matches.
+    /// A ticket for the next connection to the room service, which it proves the account to.
+    static void RoomTicket(RPCCallback callback = {});
     /// "single" with a stage, or "normal" without; one entry for each human player.
     static void GameStart(const std::string& type, const std::string& stageId,
                           const std::vector<GameStartUserGameInfo>& userGameInfo, RPCCallback callback = {});

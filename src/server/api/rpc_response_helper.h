@@ -28,6 +28,7 @@ constexpr auto GetGameStartResponse = Decode<GameStartResponse>;
 constexpr auto GetIAPVerifyResponse = Decode<IAPVerifyResponse>;
 constexpr auto GetInvitationClaimResponse = Decode<InvitationClaimResponse>;
 constexpr auto GetMissionClaimResponse = Decode<MissionClaimResponse>;
+constexpr auto GetRoomTicketResponse = Decode<RoomTicketResponse>;
 constexpr auto GetSkillShardTransferResponse = Decode<SkillShardTransferResponse>;
 constexpr auto GetTradeResponse = Decode<TradeResponse>;
 constexpr auto GetUserBindResponse = Decode<UserBindResponse>;

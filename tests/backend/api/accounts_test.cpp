@@ -63,9 +63,12 @@ TEST_F(AccountsTest, SendsARecordAgainOnlyWhenItsContentChanged) {
 
 TEST_F(AccountsTest, ChecksNamesByCharactersAndWhatAPlayerEquips) {
     const Credentials ann = Register();
-    for (const char* name : {"", "   ", "Thirteen long", "a\nb", "<b>Ann"})
+    // Direction marks and overrides would turn round what is shown after the name.
+    for (const char* name : {"", "   ", "Thirteen long", "a\nb", "<b>Ann", "Ann\u202Egnp.exe", "\u2067Ann", "Ann\u200F",
+                             "An\x7Fn", "An\u0085n"})
         ExpectRefusal(BAD_NAME, ann, "user_update_name", {{"name", name}});
     Succeed(ann, "user_update_name", {{"name", "一二三四五六七八九十百千"}});
+    Succeed(ann, "user_update_name", {{"name", "שרה"}});
     ExpectRefusal(NOT_OWNED, ann, "user_update_character", {{"character_id", "bubbin"}});
     ExpectRefusal(NOT_OWNED, ann, "user_update_skill_list", {{"skill_id_list", {"Lock"}}});
     ExpectRefusal(NOT_FOUND, ann, "user_update_language", {{"language", "../en"}});

@@ -10,11 +10,36 @@
 
 namespace glintrove::backend {
 
+/// What a room service would have seen players say about their seats.
+struct StatedSeats : RoomWitness {
+    std::string IssueTicket(const std::string& userId) override { return "ticket of " + userId; }
+
+    std::optional<Choice> StatedChoice(const std::string& memberId, const std::string& masterId) const override {
+        const auto stated = choices.find({memberId, masterId});
+        return stated == choices.end() ? std::nullopt : std::optional(stated->second);
+    }
+
+    void SpendChoice(const std::string& memberId, const std::string& masterId) override {
+        choices.erase({memberId, masterId});
+    }
+
+    /// By member and master.
+    std::map<std::pair<std::string, std::string>, Choice> choices;
+};
+
 /// The game server with the real tables and a database of its own, without the network and on a clock of the test's.
 class ApiTest : public testing::Test {
 protected:
+    ApiTest() { api.rooms = &rooms; }
+
     /// A Wednesday, 15:00 UTC: an hour before the game's day ends.
     static constexpr double START = 1'799'852'400;
+
+    /// `member` says in `master`'s room that it takes that character and those power-ups.
+    void State(const Credentials& member, const Credentials& master, const std::vector<std::string>& powerUps = {},
+               const std::string& characterId = "sprig") {
+        rooms.choices[{std::to_string(member.userId), std::to_string(master.userId)}] = {characterId, powerUps};
+    }
 
     Json Send(const Credentials& who, const std::string& method, Json arguments = Json::object()) {
         arguments.update({{"user_id", who.userId}, {"user_token", who.token}, {"client_ts", int64_t{1}}});
@@ -96,6 +121,7 @@ protected:
     Database database{folder / "backend.db"};
     const SigningValues signing{12345678, "salt", "store key"};
     GameApi api{catalogue, database, signing, [this] { return now; }};
+    StatedSeats rooms;
 };
 
 }  // namespace glintrove::backend

@@ -54,6 +54,7 @@ TEST_F(MatchesTest, PowerUpsComeFromStockOrElseAtTheirPrice) {
 TEST_F(MatchesTest, OneReportSettlesBothPlayersOnceAndStrangersGetNothing) {
     const Credentials master = Veteran(), guest = Register(), stranger = Veteran();
     const Json start = {{"type", "normal"}, {"user_game_info", {Entry(master), Entry(guest, {"PupA002"})}}};
+    State(guest, master, {"PupA002"});
     ExpectRefusal(NOT_AVAILABLE, master, "game_start", start);
     ExpectRefusal(BAD_REQUEST, stranger, "game_start", start);
     PlayVersus(guest, 1);
@@ -81,6 +82,37 @@ TEST_F(MatchesTest, OneReportSettlesBothPlayersOnceAndStrangersGetNothing) {
     EXPECT_EQ(Stored(guest).coin, before.coin + tuning.winReward.coin);
     EXPECT_EQ(Record(master, "user_game_stat")["today_lose"], 1);
     ExpectRefusal(MATCH_UNKNOWN, stranger, "game_reward", match);
+}
+
+TEST_F(MatchesTest, AnotherSeatIsTakenOnlyAsItsPlayerStatedItInTheCallersRoom) {
+    const Credentials master = Veteran(), victim = Veteran(), other = Veteran();
+    const auto start = [&](const std::vector<std::string>& powerUps, const std::string& characterId = "sprig") {
+        Json seat = Entry(victim, powerUps);
+        seat["character"] = characterId;
+        return Json{{"type", "normal"}, {"user_game_info", {Entry(master), seat}}};
+    };
+    const std::string untouched = WriteAccount(Stored(victim));
+    ExpectRefusal(BAD_REQUEST, master, "game_start", start({}));
+    // Stated in another master's room.
+    State(victim, other, {"PupA001"});
+    ExpectRefusal(BAD_REQUEST, master, "game_start", start({"PupA001"}));
+
+    State(victim, master, {"PupA001", "PupA003"});
+    for (const Json& forged : {start({"PupA001", "PupA002"}), start({"PupA002"}), start({"PupA001"}, "tock")}) {
+        ExpectRefusal(BAD_REQUEST, master, "game_start", forged);
+    }
+    ExpectRefusal(
+        BAD_REQUEST, master, "game_start",
+        {{"type", "single"}, {"stage_id", "stage_1_level_1"}, {"user_game_info", {Entry(master), Entry(victim)}}});
+    EXPECT_EQ(WriteAccount(Stored(victim)), untouched);
+
+    // The master may leave out what the player chose, but takes nothing else, and only once.
+    Start(master, start({"PupA003"}));
+    ExpectRefusal(BAD_REQUEST, master, "game_start", start({"PupA003"}));
+    const Account charged = Stored(victim);
+    EXPECT_EQ(charged.stamina, Stored(other).stamina - 1);
+    EXPECT_EQ(CountOf(charged.powerUps, "PupA003"), CountOf(Stored(other).powerUps, "PupA003") - 1);
+    EXPECT_EQ(CountOf(charged.powerUps, "PupA001"), CountOf(Stored(other).powerUps, "PupA001"));
 }
 
 TEST_F(MatchesTest, GrowthAndCharacterSkillsRaiseTheReward) {

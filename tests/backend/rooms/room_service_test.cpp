@@ -4,8 +4,11 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <iostream>
 #include <list>
 
+#include "backend/rooms/room_bytes.h"
+#include "backend/rooms/room_hub.h"
 #include "platform/rooms/room_client.h"
 #include "platform/rooms/room_link.h"
 #include "platform/rooms/wire.h"
@@ -47,6 +50,37 @@ struct Player : RoomListener {
     std::optional<JoinError> error;
 };
 
+/// A hostile peer: it speaks the wire itself and sends whatever it likes.
+struct WireClient {
+    explicit WireClient(const std::string& address) : link(address) {}
+
+    void Send(const Packet& packet) { link.Send(EncodePacket(packet)); }
+
+    /// Takes in what has arrived; true once the service has closed the connection.
+    bool Closed() {
+        RoomLink::Arrivals arrivals = link.Receive();
+        for (const std::string& bytes : arrivals.packets) {
+            if (auto packet = DecodePacket(bytes)) {
+                if (const auto* joined = std::get_if<packet::Joined>(&*packet)) actor = joined->actor;
+                isWelcomed |= std::holds_alternative<packet::Welcome>(*packet);
+            }
+        }
+        if (arrivals.end) end = arrivals.end;
+        return end == DisconnectCause::ClosedByService;
+    }
+
+    RoomLink link;
+    bool isWelcomed = false;
+    int32_t actor = 0;
+    std::optional<DisconnectCause> end;
+};
+
+/// A seat statement as the game sends it to its master.
+NetMessage SeatStatement(const std::string& name, const std::string& userId, const std::string& characterId,
+                         const std::vector<std::string>& powerUps) {
+    return {1, "SendSelfToMasterClient", {name, userId, characterId, 0, std::vector<int32_t>{}, powerUps, 1}, 0};
+}
+
 class Rooms : public testing::Test {
 protected:
     std::string Address() const { return fmt::format("127.0.0.1:{}", port); }
@@ -61,7 +95,7 @@ protected:
 
     Player& Connect(const std::string& userId, const std::string& version = "1") {
         Player& player = players.emplace_back();
-        player.client.Connect({Address(), "app", version, userId, userId});
+        player.client.Connect({Address(), "app", version, userId, userId, service->IssueTicket(userId)});
         EXPECT_TRUE(Until([&] { return player.client.IsConnected(); }));
         return player;
     }
@@ -211,7 +245,7 @@ TEST_F(Rooms, AKeptPlaceGoesBackToItsPlayer) {
         Until([&] { return ann.client.Room()->FindPlayer(2) && ann.client.Room()->FindPlayer(2)->isInactive; }));
     EXPECT_EQ(Guest("dan", "ann").error, JoinError::RoomFull);
 
-    bob.client.ReconnectAndRejoin();
+    bob.client.ReconnectAndRejoin(service->IssueTicket("bob"));
     ASSERT_TRUE(Until([&] { return bob.client.InRoom(); }));
     EXPECT_EQ(bob.client.LocalActor(), 2);
 }
@@ -219,7 +253,7 @@ TEST_F(Rooms, AKeptPlaceGoesBackToItsPlayer) {
 TEST_F(Rooms, AVanishedPeerIsDroppedButAStalledGameIsNot) {
     Player& ann = Host("ann");
     RoomLink stalled(Address());
-    stalled.Send(EncodePacket(packet::Hello{"app", "1", "stalled", ""}));
+    stalled.Send(EncodePacket(packet::Hello{"app", "1", "stalled", "", service->IssueTicket("stalled")}));
     stalled.Send(EncodePacket(packet::JoinRoom{"ann"}));
 
     const ENetAddress address{ENET_HOST_TO_NET_32(0x7F000001), port};
@@ -227,7 +261,8 @@ TEST_F(Rooms, AVanishedPeerIsDroppedButAStalledGameIsNot) {
     ENetPeer* peer = enet_host_connect(host, &address, 1, 0);
     ENetEvent event{};
     ASSERT_EQ(enet_host_service(host, &event, 10'000), 1);
-    for (const Packet& request : {Packet(packet::Hello{"app", "1", "ghost", ""}), Packet(packet::JoinRoom{"ann"})}) {
+    for (const Packet& request : {Packet(packet::Hello{"app", "1", "ghost", "", service->IssueTicket("ghost")}),
+                                  Packet(packet::JoinRoom{"ann"})}) {
         const std::string bytes = EncodePacket(request);
         enet_peer_send(peer, 0, enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE));
     }
@@ -242,10 +277,10 @@ TEST_F(Rooms, AForgerIsStampedIgnoredOrDropped) {
     Player& ann = Host("ann");
     const int32_t annsObject = ann.client.Instantiate("Seat");
     RoomLink forger(Address());
-    for (const Packet& request : std::vector<Packet>{packet::Hello{"app", "1", "forger", ""}, packet::JoinRoom{"ann"},
-                                                     packet::Message{MessageTarget::All, {1, "forged", {}, 1}},
-                                                     packet::LoadScene{"Trap"}, packet::Destroy{annsObject},
-                                                     packet::CloseConnection{1}, packet::PlayerLeft{1, false, 2}}) {
+    for (const Packet& request : std::vector<Packet>{
+             packet::Hello{"app", "1", "forger", "", service->IssueTicket("forger")}, packet::JoinRoom{"ann"},
+             packet::Message{MessageTarget::All, {1, "forged", {}, 1}}, packet::LoadScene{"Trap"},
+             packet::Destroy{annsObject}, packet::CloseConnection{1}, packet::PlayerLeft{1, false, 2}}) {
         forger.Send(EncodePacket(request));
     }
     ASSERT_TRUE(Until([&] { return ann.Saw("forger left"); }));
@@ -261,9 +296,9 @@ TEST_F(Rooms, AForgerIsStampedIgnoredOrDropped) {
 
     // The service reads no packet above the limit, so the sender waits for an answer until it gives up.
     RoomLink boaster(Address());
-    for (const Packet& request :
-         std::vector<Packet>{packet::Hello{"app", "1", "boaster", ""}, packet::JoinRoom{"ann"},
-                             packet::Message{MessageTarget::All, {1, std::string(MAX_PACKET_BYTES, 'x'), {}, 1}}}) {
+    for (const Packet& request : std::vector<Packet>{
+             packet::Hello{"app", "1", "boaster", "", service->IssueTicket("boaster")}, packet::JoinRoom{"ann"},
+             packet::Message{MessageTarget::All, {1, std::string(MAX_PACKET_BYTES, 'x'), {}, 1}}}) {
         boaster.Send(EncodePacket(request));
     }
     EXPECT_TRUE(Until([&] { return boaster.Receive().end.has_value(); }));
@@ -274,7 +309,7 @@ TEST_F(Rooms, AForgerIsStampedIgnoredOrDropped) {
 TEST_F(Rooms, TheSharedClockIgnoresWhereTheLocalOneStartsAndFollowsItsPace) {
     Player& ann = players.emplace_back();
     ann.localTime = 5000;
-    ann.client.Connect({Address(), "app", "1", "ann", "ann"});
+    ann.client.Connect({Address(), "app", "1", "ann", "ann", service->IssueTicket("ann")});
     ASSERT_TRUE(Until([&] { return ann.client.IsConnected(); }));
     const double atConnect = ann.client.Time();
     EXPECT_LT(atConnect, 60);
@@ -292,6 +327,192 @@ TEST_F(Rooms, ALostOrMissingServiceIsReported) {
     ann.client.Connect({"no port", "app", "1", "ann", "ann"});
     ASSERT_TRUE(Until([&] { return ann.Saw("disconnected"); }));
     EXPECT_THAT(ann.events, ElementsAre("failed BadAddress", "disconnected"));
+}
+
+TEST_F(Rooms, OnlyTheMasterWritesTheScoresAndTheSeats) {
+    Player& ann = Host("ann");
+    Player& bob = Guest("bob", "ann");
+    WireClient forger(Address());
+    forger.Send(packet::Hello{"app", "1", "forger", "forger", service->IssueTicket("forger")});
+    forger.Send(packet::JoinRoom{"ann"});
+    forger.Send(packet::SetRoomProperties{{{"ScoreList", std::vector<int32_t>{0, 0, 9999}},
+                                           {"UserIDs", std::vector<std::string>{"forger", "bob"}},
+                                           {"GameEnd", true}}});
+    ann.client.SetRoomProperty("ScoreList", std::vector<int32_t>{120, 80});
+    Flush(ann, bob);
+    ASSERT_TRUE(Until([&] { return ann.client.Room()->properties.contains("GameEnd"); }));
+
+    for (const Player* member : {&ann, &bob}) {
+        const NetProperties& seen = member->client.Room()->properties;
+        EXPECT_THAT(*FindProperty<std::vector<int32_t>>(seen, "ScoreList"), ElementsAre(120, 80));
+        EXPECT_FALSE(seen.contains("UserIDs"));
+    }
+    EXPECT_FALSE(forger.Closed());
+}
+
+TEST_F(Rooms, APeerProvesItsUserWithATicketThatServesOnceAndAKeptPlaceWaitsForItsOwner) {
+    RoomOptions patient;
+    patient.playerTtlMs = 60'000;
+    Player& ann = Host("ann", 1, patient);
+    Player& bob = Guest("bob", "ann");
+    Guest("cat", "ann");
+    bob.client.Disconnect();
+    ASSERT_TRUE(Until([&] { return ann.client.Room()->FindPlayer(2)->isInactive; }));
+
+    // An impostor tries for bob's kept place: without a ticket, with another's, with one spent, with a reversing name.
+    const std::string spent = service->IssueTicket("bob");
+    WireClient spender(Address());
+    spender.Send(packet::Hello{"app", "1", "bob", "bob", spent});
+    ASSERT_TRUE(Until([&] { return spender.Closed() || spender.isWelcomed; }));
+    const std::vector<packet::Hello> impostors = {
+        {"app", "1", "bob", "bob", ""},
+        {"app", "1", "bob", "bob", service->IssueTicket("mallory")},
+        {"app", "1", "bob", "bob", spent},
+        {"app", "1", "mallory", "\u202Ebob", service->IssueTicket("mallory")},
+        {"app", "1", "mallory", "bo\u2067b", service->IssueTicket("mallory")},
+    };
+    for (const packet::Hello& hello : impostors) {
+        WireClient impostor(Address());
+        impostor.Send(hello);
+        impostor.Send(packet::JoinRoom{"ann"});
+        EXPECT_TRUE(Until([&] { return impostor.Closed(); })) << hello.nickName;
+        EXPECT_EQ(impostor.actor, 0);
+    }
+    EXPECT_TRUE(ann.client.Room()->FindPlayer(2)->isInactive);
+
+    bob.client.ReconnectAndRejoin(service->IssueTicket("bob"));
+    ASSERT_TRUE(Until([&] { return bob.client.InRoom(); }));
+    EXPECT_EQ(bob.client.LocalActor(), 2);
+}
+
+TEST(RoomTickets, LapseAndOnlyTheNewestFewOfAUserAreKept) {
+    struct Peer : backend::RoomPeer {
+        void Send(const std::string& bytes) override {
+            isWelcomed |= std::holds_alternative<packet::Welcome>(*DecodePacket(bytes));
+        }
+        void Close() override { isClosed = true; }
+        bool isWelcomed = false;
+        bool isClosed = false;
+    };
+    backend::RoomHub hub;
+    const auto greets = [&](const std::string& ticket, double now) {
+        Peer peer;
+        hub.OnPacket(peer, EncodePacket(packet::Hello{"app", "1", "ann", "Ann", ticket}), now);
+        return peer.isWelcomed && !peer.isClosed;
+    };
+    EXPECT_FALSE(greets(hub.IssueTicket("ann", 0), backend::RoomHub::TICKET_LIFETIME));
+    std::vector<std::string> tickets;
+    for (int i = 0; i < 5; ++i) tickets.push_back(hub.IssueTicket("ann", 1));
+    EXPECT_FALSE(greets(tickets[0], 2));
+    EXPECT_TRUE(greets(tickets[4], 2));
+    EXPECT_TRUE(greets(tickets[1], 2));
+}
+
+TEST_F(Rooms, TheServiceTellsWhatAMemberLastSaidOfItsSeatInItsMastersRoom) {
+    Player& ann = Host("ann");
+    Player& bob = Guest("bob", "ann");
+    Host("cat");
+    const auto stated = [&](const std::string& member, const std::string& master) {
+        const auto choice = service->StatedChoice(member, master);
+        return choice ? fmt::format("{} {}", choice->characterId, fmt::join(choice->powerUps, ",")) : "nothing";
+    };
+    EXPECT_EQ(stated("bob", "ann"), "nothing");
+    bob.client.Send(MessageTarget::Master, SeatStatement("Bob", "bob", "sprig", {"PupA001", "PupA002"}));
+    bob.client.Send(MessageTarget::Master, SeatStatement("Bob", "bob", "tock", {"PupA003"}));
+    bob.client.Send(MessageTarget::Master, {1, "SendSelfToMasterClient", {std::string("Bob"), 7}, 0});
+    Flush(bob, ann);
+
+    EXPECT_EQ(stated("bob", "ann"), "tock PupA003");
+    EXPECT_EQ(stated("bob", "cat"), "nothing");
+    EXPECT_EQ(stated("ann", "bob"), "nothing");
+    service->SpendChoice("bob", "cat");
+    EXPECT_EQ(stated("bob", "ann"), "tock PupA003");
+    service->SpendChoice("bob", "ann");
+    EXPECT_EQ(stated("bob", "ann"), "nothing");
+
+    bob.client.Send(MessageTarget::Master, SeatStatement("Bob", "bob", "sprig", {}));
+    Flush(bob, ann);
+    bob.client.LeaveRoom();
+    ASSERT_TRUE(Until([&] { return ann.Saw("bob left"); }));
+    EXPECT_EQ(stated("bob", "ann"), "nothing");
+}
+
+TEST_F(Rooms, SilentPeersGiveTheirPlacesUpToOneWhoSpeaks) {
+    // As many connections as the service takes, which never say Hello but answer its pings.
+    constexpr size_t SILENT = 1024;
+    ENetHost* host = enet_host_create(nullptr, SILENT, 1, 0, 0);
+    const ENetAddress address{ENET_HOST_TO_NET_32(0x7F000001), port};
+    for (size_t i = 0; i < SILENT; ++i) enet_host_connect(host, &address, 1, 0);
+    std::atomic<size_t> connected = 0;
+    std::jthread keeper([&](const std::stop_token& stop) {
+        ENetEvent event{};
+        while (!stop.stop_requested()) {
+            while (enet_host_service(host, &event, 5) > 0) connected += event.type == ENET_EVENT_TYPE_CONNECT;
+        }
+    });
+    for (const auto deadline = Steady::now() + 20s; connected < SILENT && Steady::now() < deadline;) {
+        std::this_thread::sleep_for(10ms);
+    }
+    EXPECT_EQ(connected, SILENT);
+
+    const auto start = Steady::now();
+    Player& ann = players.emplace_back();
+    ann.client.Connect({Address(), "app", "1", "ann", "ann", service->IssueTicket("ann")});
+    const bool isConnected = Until([&] { return ann.client.IsConnected(); });
+    const double seconds = std::chrono::duration<double>(Steady::now() - start).count();
+    std::cout << fmt::format("Connected after {:.2f} s beside {} silent peers\n", seconds, connected.load());
+    EXPECT_TRUE(isConnected);
+    EXPECT_LT(seconds, backend::RoomService::HELLO_DEADLINE + 2);
+
+    keeper.request_stop();
+    keeper.join();
+    enet_host_destroy(host);
+}
+
+TEST_F(Rooms, APeerHoldsOnlySoManyBytesInARoomAndALaterJoinerStillGetsIn) {
+    Player& ann = Host("ann");
+    const std::string bulk(50'000, 'x');
+    std::map<int32_t, size_t> heldBy;
+    for (int hoarder = 0; hoarder < 3; ++hoarder) {
+        const std::string user = fmt::format("hoarder{}", hoarder);
+        WireClient peer(Address());
+        peer.Send(packet::Hello{"app", "1", user, user, service->IssueTicket(user)});
+        peer.Send(packet::JoinRoom{"ann"});
+        ASSERT_TRUE(Until([&] { return peer.Closed() || peer.actor != 0; }));
+        // Room properties, own properties and objects in turn, 500 kB in all.
+        for (int i = 0; i < 10; ++i) {
+            const std::string key = fmt::format("{}-{}", user, i);
+            if (i % 3 == 0) peer.Send(packet::SetRoomProperties{{{key, bulk}}});
+            if (i % 3 == 1) peer.Send(packet::SetPlayerProperties{{{key, bulk}}});
+            if (i % 3 == 2) peer.Send(packet::Instantiate{{peer.actor * VIEWS_PER_ACTOR + i, peer.actor, key, {bulk}}});
+        }
+        const std::string done = user + "-done";
+        peer.Send(packet::SetRoomProperties{{{done, 1}}});
+        ASSERT_TRUE(Until([&] { return ann.Saw(user + " left") || ann.client.Room()->properties.contains(done); }));
+        const RoomPlayer* own = ann.client.Room()->FindPlayer(peer.actor);
+        size_t held = own ? EncodedSize(NetValue(bulk)) * own->properties.size() : 0;
+        for (const auto& [key, value] : ann.client.Room()->properties) {
+            if (key.starts_with(user + "-") && key != done) held += EncodedSize(value);
+        }
+        for (const NetObject& object : ann.client.Room()->objects) {
+            if (object.owner == peer.actor) held += EncodedSize(object.state);
+        }
+        heldBy[peer.actor] = held;
+    }
+    size_t total = 0;
+    for (const auto& [actor, held] : heldBy) {
+        std::cout << fmt::format("Actor {} holds {} bytes of the 500,000 it sent\n", actor, held);
+        EXPECT_LE(held, backend::RoomBytes::MEMBER_LIMIT);
+        total += held;
+    }
+    EXPECT_LE(total, backend::RoomBytes::ROOM_LIMIT);
+
+    const auto start = Steady::now();
+    Player& late = Guest("late", "ann");
+    std::cout << fmt::format("A later joiner got in after {:.3f} s\n",
+                             std::chrono::duration<double>(Steady::now() - start).count());
+    EXPECT_TRUE(late.client.InRoom());
+    EXPECT_TRUE(ann.client.InRoom());
 }
 
 TEST(OfflineRoom, BehavesLikeARoomOfOne) {

@@ -29,6 +29,17 @@ Match CallersMatch(Call& call) {
     return *match;
 }
 
+/// Another player's seat must be one that the player took in the caller's room, with the power-ups that the player's
+/// own client chose there: the room service heard both.
+void RequireVouchedSeat(const Call& call, const Seat& seat, int64_t callerId) {
+    RoomWitness* rooms = call.services.rooms;
+    const auto stated =
+        rooms ? rooms->StatedChoice(std::to_string(seat.accountId), std::to_string(callerId)) : std::nullopt;
+    Require(stated && stated->characterId == seat.characterId, BAD_REQUEST);
+    for (const std::string& powerUp : seat.powerUps)
+        Require(std::ranges::count(stated->powerUps, powerUp) > 0, BAD_REQUEST);
+}
+
 MatchResult ReadResult(const Arguments& info) {
     return {.rank = info.Integer("rank", MatchResult::DRAW, MAX_RANK),
             .score = info.Integer("score", -MAX_SCORE, MAX_SCORE),
@@ -91,7 +102,14 @@ void GameStart(Call& call) {
     }
     Require(match.seats.size() <= (match.IsSolo() ? 1 : VERSUS_SEATS), BAD_REQUEST);
     Require(std::ranges::count(match.seats, caller.account.id, &Seat::accountId) == 1, BAD_REQUEST);
+    for (const Seat& seat : match.seats) {
+        if (seat.accountId != caller.account.id) RequireVouchedSeat(call, seat, caller.account.id);
+    }
     for (const Seat& seat : match.seats) EnterMatch(call.Edit(seat.accountId), seat);
+    for (const Seat& seat : match.seats) {
+        if (seat.accountId != caller.account.id)
+            call.services.rooms->SpendChoice(std::to_string(seat.accountId), std::to_string(caller.account.id));
+    }
 
     call.database.SaveMatch(match);
     call.response["user_game_id"] = match.id;
@@ -153,6 +171,11 @@ void GameAdvertisementReward(Call& call) {
     call.Caller().Grant(again);
     call.database.SaveMatch(match);
     call.response["reward"] = again;
+}
+
+void RoomTicket(Call& call) {
+    Require(call.services.rooms != nullptr, NOT_AVAILABLE);
+    call.response["ticket"] = call.services.rooms->IssueTicket(std::to_string(call.Caller().account.id));
 }
 
 }  // namespace glintrove::backend

@@ -26,6 +26,8 @@ void GameContinue(Call& call);
 void GameEnd(Call& call);
 void GameReward(Call& call);
 void GameAdvertisementReward(Call& call);
+/// A ticket for the caller's next connection to the room service.
+void RoomTicket(Call& call);
 
 void CharacterUpgrade(Call& call);
 void CharacterShardTransfer(Call& call);

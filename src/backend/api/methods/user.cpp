@@ -1,5 +1,6 @@
 #include "backend/api/methods/methods.h"
 #include "platform/digest.h"
+#include "platform/utf8.h"
 
 namespace glintrove::backend {
 namespace {
@@ -10,8 +11,9 @@ std::string CheckedName(const Call& call) {
     std::string name = call.arguments.Text("name");
     const auto startsCharacter = [](unsigned char byte) { return (byte & 0xC0) != 0x80; };
     // Labels read angle brackets as mark-up, and a name is shown to other players.
-    const auto isForbidden = [](unsigned char byte) { return byte < ' ' || byte == '<' || byte == '>'; };
+    const auto isForbidden = [](unsigned char byte) { return byte == '<' || byte == '>'; };
     Require(name.find_first_not_of(' ') != std::string::npos && std::ranges::none_of(name, isForbidden) &&
+                !Utf8::HasControl(name) &&
                 std::ranges::count_if(name, startsCharacter) <= call.tables.tuning.nameLengthMax,
             BAD_NAME);
     return name;
