@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/rooms/room_link.h"
 #include "support/backend_process.h"
 #include "support/driven_game.h"
 
@@ -22,6 +23,12 @@ protected:
     void PlayVersusBehindTheGame(const std::vector<std::pair<TestAccount, int>>& players);
 
     BackendProcess backend;
+
+private:
+    /// Each player in one room of the room service, the first as its master, every other having said who it is there.
+    std::vector<std::unique_ptr<RoomLink>> MeetInARoom(const std::vector<std::pair<TestAccount, int>>& players);
+
+    int roomsBehindTheGame = 0;
 };
 
 /// Waits out the title, at start-up or after a match, and closes pop-ups until the lobby is free.
