@@ -31,14 +31,21 @@ Node TVController::View(TVController& tv) {
 }
 
 void TVController::LoadImages() {
+    const auto user = User::Current();
+    if (user->channel && std::exchange(aheadChannel, {}) == user->channel->key) return;
     loading.Stop();
     ReleaseBundles();
-    const auto user = User::Current();
     if (!user->channel) return;
     const GameSettings& settings = *GameSettings::GetInstance();
     channelBadge->sprite = Sprite::Named(settings.sharedChannelSettings.GetChannelSprite(user->GetChannelIdx()));
     loading = StartRoutine(
         LoadPhotos(GetRandomItems(settings.channelSetting.GetPhotosAtChannel(user->channel->key), MOST_PHOTOS)));
+}
+
+void TVController::LoadImagesAhead() {
+    aheadChannel.clear();
+    LoadImages();
+    if (const auto user = User::Current(); user->channel) aheadChannel = user->channel->key;
 }
 
 void TVController::Update() {

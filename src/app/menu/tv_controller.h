@@ -19,8 +19,11 @@ public:
 
     static Node View(TVController& tv);
 
-    /// Starts over with up to ten random photos of the player's channel.
+    /// Starts over with up to ten random photos of the player's channel, unless it holds photos of that channel loaded
+    /// ahead and not yet shown.
     void LoadImages();
+    /// Loads them while the lobby is still covered, so that the lobby's first picture already has its photo.
+    void LoadImagesAhead();
     void Update() override;
     void OnDisable() override { ReleaseBundles(); }
 
@@ -40,6 +43,8 @@ private:
     Sprite noise;
     float timeCount = 0;
     RoutineHandle loading;
+    /// The channel of the photos loaded ahead, until the lobby shows them.
+    std::string aheadChannel;
     /// One entry for each load that has not been matched by an unload.
     std::vector<std::string> heldBundles;
 };

@@ -4,6 +4,7 @@
 
 #include "app/menu/game_menu_ui_manager.h"
 #include "app/menu/layer_title.h"
+#include "app/menu/tv_controller.h"
 #include "app/states/bundle_download.h"
 #include "app/states/game_state_lobby.h"
 #include "app/states/game_state_manager.h"
@@ -106,6 +107,8 @@ Routine GameState_Download::UpdateAssets(std::string activeVariant) {
     }
     progress = FULL_PROGRESS;
     ShowStatus("start_status_download_completed");
+    // What the lobby shows first is made under the title, while the player reads this.
+    GameMenuUIManager::Instance()->tv->LoadImagesAhead();
     co_await Seconds(1);
 
     ShowStatus("start_status_done");
