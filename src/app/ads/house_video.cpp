@@ -13,6 +13,18 @@ void HouseVideo::Play(std::function<void(bool)> onEnd) {
     video.elapsed = 0;
 }
 
+void HouseVideo::OnSpawned() {
+    UILayer::OnSpawned();
+    meadow->sprite = Sprite::Named("ads/meadow");
+    product->sprite = Sprite::Named("ads/fizzy_pop");
+    product->SetNativeSize();
+}
+
+void HouseVideo::OnDespawned() {
+    UILayer::OnDespawned();
+    meadow->sprite = product->sprite = {};
+}
+
 void HouseVideo::Update() {
     elapsed = std::min(SECONDS, elapsed + Time::RealDelta());
     progressBar->fillAmount = elapsed / SECONDS;

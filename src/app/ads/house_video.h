@@ -14,12 +14,16 @@ public:
 
     Ref<Image> progressBar;
     Ref<Label> timeText;
+    /// Set while it plays: a video waiting in its pool holds no pictures.
+    Ref<Image> meadow, product;
 
     static Node View(HouseVideo& video);
 
     /// `onEnd` runs once, also when the video is skipped or its scene goes away.
     static void Play(std::function<void(bool wasWatched)> onEnd);
 
+    void OnSpawned() override;
+    void OnDespawned() override;
     void Update() override;
     void OnDisable() override;
 

@@ -16,8 +16,8 @@ Node Boast(const std::string& icon, const Words& words, float delay) {
 Node HouseVideo::View(HouseVideo& video) {
     return Blocker()
         .SortingOrder(SORTING_ORDER)
-        .Add(Picture("ads/meadow").Fill(), Rays(WHITE.WithA(0.5F), 1300).At(-440, 20),
-             Rocking(Bobbing(Picture("ads/fizzy_pop").At(-440, -10), {0, 22}, 1.1F), 7, 2.2F),
+        .Add(Picture().Fill().Bind(FIELD(video.meadow)), Rays(WHITE.WithA(0.5F), 1300).At(-440, 20),
+             Rocking(Bobbing(Picture().At(-440, -10).Bind(FIELD(video.product)), {0, 22}, 1.1F), 7, 2.2F),
              Pulsing(Outlined("house_ad_product", 130, Theme::SUN).At(360, 270).Width(960)),
              Flush(LEFT, Column(26, Boast("icons/bubbles", "house_ad_boast_1", 1),
                                 Boast("icons/eyes", "house_ad_boast_2", 2.2F),
