@@ -8,8 +8,10 @@
 namespace glintrove {
 namespace {
 
-constexpr int PAGE_SIDE = 1024;
-constexpr int MOST_PAGES = 4;
+// Pages are small, so that a screen with few texts holds little, here and in the display's copy, and the atlas grows
+// by little at a time. A glyph of the largest size with its outline fits in one.
+constexpr int PAGE_SIDE = 512;
+constexpr int MOST_PAGES = 16;
 constexpr Pixel BLANK{255, 255, 255, 0};
 
 Rect InkOf(const Bitmap& bitmap) {
@@ -106,12 +108,14 @@ const GlyphAtlas::Entry& GlyphAtlas::Get(const Font::Glyph& glyph, int pixelSize
 }
 
 Sprite GlyphAtlas::Pack(const Bitmap& bitmap) {
-    if (shelfX + bitmap.Width() > PAGE_SIDE) {
+    const int side = page ? RoundToInt(page->Size().x) : 0;
+    if (shelfX + bitmap.Width() > side) {
         shelfX = 0;
         shelfY += std::exchange(shelfHeight, 0);
     }
-    if (!page || shelfY + bitmap.Height() > PAGE_SIDE) {
-        page = std::make_shared<Texture>(Bitmap(PAGE_SIDE, PAGE_SIDE, BLANK));
+    if (!page || shelfY + bitmap.Height() > side || bitmap.Width() > side) {
+        const int newSide = std::max({PAGE_SIDE, bitmap.Width(), bitmap.Height()});
+        page = std::make_shared<Texture>(Bitmap(newSide, newSide, BLANK));
         ++pageCount;
         shelfX = shelfY = shelfHeight = 0;
     }
