@@ -7,6 +7,7 @@
 #include <iostream>
 #include <map>
 #include <optional>
+#include <set>
 #include <string_view>
 
 #include "whole_game.h"
@@ -67,22 +68,29 @@ constexpr Budget BUDGETS[] = {
      Compare::Beyond, {"WholeGame/iterations:1", "bare_resident_mib"}},
     {"memory in a match beyond the bare program", {"WholeGame/iterations:1", "match_mib"}, Bound::AtMost, 120, "MiB",
      Compare::Beyond, {"WholeGame/iterations:1", "bare_resident_mib"}},
-    {"minimised, share of a core", {"WholeGame/iterations:1", "minimised_core_percent"}, Bound::Under, 2, "%"},
+    {"minimised, paused by the game itself: share of a core", {"WholeGame/iterations:1", "minimised_core_percent"},
+     Bound::Under, 2, "%"},
+    {"minimised by the window manager: share of a core", {"Minimised/iterations:1", "core_percent"}, Bound::Under, 2,
+     "%"},
     {"memory growth from the 5th match to the 25th", {"MemoryOverMatches/iterations:1", "growth_percent"}, Bound::Under,
      5, "%"},
 };
 // clang-format on
 
-/// Prints as the console does, and keeps each figure of every run.
+/// Prints as the console does, and keeps each figure of every run, and the error of every run that failed.
 class KeepingReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
+            if (run.run_type != Run::RT_Iteration) continue;
             std::string name = run.run_name.function_name;
             for (const std::string& part : {run.run_name.args, run.run_name.iterations}) {
                 if (!part.empty()) name += "/" + part;
+            }
+            if (run.error_occurred) {
+                errors[name] = run.error_message;
+                continue;
             }
             seconds[name].push_back(run.real_accumulated_time / static_cast<double>(run.iterations));
             for (const auto& [counter, value] : run.counters)
@@ -109,8 +117,18 @@ public:
         return found == seconds.end() ? 0 : found->second.size();
     }
 
+    /// Why the benchmark behind the figure failed; nothing when it did not.
+    std::optional<std::string> Error(const Figure& figure) const {
+        const auto found = errors.find(std::string(figure.benchmark));
+        return found == errors.end() ? std::nullopt : std::optional(found->second);
+    }
+
+    bool HasRunAny() const { return !seconds.empty() || !errors.empty(); }
+    const std::map<std::string, std::string>& Errors() const { return errors; }
+
 private:
     std::map<std::string, std::vector<double>> seconds, counters;
+    std::map<std::string, std::string> errors;
 };
 
 std::string_view Sign(Bound bound) {
@@ -122,10 +140,25 @@ std::string_view Sign(Bound bound) {
     return "";
 }
 
-void PrintBudgets(const KeepingReporter& reporter) {
+/// Returns the number of budgets missed, counting each benchmark that failed as a miss.
+int PrintBudgets(const KeepingReporter& reporter) {
+    if (!reporter.HasRunAny()) {
+        fmt::print("\nNo benchmark ran, so no budget was checked.\n");
+        return 0;
+    }
     fmt::print("\n{:<56} {:>16} {:<14} {}\n", "Figure", "Measured", "Budget", "");
-    int misses = 0;
+    int misses = 0, held = 0;
+    std::set<std::string> failedWithBudget;
     for (const Budget& budget : BUDGETS) {
+        const std::string limit = fmt::format("{} {:g} {}", Sign(budget.bound), budget.limit, budget.unit);
+        const std::optional<std::string> error =
+            reporter.Error(budget.figure) ? reporter.Error(budget.figure) : reporter.Error(budget.base);
+        if (error) {
+            ++misses;
+            failedWithBudget.insert({std::string(budget.figure.benchmark), std::string(budget.base.benchmark)});
+            fmt::print("{:<56} {:>16} {:<14} MISSED: {}\n", budget.what, "failed", limit, *error);
+            continue;
+        }
         const std::string_view timeUnit = budget.compare == Compare::Alone ? budget.unit : "ms";
         std::optional<double> value = reporter.Median(budget.figure, timeUnit);
         const std::optional<double> base = reporter.Median(budget.base, timeUnit);
@@ -133,7 +166,6 @@ void PrintBudgets(const KeepingReporter& reporter) {
             value =
                 base ? std::optional(budget.compare == Compare::Times ? *value / *base : *value - *base) : std::nullopt;
         }
-        const std::string limit = fmt::format("{} {:g} {}", Sign(budget.bound), budget.limit, budget.unit);
         if (!value) {
             fmt::print("{:<56} {:>16} {:<14} not run\n", budget.what, "-", limit);
             continue;
@@ -142,11 +174,22 @@ void PrintBudgets(const KeepingReporter& reporter) {
                            : budget.bound == Bound::Under ? *value < budget.limit
                                                           : *value >= budget.limit;
         misses += !holds;
+        held += holds;
         const size_t runs = reporter.Runs(budget.figure);
         fmt::print("{:<56} {:>9.5g} {:<6} {:<14} {}{}\n", budget.what, *value, budget.unit, limit,
                    holds ? "holds" : "MISSED", runs > 1 ? fmt::format(" (median of {})", runs) : "");
     }
-    fmt::print("\n{}\n", misses == 0 ? "Every budget that was run holds." : fmt::format("{} missed.", misses));
+    for (const auto& [name, error] : reporter.Errors()) {
+        if (failedWithBudget.contains(name)) continue;
+        ++misses;
+        fmt::print("{:<56} {:>16} {:<14} MISSED: {}\n", name, "failed", "", error);
+    }
+    if (misses > 0) {
+        fmt::print("\n{} missed.\n", misses);
+    } else {
+        fmt::print("\nEvery budget that was run holds: {} of {}.\n", held, std::size(BUDGETS));
+    }
+    return misses;
 }
 
 }  // namespace
@@ -157,6 +200,7 @@ int main(int argc, char** argv) {
     try {
         if (argc == 3 && std::string_view(argv[1]) == "--whole-game") return RunWholeGame(argv[2]);
         if (argc == 2 && std::string_view(argv[1]) == "--many-matches") return RunManyMatches();
+        if (argc == 2 && std::string_view(argv[1]) == "--minimised") return RunMinimised();
     } catch (const std::exception& error) {
         std::cerr << argv[0] << ": " << error.what() << '\n';
         return 1;
@@ -167,5 +211,5 @@ int main(int argc, char** argv) {
     KeepingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    PrintBudgets(reporter);
+    return PrintBudgets(reporter) == 0 ? 0 : 1;
 }

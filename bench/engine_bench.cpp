@@ -5,6 +5,7 @@
 #include "engine/scene/random.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
+#include "guarded.h"
 #include "support/temp_folder.h"
 #include "ui/kit/kit.h"
 
@@ -39,7 +40,7 @@ void CrowdedFrame(benchmark::State& state) {
     for ([[maybe_unused]] auto step : state) frame();
     state.counters["labels_laid_out_again"] = layouts() - first;
 }
-BENCHMARK(CrowdedFrame)->Unit(benchmark::kMillisecond);
+GUARDED("CrowdedFrame", CrowdedFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace glintrove

@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/render/painter.h"
 #include "engine/scene/time.h"
+#include "guarded.h"
 #include "support/live_game.h"
 
 namespace glintrove {
@@ -43,7 +44,7 @@ void MatchFrames(benchmark::State& state) {
     state.counters["p99_ms"] = frames[frames.size() * 99 / 100];
     state.counters["photo_change_max_ms"] = worstPhotoChange;
 }
-BENCHMARK(MatchFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
+GUARDED("MatchFrames", MatchFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// Frames from the one in which the finger lifts to the one that shows the mark. The budget is 2.
 void TapToMarkOffline(benchmark::State& state) {
@@ -59,7 +60,7 @@ void TapToMarkOffline(benchmark::State& state) {
     }
     state.counters["max_frames"] = static_cast<double>(worst);
 }
-BENCHMARK(TapToMarkOffline)->Iterations(5);
+GUARDED("TapToMarkOffline", TapToMarkOffline)->Iterations(5);
 
 /// The longer of the two ways: a guest's claim through the master and back, with both at 60 frames a second.
 /// The budget is 50 ms.
@@ -83,7 +84,7 @@ void TapToMarkOverLoopback(benchmark::State& state) {
     }
     state.counters["max_ms"] = worst;
 }
-BENCHMARK(TapToMarkOverLoopback)->Iterations(40)->UseManualTime()->Unit(benchmark::kMillisecond);
+GUARDED("TapToMarkOverLoopback", TapToMarkOverLoopback)->Iterations(40)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace glintrove

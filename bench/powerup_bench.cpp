@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/render/painter.h"
+#include "guarded.h"
 #include "skills/powerup_ids.h"
 #include "support/staged_match.h"
 #include "support/temp_folder.h"
@@ -41,7 +42,10 @@ void RubbingPaintUnderCars(benchmark::State& state) {
     state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
     state.counters["max_ms"] = milliseconds.back();
 }
-BENCHMARK(RubbingPaintUnderCars)->Iterations(6000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+GUARDED("RubbingPaintUnderCars", RubbingPaintUnderCars)
+    ->Iterations(6000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace glintrove

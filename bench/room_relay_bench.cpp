@@ -6,6 +6,7 @@
 #include <deque>
 
 #include "backend/rooms/room_service.h"
+#include "guarded.h"
 #include "platform/rooms/room_client.h"
 
 namespace glintrove {
@@ -62,7 +63,7 @@ void RoomRelay(benchmark::State& state) {
     state.counters["p99_ms"] = 1000 * latencies[latencies.size() * 99 / 100];
 }
 
-BENCHMARK(RoomRelay)->Arg(200)->Iterations(10'000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+GUARDED("RoomRelay", RoomRelay)->Arg(200)->Iterations(10'000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace glintrove

@@ -4,6 +4,7 @@
 #include "app/states/required_data.h"
 #include "data/player/status.h"
 #include "engine/engine.h"
+#include "guarded.h"
 #include "server/rpc/rpc_manager.h"
 #include "server/storage/storage_manager.h"
 #include "support/backend_process.h"
@@ -27,7 +28,7 @@ void TakeInStartUpReply(benchmark::State& state) {
     for (auto _ : state) RPCManager::GetInstance()->RPCResponseReceived(reply, {});
     state.counters["bytes"] = static_cast<double>(reply.size());
 }
-BENCHMARK(TakeInStartUpReply)->Unit(benchmark::kMillisecond);
+GUARDED("TakeInStartUpReply", TakeInStartUpReply)->Unit(benchmark::kMillisecond);
 
 void CachedRead(benchmark::State& state) {
     const TempFolder home;
@@ -35,7 +36,7 @@ void CachedRead(benchmark::State& state) {
     StorageManager::GetInstance()->InsertOrUpdateData(std::make_shared<GeneralStorage>("status", "", "h", "{}", "0"));
     for (auto _ : state) benchmark::DoNotOptimize(Stored<Status>("status"));
 }
-BENCHMARK(CachedRead);
+GUARDED("CachedRead", CachedRead);
 
 }  // namespace
 }  // namespace glintrove

@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/render/painter.h"
+#include "guarded.h"
 #include "support/number_list.h"
 #include "support/temp_folder.h"
 
@@ -24,7 +25,7 @@ void ScrollingList(benchmark::State& state) {
         Painter::PaintFrame(drawList, {0, 0, CANVAS_WIDTH, CANVAS_HEIGHT});
     }
 }
-BENCHMARK(ScrollingList)->Arg(100)->Arg(10'000)->Unit(benchmark::kMicrosecond);
+GUARDED("ScrollingList", ScrollingList)->Arg(100)->Arg(10'000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace glintrove

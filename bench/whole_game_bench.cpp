@@ -18,6 +18,7 @@
 #include "engine/widgets/image.h"
 #include "engine/window/letterbox.h"
 #include "engine/window/window.h"
+#include "guarded.h"
 #include "match/photos/photo_board.h"
 #include "platform/paths.h"
 #include "platform/process.h"
@@ -34,6 +35,8 @@ using Clock = std::chrono::steady_clock;
 constexpr Vec2 WINDOW_SIZE{1280, 720};
 constexpr int MEASURED_FRAMES = 600;
 constexpr double MINIMISED_SECONDS = 10;
+/// Time enough for a window manager to iconify the window.
+constexpr double WINDOW_MANAGER_SECONDS = 2;
 constexpr int MATCHES = 25, FIRST_COUNTED_MATCH = 5;
 
 double ResidentMebibytes() {
@@ -83,10 +86,23 @@ void Report(const std::string& figure, double value) {
     std::cout << figure << ' ' << value << std::endl;
 }
 
-/// Runs a measured program and takes each figure that it prints as a counter, its name led by `prefix`.
+/// The last line of a file; empty when there is none.
+std::string LastLine(const std::filesystem::path& file) {
+    std::ifstream lines(file);
+    std::string line, last;
+    while (std::getline(lines, line)) {
+        if (!line.empty()) last = line;
+    }
+    return last;
+}
+
+/// Runs a measured program and takes each figure that it prints as a counter, its name led by `prefix`. When it
+/// fails, the last line that it wrote to its error stream is the benchmark's error.
 bool ReadFigures(benchmark::State& state, const std::vector<std::string>& command, const std::string& prefix,
                  std::chrono::minutes timeout) {
-    Process process(command, {.isPiped = true});
+    const TempFolder errors;
+    const std::filesystem::path errorFile = errors.Path() / "errors.txt";
+    Process process(command, {.isPiped = true, .errorFile = errorFile});
     while (const std::optional<std::string> line = process.ReadLine(timeout)) {
         std::istringstream words(*line);
         std::string figure;
@@ -94,7 +110,8 @@ bool ReadFigures(benchmark::State& state, const std::vector<std::string>& comman
         if (words >> figure >> value) state.counters[prefix + figure] = value;
     }
     if (process.Wait(timeout) == 0) return true;
-    state.SkipWithError(("failed: " + command[0]).c_str());
+    const std::string why = LastLine(errorFile);
+    state.SkipWithError((why.empty() ? "failed: " + command[0] : why).c_str());
     return false;
 }
 
@@ -118,7 +135,16 @@ void WholeGame(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(WholeGame)->Iterations(1)->Unit(benchmark::kSecond);
+GUARDED("WholeGame", WholeGame)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// Minimised by a window manager, in a process of its own.
+void Minimised(benchmark::State& state) {
+    if (!HasDisplay(state)) return;
+    for ([[maybe_unused]] auto once : state) {
+        ReadFigures(state, {ProgramFolder() / "glintrove-bench", "--minimised"}, "", std::chrono::minutes(5));
+    }
+}
+GUARDED("Minimised", Minimised)->Iterations(1)->Unit(benchmark::kSecond);
 
 void MemoryOverMatches(benchmark::State& state) {
     if (!HasDisplay(state)) return;
@@ -126,7 +152,7 @@ void MemoryOverMatches(benchmark::State& state) {
         ReadFigures(state, {ProgramFolder() / "glintrove-bench", "--many-matches"}, "", std::chrono::minutes(20));
     }
 }
-BENCHMARK(MemoryOverMatches)->Iterations(1)->Unit(benchmark::kSecond);
+GUARDED("MemoryOverMatches", MemoryOverMatches)->Iterations(1)->Unit(benchmark::kSecond);
 
 /// The game with its window, stepped and shown one frame after another.
 struct ShownGame {
@@ -143,6 +169,38 @@ struct ShownGame {
     LiveGame game;
     Window window{"Glintrove"};
 };
+
+/// The window that this process opened.
+SDL_Window* GameWindow() {
+    for (Uint32 id = 1; id < 64; ++id) {
+        if (SDL_Window* window = SDL_GetWindowFromID(id)) return window;
+    }
+    throw std::runtime_error("there is no window");
+}
+
+/// Runs the window's own loop for that long.
+void RunWindowFor(ShownGame& shown, double seconds) {
+    Shared<Application>().isQuitRequested = false;
+    {
+        const std::jthread quit([seconds] {
+            std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+            SDL_Event event{.type = SDL_QUIT};
+            SDL_PushEvent(&event);
+        });
+        shown.window.Run(shown.game.engine);
+    }
+    Shared<Application>().isQuitRequested = false;
+}
+
+/// The share of a core that the window's loop takes while the game is minimised, in per cent.
+double CoreShareWhileMinimised(ShownGame& shown) {
+    const double cpuBefore = CpuSeconds();
+    const auto wallBefore = Clock::now();
+    RunWindowFor(shown, MINIMISED_SECONDS);
+    const double wall = std::chrono::duration<double>(Clock::now() - wallBefore).count();
+    if (!Shared<Application>().isPaused) throw std::runtime_error("the window woke the game");
+    return 100 * (CpuSeconds() - cpuBefore) / wall;
+}
 
 }  // namespace
 
@@ -169,34 +227,39 @@ int RunWholeGame(const std::filesystem::path& pictures) {
     SDL_PumpEvents();
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     shown.game.engine.SetPaused(true);
-    const double cpuBefore = CpuSeconds();
-    const auto wallBefore = Clock::now();
-    {
-        const std::jthread quit([] {
-            std::this_thread::sleep_for(std::chrono::duration<double>(MINIMISED_SECONDS));
-            SDL_Event event{.type = SDL_QUIT};
-            SDL_PushEvent(&event);
-        });
-        shown.window.Run(shown.game.engine);
-    }
-    const double wall = std::chrono::duration<double>(Clock::now() - wallBefore).count();
-    if (!Shared<Application>().isPaused) throw std::runtime_error("the window woke the game");
-    Report("minimised_core_percent", 100 * (CpuSeconds() - cpuBefore) / wall);
+    Report("minimised_core_percent", CoreShareWhileMinimised(shown));
+    return 0;
+}
+
+int RunMinimised() {
+    ShownGame shown;
+    shown.Show(FRAMES_PER_SECOND);
+    // As the player minimises it: the window manager iconifies the window, and the window's loop hears of it.
+    SDL_MinimizeWindow(GameWindow());
+    RunWindowFor(shown, WINDOW_MANAGER_SECONDS);
+    if (!Shared<Application>().isPaused) throw std::runtime_error("no window manager iconified the window");
+    Report("core_percent", CoreShareWhileMinimised(shown));
     return 0;
 }
 
 int RunManyMatches() {
     ShownGame shown;
+    LiveGame& game = shown.game;
+    // Every frame is shown, as in play, so that all that the window takes in for it is counted.
+    game.robot.afterFrame = [&] { shown.window.Present(); };
     double counted = 0;
     for (int played = 1; played <= MATCHES; ++played) {
-        LiveGame& game = shown.game;
         if (game.backend.BalancesOf(game.account).stamina < 1) {
             game.backend.Call(game.account, "trade", {{"trade_product_key", "stamina_product_1"}});
         }
-        const GameManager& match = shown.game.StartVersusComputer();
-        while (match.GetCurrentHuntingPhoto()) shown.game.engine.Frame();
-        LeaveResult(shown.game);
-        shown.Show(FRAMES_PER_SECOND);
+        const GameManager& match = game.StartVersusComputer();
+        // Played by pointer: a tap on a piece still to find whenever a turn runs.
+        while (const HuntingPhotoController* photo = match.GetCurrentHuntingPhoto()) {
+            match.IsTurnRunning() && !photo->GetHuntingPieces().empty() ? game.robot.Tap(game.PointOnPiece())
+                                                                        : game.robot.Frames();
+        }
+        LeaveResult(game);
+        game.robot.Frames(FRAMES_PER_SECOND);
         if (played == FIRST_COUNTED_MATCH) Report("after_5th_match_mib", counted = ResidentMebibytes());
     }
     const double last = ResidentMebibytes();

@@ -48,6 +48,7 @@ void Robot::Frames(int count) {
         due += std::chrono::nanoseconds(1'000'000'000 / FRAMES_PER_SECOND);
         if (isRealTime || engine.IsBusy()) engine.WaitUntil(due);
         engine.Frame();
+        if (afterFrame) afterFrame();
     }
 }
 

@@ -18,6 +18,9 @@ class Robot {
 public:
     explicit Robot(Engine& engine, bool isRealTime = false) : engine(engine), isRealTime(isRealTime) {}
 
+    /// Called after each frame that the robot steps, say to show it in a window.
+    std::function<void()> afterFrame;
+
     void Frames(int count = 1);
     void Step(float seconds);
     /// Steps until `condition` holds; false when it still does not after `seconds`.

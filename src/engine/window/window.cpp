@@ -61,7 +61,7 @@ void Window::SetIcon(const Bitmap& icon) {
     SDL_SetWindowIcon(window, SurfaceOver(icon).get());
 }
 
-void Window::Run(Engine& engine) {
+void Window::Run(Engine& engine, const std::function<void()>& shown) {
     const Application& application = Shared<Application>();
     for (auto due = Clock::now(); !application.isQuitRequested;) {
         if (application.isPaused) SDL_WaitEventTimeout(nullptr, PAUSED_POLL_MILLISECONDS);
@@ -73,7 +73,10 @@ void Window::Run(Engine& engine) {
         for (int frame = 0; frame < run; ++frame) engine.Frame();
         due += owed * FRAME;
 
-        if (!application.isPaused) Present();
+        if (!application.isPaused) {
+            Present();
+            if (shown) shown();
+        }
         engine.WaitUntil(due);
     }
 }

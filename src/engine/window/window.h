@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -26,8 +27,9 @@ public:
 
     void SetIcon(const Bitmap& icon);
 
-    /// Runs the engine at 60 frames a second until it or the player asks to quit.
-    void Run(Engine& engine);
+    /// Runs the engine at 60 frames a second until it or the player asks to quit. `shown`, when given, is called as
+    /// soon as each frame is on the display, so that what the player sees can be timed.
+    void Run(Engine& engine, const std::function<void()>& shown = {});
 
     /// Shows one colour. It needs no engine, and so can stand for the first picture while that is being made.
     void Fill(Color color);
