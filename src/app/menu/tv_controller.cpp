@@ -32,7 +32,8 @@ Node TVController::View(TVController& tv) {
 
 void TVController::LoadImages() {
     const auto user = User::Current();
-    if (user->channel && std::exchange(aheadChannel, {}) == user->channel->key) return;
+    const bool isAhead = user->channel && std::exchange(aheadChannel, {}) == user->channel->key;
+    if (isAhead && (loading.IsRunning() || !tvImageList.empty())) return;
     loading.Stop();
     ReleaseBundles();
     if (!user->channel) return;

@@ -20,7 +20,7 @@ public:
     static Node View(TVController& tv);
 
     /// Starts over with up to ten random photos of the player's channel, unless it holds photos of that channel loaded
-    /// ahead and not yet shown.
+    /// ahead, or is still loading them.
     void LoadImages();
     /// Loads them while the lobby is still covered, so that the lobby's first picture already has its photo.
     void LoadImagesAhead();
