@@ -33,8 +33,9 @@ Node TVController::View(TVController& tv) {
 void TVController::LoadImages() {
     const auto user = User::Current();
     const bool isAhead = user->channel && std::exchange(aheadChannel, {}) == user->channel->key;
-    if (isAhead && (loading.IsRunning() || !tvImageList.empty())) return;
+    if (isAhead && (loading.IsRunning() || onShow)) return;
     loading.Stop();
+    fetching.Stop();
     ReleaseBundles();
     if (!user->channel) return;
     const GameSettings& settings = *GameSettings::GetInstance();
@@ -50,16 +51,22 @@ void TVController::LoadImagesAhead() {
 }
 
 void TVController::Update() {
-    if (tvImageList.size() < 2) return;
+    if (photos.size() < 2 || !onShow) return;
+    // Also after the fetch was cut short, as it is when the lobby is hidden.
+    if (next.name.empty() && !loading.IsRunning() && !fetching.IsRunning()) {
+        fetching = StartRoutine(FetchNext(currentImageIndex + 1));
+    }
     timeCount += Time::Delta();
-    if (timeCount > eachImageTime + noiseTransitionTime - 0.1F) {
-        ++currentImageIndex;
-        onShow = upcoming ? std::exchange(upcoming, {}) : Sprite(tvImageList[currentImageIndex % tvImageList.size()]);
+    // A photo still being fetched keeps the noise on a little longer.
+    if (timeCount > eachImageTime + noiseTransitionTime - 0.1F && !next.name.empty()) {
+        currentImageIndex = std::ranges::find(photos, next.name) - photos.begin();
+        onShow = upcoming ? std::exchange(upcoming, {}) : Sprite(next);
+        next = {};
         timeCount = 0;
     }
     const bool isNoise = timeCount > eachImageTime;
     // Under the noise, so that no more than the photo on show stays decoded for long.
-    if (isNoise && !upcoming) upcoming = tvImageList[(currentImageIndex + 1) % tvImageList.size()];
+    if (isNoise && !upcoming && !next.name.empty()) upcoming = next;
     TVImage->sprite = isNoise ? NoiseOver(onShow) : onShow;
     channelBadge->SetActive(!isNoise);
 }
@@ -79,26 +86,38 @@ const Sprite& TVController::NoiseOver(const Sprite& photo) {
 }
 
 Routine TVController::LoadPhotos(std::vector<std::string> names) {
-    tvImageList.clear();
+    photos.clear();
+    next = {};
     upcoming = onShow = {};
     currentImageIndex = 0;
-    for (const std::string& name : names) {
-        const auto bundle = Shared<AssetBundleMap>().AssetNameToBundleName(name);
-        if (!bundle) continue;
-        const AssetLoad load = Shared<AssetBundleManager>().LoadAssetAsync(*bundle, name);
-        heldBundles.push_back(*bundle);
-        co_await load;
-        if (load.Bundle() && load.Bundle()->Contains(name)) {
-            // The photo keeps its file's compressed bytes, and is decoded when its turn is near.
-            BundledSprite& photo = tvImageList.emplace_back();
-            photo.name = name;
-            photo.Bind(load.Bundle());
-            if (tvImageList.size() == 1) TVImage->sprite = onShow = photo;
-        } else {
-            Log::Warn("Null Sprite Found in {} in bundle {}", name, *bundle);
-        }
+    timeCount = 0;
+    for (std::string& name : names) {
+        if (Shared<AssetBundleMap>().AssetNameToBundleName(name)) photos.push_back(std::move(name));
     }
-    ReleaseBundles();
+    co_await FetchNext(0);
+    if (next.name.empty()) co_return;
+    currentImageIndex = std::ranges::find(photos, next.name) - photos.begin();
+    TVImage->sprite = onShow = std::exchange(next, {});
+    co_await FetchNext(currentImageIndex + 1);
+}
+
+Routine TVController::FetchNext(size_t from) {
+    for (size_t tried = 0; tried < photos.size(); ++tried) {
+        const std::string name = photos[(from + tried) % photos.size()];
+        const std::string bundle = *Shared<AssetBundleMap>().AssetNameToBundleName(name);
+        const AssetLoad load = Shared<AssetBundleManager>().LoadAssetAsync(bundle, name);
+        heldBundles.push_back(bundle);
+        co_await load;
+        const bool isFound = load.Bundle() && load.Bundle()->Contains(name);
+        if (isFound) {
+            // The photo keeps its file's compressed bytes, and is decoded when its turn is near.
+            next.name = name;
+            next.Bind(load.Bundle());
+        }
+        ReleaseBundles();
+        if (isFound) co_return;
+        Log::Warn("Null Sprite Found in {} in bundle {}", name, bundle);
+    }
 }
 
 void TVController::ReleaseBundles() {
