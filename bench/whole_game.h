@@ -10,8 +10,9 @@ int RunWholeGame(const std::filesystem::path& pictures);
 /// Another: the game in a window in the lobby, minimised through the window manager. It prints the share of a core
 /// that it takes then.
 int RunMinimised();
-/// Another: the game in a window, through 25 matches against the computer, back in the lobby after each. It prints
-/// the resident memory after the 5th and the 25th, and the growth between them.
+/// Another: the game in a window, through 25 matches against the computer played by pointer, every frame shown, back
+/// in the lobby after each. It prints the resident memory before the first, after the 5th and after the 25th, and the
+/// growth between the last two.
 int RunManyMatches();
 
 }  // namespace glintrove

@@ -247,6 +247,8 @@ int RunManyMatches() {
     LiveGame& game = shown.game;
     // Every frame is shown, as in play, so that all that the window takes in for it is counted.
     game.robot.afterFrame = [&] { shown.window.Present(); };
+    game.robot.Frames(FRAMES_PER_SECOND);
+    Report("before_matches_mib", ResidentMebibytes());
     double counted = 0;
     for (int played = 1; played <= MATCHES; ++played) {
         if (game.backend.BalancesOf(game.account).stamina < 1) {
