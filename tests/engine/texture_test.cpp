@@ -77,14 +77,23 @@ TEST(PictureKeeping, APictureDrawnReducedForASecondLetsGo) {
     EXPECT_EQ(decoder.calls, 1);
 }
 
-TEST(PictureKeeping, TheCachedRuleLetsOnlyLargePicturesGoAndABundlesPictureOutlivesItsBundle) {
+TEST(PictureKeeping, TheCachedRuleKeepsOnlySmallPicturesAndABundlesPictureOutlivesItsBundle) {
     CountingDecoder large, small{.picture = Striped(256)};
     CachedTexture largeSlot, smallSlot;
-    for (auto [decoder, slot, decodes] : {std::tuple(&large, &largeSlot, 2), std::tuple(&small, &smallSlot, 1)}) {
-        const std::shared_ptr<Texture> texture = slot->Get(decoder->Decode());
-        texture->LetGoOfPixels();
-        EXPECT_EQ(texture->Pixels().Pixels(), decoder->picture.Pixels());
-        EXPECT_EQ(decoder->calls, decodes);
+    for (auto [decoder, slot, isKept] : {std::tuple(&large, &largeSlot, false), std::tuple(&small, &smallSlot, true)}) {
+        std::weak_ptr<Texture> held;
+        {
+            const std::shared_ptr<Texture> texture = slot->Get(decoder->Decode());
+            held = texture;
+            // Either lets go of its pixels once the display has its copy, and decodes them again when they are read.
+            texture->LetGoOfPixels();
+            EXPECT_EQ(texture->Pixels().Pixels(), decoder->picture.Pixels());
+            EXPECT_EQ(decoder->calls, 2);
+        }
+        // Held by nothing else, only the small one stays in its slot.
+        EXPECT_EQ(held.expired(), !isKept);
+        slot->Get(decoder->Decode());
+        EXPECT_EQ(decoder->calls, isKept ? 2 : 3);
     }
 
     AssetBundlePtr bundle = AssetBundle::Open("art", PackZip({{"wall.png", large.picture.EncodePng()}}));

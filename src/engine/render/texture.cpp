@@ -75,11 +75,8 @@ std::shared_ptr<Texture> CachedTexture::Get(const Texture::Decode& decode) {
     if (texture) return texture;
     std::optional<Bitmap> pixels = decode();
     if (!pixels) return nullptr;
-    if (pixels->Pixels().size() <= MOST_PIXELS_KEPT) {
-        texture = kept = std::make_shared<Texture>(std::move(*pixels));
-    } else {
-        texture = std::make_shared<Texture>(std::move(*pixels), decode);
-    }
+    texture = std::make_shared<Texture>(std::move(*pixels), decode);
+    if (texture->Pixels().Pixels().size() <= MOST_PIXELS_KEPT) kept = texture;
     shared = texture;
     return texture;
 }

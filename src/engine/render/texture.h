@@ -60,10 +60,10 @@ private:
 };
 
 /// The one rule by which the game keeps the pictures that it decodes from its files: a slot that decodes its picture
-/// when first asked and shares it with everything that holds it. A small picture (an icon, a frame) stays decoded;
-/// a large one (a backdrop, a banner, a title) only for as long as something holds it, and is decoded again when it
-/// is next asked for. A large one also keeps `decode`, so that once the display has its own copy the pixels are let
-/// go of until something reads them. The built-in art and the pictures in bundles both follow it.
+/// when first asked and shares it with everything that holds it. A small picture (an icon, a frame) stays; a large
+/// one (a backdrop, a banner, a title) only for as long as something holds it, and is decoded again when it is next
+/// asked for. Each keeps `decode`, so that once the display has its own copy the pixels are let go of until something
+/// reads them. The built-in art and the pictures in bundles both follow it.
 class CachedTexture {
 public:
     /// Null, and nothing kept, when `decode` gives nothing. `decode` may be called again for as long as the picture
