@@ -10,6 +10,7 @@
 #include "devtools/launch.h"
 #include "engine/engine.h"
 #include "engine/scene/time.h"
+#include "guarded.h"
 #include "support/backend_process.h"
 
 namespace glintrove {
@@ -29,7 +30,7 @@ void BackendLaterStart(benchmark::State& state) {
         backend.Start();
     }
 }
-BENCHMARK(BackendLaterStart)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+GUARDED("BackendLaterStart", BackendLaterStart)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
 /// 64 players each fetch their own profile over HTTPS, again and again. Budget: 2,000 a second, p99 under 50 ms.
 void BackendDataGet(benchmark::State& state) {
@@ -57,7 +58,7 @@ void BackendDataGet(benchmark::State& state) {
     state.SetItemsProcessed(std::ssize(latencies));
     state.counters["p99_ms"] = latencies[latencies.size() * 99 / 100];
 }
-BENCHMARK(BackendDataGet)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+GUARDED("BackendDataGet", BackendDataGet)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 /// The backend's resident memory once a fresh game has launched on it, downloading every bundle it needs.
 /// Budget: 30 MiB.
@@ -83,7 +84,10 @@ void BackendMemoryAfterFirstLaunch(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BackendMemoryAfterFirstLaunch)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+GUARDED("BackendMemoryAfterFirstLaunch", BackendMemoryAfterFirstLaunch)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 }  // namespace
 }  // namespace glintrove
