@@ -177,5 +177,37 @@ TEST(Letterbox, KeepsTheCanvasInTheMiddleOfAnOddWindow) {
     EXPECT_EQ(WindowToCanvas({0, 230}, {960, 1000}), Vec2(-960, 540));
 }
 
+TEST_F(Drawing, AnOpaquePictureOverTheWholeViewLeavesOutWhatLiesBeneathAndKeepsItsPicturesListed) {
+    const Sprite beneath = Sprite::Of(Bitmap(4, 4, Pixel::From(GREEN)));
+    struct Case {
+        float grownBy = 0, alpha = 1, degrees = 0;
+        bool isOpaque = true, hides = false;
+    };
+    const std::vector<Case> cases = {
+        {.hides = true},     {.grownBy = 100, .hides = true}, {.grownBy = -100}, {.alpha = 0.5F}, {.degrees = 10},
+        {.isOpaque = false},
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const Case& test = cases[i];
+        const Vec2 size = CANVAS.Size() + test.grownBy;
+        Object& root =
+            Instantiate(Group().Fill().Add(Make<Image>().Set(&Image::sprite, beneath).Size(100),
+                                           Make<Image>()
+                                               .Set(&Image::sprite, Sprite::Of(Bitmap(4, 4, Pixel::From(RED))))
+                                               .Set(&Image::isOpaque, test.isOpaque)
+                                               .Tint(RED.WithA(test.alpha))
+                                               .Rotate(test.degrees)
+                                               .Size(size.x, size.y),
+                                           Make<Image>().Set(&Image::isSolid, true).Size(50)));
+        Frames();
+        DrawList list;
+        Painter::PaintFrame(list, Rect::Between({}, {192, 108}));
+        root.DestroyNow();
+        // The plain square above is always drawn; the picture beneath only when it can be seen.
+        EXPECT_EQ(list.batches.size(), test.hides ? 2U : 3U) << "case " << i;
+        EXPECT_EQ(std::ranges::count(list.hidden, beneath.texture), test.hides ? 1 : 0) << "case " << i;
+    }
+}
+
 }  // namespace
 }  // namespace glintrove

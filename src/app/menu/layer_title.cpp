@@ -13,7 +13,7 @@ namespace glintrove {
 
 Node LayerTitle::View(LayerTitle& layer) {
     layer.ignoreBackButton = true;
-    return Blocker().Add(Picture().Fill().Bind(FIELD(layer.backdropImage)),
+    return Blocker().Add(Picture().Fill().Set(&Image::isOpaque, true).Bind(FIELD(layer.backdropImage)),
                          Bobbing(Picture().Size(1240, 420).At(0, 230).Bind(FIELD(layer.titleImage)), {0, 8}, 3),
                          ProgressBar(BarFill(Theme::SUN).Bind(FIELD(layer.progressBarMask)))
                              .Size(900, 52)

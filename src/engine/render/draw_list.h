@@ -34,6 +34,8 @@ struct DrawList {
     /// Counted from their batch's first vertex.
     std::vector<int> indices;
     std::vector<Batch> batches;
+    /// The pictures of what an opaque picture hides in this frame; the display keeps its copies of them up to date.
+    std::vector<std::shared_ptr<Texture>> hidden;
 };
 
 /// Draws the list without a graphics card.

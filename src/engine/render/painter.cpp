@@ -8,7 +8,8 @@
 
 namespace glintrove {
 
-Painter::Painter(DrawList& list, const Rect& viewport) : list(list), pixelScale(viewport.height / CANVAS_HEIGHT) {
+Painter::Painter(DrawList& list, const Rect& viewport)
+    : list(list), viewport(viewport), pixelScale(viewport.height / CANVAS_HEIGHT) {
     state = {.transform = {{viewport.width / CANVAS_WIDTH, 0}, {0, -pixelScale}, viewport.Centre()},
              .rect = CANVAS,
              .clip = viewport};
@@ -18,6 +19,7 @@ void Painter::PaintFrame(DrawList& list, const Rect& viewport) {
     list.vertices.clear();
     list.indices.clear();
     list.batches.clear();
+    list.hidden.clear();
     Shared<GlyphAtlas>().ResetWhenCrowded();
 
     Painter painter(list, viewport);
@@ -47,6 +49,22 @@ void Painter::Paint(const Object& object) {
         for (int i = 0; i < object.ChildCount(); ++i) Paint(object.Child(i));
     }
     state = outer;
+}
+
+void Painter::CoverWith(const Rect& rect) {
+    const Affine& transform = state.transform;
+    if (state.opacity < 1 || transform.xAxis.y != 0 || transform.yAxis.x != 0) return;
+    const auto covers = [&](const Rect& outer) {
+        return outer.Min().x <= viewport.Min().x && outer.Min().y <= viewport.Min().y &&
+               outer.Max().x >= viewport.Max().x && outer.Max().y >= viewport.Max().y;
+    };
+    if (!covers(transform.Bounds(rect)) || !covers(state.clip)) return;
+    for (DrawList::Batch& batch : list.batches) {
+        if (batch.texture) list.hidden.push_back(std::move(batch.texture));
+    }
+    list.vertices.clear();
+    list.indices.clear();
+    list.batches.clear();
 }
 
 void Painter::DrawQuad(const Sprite& sprite, const Rect& rect, Color color, Blend blend) {

@@ -27,6 +27,9 @@ public:
     void MultiplyOpacity(float opacity) { state.opacity *= opacity; }
     void ClipTo(const Rect& localRect) { state.clip = state.clip.Intersection(state.transform.Bounds(localRect)); }
 
+    /// Before an opaque picture is stretched over `rect`: when that covers the whole view, nothing drawn so far can be
+    /// seen, and it is left out. Its pictures stay listed, so that the display keeps them ready for when they show.
+    void CoverWith(const Rect& rect);
     /// Stretches `sprite` over `rect`, which `placement` moves first. An empty sprite draws plain colour.
     void DrawQuad(const Sprite& sprite, const Rect& rect, Color color, Blend blend = Blend::Normal);
     void DrawQuad(const Sprite& sprite, const Rect& rect, const Affine& placement, Color color,
@@ -50,6 +53,7 @@ private:
     DrawList::Batch& BatchFor(const Sprite& sprite, const Rect& rect, Blend blend);
 
     DrawList& list;
+    Rect viewport;
     State state;
     float pixelScale;
 };

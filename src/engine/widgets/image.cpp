@@ -74,6 +74,9 @@ void DrawSliced(Painter& painter, const Sprite& sprite, const Rect& rect, Color 
 void Image::Draw(Painter& painter) {
     if ((!sprite && !isSolid) || fillAmount <= 0) return;
     if (material.filter == PictureFilter::None) {
+        const bool isWholeAndOpaque = isOpaque && sprite && color.a >= 1 && fillAmount >= 1 && cornerRadius <= 0 &&
+                                      fit == Fit::Stretch && material.blend == Blend::Normal;
+        if (isWholeAndOpaque) painter.CoverWith(painter.LocalRect());
         DrawShape(painter, sprite, color, material.blend);
     } else {
         DrawShape(painter, Filtered(sprite, material.filter), color, material.blend);

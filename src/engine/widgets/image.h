@@ -32,6 +32,9 @@ public:
     Sprite sprite;
     Material material;
     bool isSolid = false;
+    /// A promise that its picture has no transparent pixel: stretched over the whole view, it hides all beneath it,
+    /// which is then not drawn.
+    bool isOpaque = false;
     Fit fit = Fit::Stretch;
     Fill fill = Fill::FromLeft;
     /// The share that is shown, from 0 to 1. A sprite with a border is squeezed to it rather than cut.

@@ -92,6 +92,7 @@ void Window::Present() {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer, &width, &height);
     Painter::PaintFrame(drawList, Letterbox({width, height}));
+    for (const std::shared_ptr<Texture>& texture : drawList.hidden) Uploaded(texture);
 
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
