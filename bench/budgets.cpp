@@ -64,7 +64,7 @@ constexpr Budget BUDGETS[] = {
      "ms"},
     {"processor time of a match frame / the bare program's", {"WholeGame/iterations:1", "match_frame_ms"}, Bound::AtMost, 2,
      "x", Compare::Times, {"WholeGame/iterations:1", "bare_frame_ms"}},
-    {"memory in the lobby beyond the bare program", {"WholeGame/iterations:1", "lobby_mib"}, Bound::AtMost, 80, "MiB",
+    {"memory in the lobby beyond the bare program", {"WholeGame/iterations:1", "lobby_mib"}, Bound::AtMost, 72, "MiB",
      Compare::Beyond, {"WholeGame/iterations:1", "bare_resident_mib"}},
     {"memory in a match beyond the bare program", {"WholeGame/iterations:1", "match_mib"}, Bound::AtMost, 120, "MiB",
      Compare::Beyond, {"WholeGame/iterations:1", "bare_resident_mib"}},

@@ -10,6 +10,7 @@
 #include "platform/digest.h"
 #include "platform/files.h"
 #include "platform/http/http_client.h"
+#include "platform/memory.h"
 
 namespace glintrove {
 
@@ -83,12 +84,15 @@ struct BundleTakeIns {
             ready.emplace_back(work.state, work.isFromCache);
             results.push_back(work.taken.get());
         }
+        const bool wasBusy = !pending.empty();
         std::erase_if(pending, [](const Pending& work) {
             return !work.taken.valid() && work.worker.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
         });
         for (size_t i = 0; i < ready.size(); ++i) {
             if (const auto state = ready[i].first.lock()) state->Settle(std::move(results[i]), ready[i].second);
         }
+        // The downloads and the copies that the workers unpacked from are freed by now.
+        if (wasBusy && pending.empty()) GiveBackFreedMemory();
     }
     bool IsBusy() const {
         return std::ranges::any_of(pending, [](const Pending& work) { return work.taken.valid(); });

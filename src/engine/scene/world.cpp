@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/scene/scheduler.h"
+#include "platform/memory.h"
 
 namespace glintrove {
 namespace {
@@ -142,6 +143,8 @@ void World::CarryOutSceneLoad() {
         }
     });
     sceneLoaded(sceneName);
+    // What the scene before held is gone for good.
+    GiveBackFreedMemory();
 }
 
 void World::DestroyRoots(bool includingKept) {

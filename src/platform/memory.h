@@ -1,0 +1,10 @@
+#pragma once
+
+namespace glintrove {
+
+/// Hands the pages of freed memory back to the system. The allocator keeps what is freed for reuse, so the memory of
+/// a large piece of work that is over (a scene, the bundles of a start-up) would otherwise stay with the process.
+/// It takes a few milliseconds: call it when such work ends, not every frame.
+void GiveBackFreedMemory();
+
+}  // namespace glintrove
