@@ -192,14 +192,15 @@ TEST(Backend, AnswersRequestsThatArriveTogetherOnOneConnection) {
     EXPECT_TRUE(each[1].ends_with(ReadFile(ContentFolder() / "bundles" / "name_list").value()));
     EXPECT_TRUE(each[2].ends_with("Glintrove\n"));
 
-    // A body too long to take is refused, and so is the rest of the connection.
+    // A body too long to take is refused, and so is the rest of the connection. The server reads no more than the
+    // head, so the send may be cut short by its close; the refusal has arrived before that.
     RawTlsPeer oversized(PortOf(backend), 5s);
     ASSERT_TRUE(oversized.IsOpen());
     const std::string padding(600 * 1024, ' ');
-    ASSERT_TRUE(
-        oversized.Send(fmt::format("POST /api/trade HTTP/1.1\r\nHost: glintrove\r\nContent-Length: {}\r\n\r\n{}"
-                                   "GET / HTTP/1.1\r\nHost: glintrove\r\n\r\n",
-                                   padding.size(), padding)));
+    oversized.Send(
+        fmt::format("POST /api/trade HTTP/1.1\r\nHost: glintrove\r\nContent-Length: {}\r\n\r\n{}"
+                    "GET / HTTP/1.1\r\nHost: glintrove\r\n\r\n",
+                    padding.size(), padding));
     const Steady::time_point sent = Steady::now();
     const std::string refusal = oversized.ReadToEnd();
     EXPECT_LT(Steady::now() - sent, 2s);
