@@ -111,7 +111,8 @@ public:
     /// Says why the match cannot go on, and returns to the menu when the player has read it.
     void Fail(const std::string& reasonKey);
     void BackToMenu();
-    /// Shows the text of that key over everything; `onClosed` runs however it is closed.
+    /// Shows the text of that key over everything; `onClosed` runs however it is closed. Nothing is shown, and nothing
+    /// runs, while the player is asked to restart.
     void ShowAlert(const std::string& messageKey, Callback<> onClosed = {});
 
     void Awake() override;

@@ -1,4 +1,5 @@
 #include "app/scene_layers.h"
+#include "app/states/game_state_init.h"
 #include "core/routines/component_routines.h"
 #include "core/string_extensions.h"
 #include "data/tables/data_texts.h"
@@ -132,6 +133,8 @@ void GameManager::Fail(const std::string& reasonKey) {
 }
 
 void GameManager::ShowAlert(const std::string& messageKey, Callback<> onClosed) {
+    // A call refused because the player was signed out: the prompt to restart says all, and Back must reach it.
+    if (GameState_Init::IsAwaitingRestart()) return;
     auto& alert = SpawnOn<LayerAlert>(SceneLayer::Prompts);
     alert.Alert(DataTexts::GetTextForKey("system"), DataTexts::GetTextForKey(messageKey),
                 DataTexts::GetTextForKey("result_ok"));

@@ -111,6 +111,41 @@ TEST_F(Drawing, TextWrapsShrinksAndFallsBack) {
     EXPECT_LE(layOut(std::string(200, 'm'), {170, 0}, true).size.x, 170);
 }
 
+TEST_F(Drawing, AnEmojiInANameIsDrawnInItsOwnColoursAtTheSizeOfTheTextAndInsideItsOutline) {
+    // Each canvas unit is a pixel of the shot, and the label's colour is nothing like the emoji's yellow.
+    const auto isYellow = [](const Pixel& pixel) { return pixel.r > 200 && pixel.g > 140 && pixel.b < 110; };
+    for (const float size : {30.0F, 200.0F}) {
+        for (const bool isOutlined : {false, true}) {
+            SCOPED_TRACE(testing::Message() << size << (isOutlined ? " outlined" : " plain"));
+            const Words name = Verbatim(Literal("é/😀"));
+            Object& root = Instantiate(Solid(WHITE).Add(isOutlined ? Outlined(name, size, Theme::BLUE)
+                                                                   : Text(name, size, Theme::INK)))
+                               .GetObject();
+            Frames(2);
+            const Bitmap shot = Painter::Capture(1920, 1080);
+            root.DestroyNow();
+
+            Vec2 min = shot.Size(), max;
+            for (int y = 0; y < shot.Height(); ++y) {
+                for (int x = 0; x < shot.Width(); ++x) {
+                    if (!isYellow(shot.At(x, y))) continue;
+                    min = glm::min(min, Vec2(x, y));
+                    max = glm::max(max, Vec2(x + 1, y + 1));
+                }
+            }
+            const Rect yellow = Rect::Between(min, max);
+            ASSERT_FALSE(yellow.IsEmpty()) << "the emoji shows none of its colours";
+            EXPECT_GT(yellow.x, 960) << "it stands right of the middle, after the letters";
+            EXPECT_NEAR(yellow.height, size, size * 0.2F);
+            EXPECT_NEAR(yellow.width, size, size * 0.2F);
+            // Just right of its face: the outline when the letters have one, the white ground otherwise.
+            const Pixel beside = shot.At(RoundToInt(yellow.x + yellow.width + size * 0.06F + 1),
+                                         RoundToInt(yellow.y + yellow.height / 2));
+            EXPECT_EQ(beside == Pixel::From(WHITE), !isOutlined) << int(beside.r) << " " << int(beside.b);
+        }
+    }
+}
+
 TEST_F(Drawing, OnlyWholeColourTagsAreMarkup) {
     const auto text = ParseRichText("a<color=#ff000080>b<color=green>c</color>d</color>e");
     ASSERT_EQ(text.size(), 5);

@@ -1,5 +1,7 @@
 #include <nlohmann/json.hpp>
 
+#include "engine/render/bitmap.h"
+#include "platform/files.h"
 #include "support/journey.h"
 
 namespace glintrove {
@@ -193,6 +195,30 @@ TEST_F(Collection, NameAndLanguageAreChanged) {
     game->Shot("language");
     game->Relaunch();
     game->WaitForText("對戰", 60);
+}
+
+TEST_F(Collection, AnEmojiInTheNameIsDrawnInItsOwnColours) {
+    game->Tap("profileButton");
+    game->Tap("ownedButton");
+    game->WaitUntilTappable("okButton");
+    game->Type("é/😀");
+    game->PressKey("Enter");
+    game->WaitUntilGone("LayerNameChange");
+    EXPECT_EQ(backend.Record(account, "status").at("name"), "é/😀");
+    game->Step(0.3F);
+    game->Shot("emoji_name");
+
+    // The name is dark on a light panel, so yellow comes from the emoji alone.
+    const Rect name = game->Find("playerNameText").rect;
+    const Bitmap shot = Bitmap::Decode(ReadFile(DrivenGame::ArtifactFolder() / "emoji_name.png").value()).value();
+    int yellow = 0;
+    for (int y = RoundToInt(name.y); y < name.y + name.height; ++y) {
+        for (int x = RoundToInt(name.x); x < name.x + name.width; ++x) {
+            const Pixel& pixel = shot.At(x, shot.Height() - 1 - y);
+            yellow += pixel.r > 200 && pixel.g > 140 && pixel.b < 110;
+        }
+    }
+    EXPECT_GT(yellow, 200) << "of the name's pixels are the emoji's yellow";
 }
 
 TEST_F(Collection, AccountMovesToASecondHome) {

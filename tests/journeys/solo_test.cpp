@@ -91,6 +91,28 @@ TEST_F(Solo, AVideoContinuesAStageAndAnotherDoublesItsReward) {
     EXPECT_EQ(backend.BalancesOf(account).gems, before.gems);
 }
 
+TEST_F(Solo, ARewardRefusedToASignedOutPlayerOnlyAsksForTheRestart) {
+    const TestAccount account = backend.AddAccount();
+    const auto game = LaunchToLobby(account);
+    StartStage(*game, "stage_9_level_1");
+    const int64_t coins = backend.BalancesOf(account).coins;
+    ClearPhoto(*game);
+    // Once the match is settled and paid, and before the result asks for its reward.
+    for (int steps = 0; backend.BalancesOf(account).coins == coins; ++steps) {
+        ASSERT_LT(steps, 300) << "the match was never settled";
+        game->Step(0.1F);
+    }
+    game->Step(0.1F);
+    ForgetEveryAccount();
+
+    game->WaitForText("You have been signed out. Restart to sign in again.");
+    game->Step(1);
+    game->Shot("signed_out");
+    EXPECT_FALSE(game->Shows("LayerAlert"));
+    game->Tap("LayerConfirmMessage/confirmButton");
+    game->WaitFor("LayerStart");
+}
+
 TEST_F(Solo, AServerThatIsGoneAtTheEndLeavesAMessageAndAWorkingMenu) {
     const auto game = LaunchToLobby();
     StartStage(*game, "stage_9_level_1");

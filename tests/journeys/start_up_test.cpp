@@ -129,12 +129,7 @@ TEST_F(StartUp, ACallRefusedToASignedOutPlayerOnlyAsksForTheRestartAndOneBackDoe
     const auto game = LaunchToLobby();
     game->Tap("chestButton");
     game->WaitUntilTappable("normalChestOpenButton");
-    // The server forgets every account, so the one that the game holds is signed out.
-    backend.Stop();
-    for (const char* suffix : {"", "-wal", "-shm"})
-        std::filesystem::remove(backend.Folder().DatabaseFile().string() + suffix);
-    backend.Start();
-
+    ForgetEveryAccount();
     game->Tap("normalChestOpenButton");
     game->WaitForText("You have been signed out. Restart to sign in again.");
     game->Step(1);

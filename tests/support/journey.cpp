@@ -18,6 +18,13 @@ std::unique_ptr<DrivenGame> Journey::LaunchToLobby(const TestAccount& account, D
     return game;
 }
 
+void Journey::ForgetEveryAccount() {
+    backend.Stop();
+    for (const char* suffix : {"", "-wal", "-shm"})
+        std::filesystem::remove(backend.Folder().DatabaseFile().string() + suffix);
+    backend.Start();
+}
+
 namespace {
 
 /// Waits until a packet of that kind arrives on the link.

@@ -19,6 +19,9 @@ protected:
     }
     std::unique_ptr<DrivenGame> LaunchToLobby(const TestAccount& account, DrivenGame::Options options = {});
 
+    /// Starts the backend again without its accounts, so that the one a game holds is signed out.
+    void ForgetEveryAccount();
+
     /// Has the backend settle a versus match: each player with their rank; the first is the master.
     void PlayVersusBehindTheGame(const std::vector<std::pair<TestAccount, int>>& players);
 

@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <cmath>
+
 #include "engine/render/sdl_surface.h"
 
 namespace glintrove {
@@ -89,6 +91,54 @@ Bitmap Bitmap::Halved() const {
     }
     half.BleedEdges();
     return half;
+}
+
+Bitmap Bitmap::Scaled(int newWidth, int newHeight) const {
+    struct Tap {
+        int index;
+        float weight;
+    };
+    // Each pixel of the result blends the pixels under a tent as wide as the pixels it stands for, or as two of
+    // them when scaling up.
+    const auto tapsAlong = [](int from, int to) {
+        const float ratio = static_cast<float>(from) / static_cast<float>(to), reach = std::max(ratio, 1.0F);
+        std::vector<std::vector<Tap>> taps(to);
+        for (int i = 0; i < to; ++i) {
+            const float centre = (static_cast<float>(i) + 0.5F) * ratio - 0.5F;
+            float sum = 0;
+            for (int source = static_cast<int>(std::floor(centre - reach)) + 1; source < centre + reach; ++source) {
+                const float weight = 1 - std::abs(static_cast<float>(source) - centre) / reach;
+                taps[i].push_back({std::clamp(source, 0, from - 1), weight});
+                sum += weight;
+            }
+            for (Tap& tap : taps[i]) tap.weight /= sum;
+        }
+        return taps;
+    };
+    Bitmap scaled(newWidth, newHeight);
+    if (pixels.empty()) return scaled;
+    const auto columns = tapsAlong(width, newWidth), rows = tapsAlong(height, newHeight);
+    for (int y = 0; y < newHeight; ++y) {
+        for (int x = 0; x < newWidth; ++x) {
+            // Colours are weighed by their alpha, so that what is transparent lends none.
+            float r = 0, g = 0, b = 0, a = 0;
+            for (const Tap& row : rows[y]) {
+                for (const Tap& column : columns[x]) {
+                    const Pixel& pixel = At(column.index, row.index);
+                    const float weight = row.weight * column.weight * pixel.a;
+                    r += pixel.r * weight;
+                    g += pixel.g * weight;
+                    b += pixel.b * weight;
+                    a += weight;
+                }
+            }
+            if (a <= 0) continue;
+            scaled.At(x, y) = {uint8_t(std::lround(r / a)), uint8_t(std::lround(g / a)), uint8_t(std::lround(b / a)),
+                               uint8_t(std::lround(a))};
+        }
+    }
+    scaled.BleedEdges();
+    return scaled;
 }
 
 void Bitmap::BleedEdges() {

@@ -46,6 +46,8 @@ public:
     Bitmap Crop(int x, int y, int cropWidth, int cropHeight) const;
     /// Half as wide and high.
     Bitmap Halved() const;
+    /// Smoothly scaled up or down to the size given.
+    Bitmap Scaled(int newWidth, int newHeight) const;
 
 private:
     /// Gives transparent pixels the colour of a visible neighbour, so that smooth scaling draws no dark fringe.

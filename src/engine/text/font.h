@@ -14,16 +14,22 @@ namespace glintrove {
 class Font {
 public:
     /// "main", "traditional" or "simplified": the first falls back on the two Chinese scripts, by default in that
-    /// order. They last as long as the engine. Null when there is no such font.
+    /// order, and each at last on the emoji. They last as long as the engine. Null when there is no such font.
     static Font* Named(const std::string& name);
 
-    /// One face of the file; a collection holds several.
-    explicit Font(std::string file, int faceIndex = 0);
+    /// One face of the file; a collection holds several. A face of coloured pictures, such as the emoji, holds them
+    /// at one `pictureSize` only; they keep their colours and are scaled to the size asked.
+    explicit Font(std::string file, int faceIndex = 0, int pictureSize = 0);
     ~Font();
 
     /// The fonts asked, in order, for a character that this one lacks.
     const std::vector<Font*>& Fallbacks() const { return fallbacks; }
     void SetFallbacks(std::vector<Font*> fonts) { fallbacks = std::move(fonts); }
+    /// Asked after the fallbacks, whichever they are.
+    void SetLastResort(Font* font) { lastResort = font; }
+
+    /// Its glyphs are drawn in their own colours, not in the text's.
+    bool IsColoured() const { return pictureSize > 0; }
 
     struct Glyph {
         Font* font = nullptr;
@@ -35,7 +41,7 @@ public:
     bool CanShow(char32_t character) { return Find(character).character == character; }
 
     struct Raster {
-        /// White, with the glyph's coverage as alpha.
+        /// White, with the glyph's coverage as alpha; a coloured font's own colours.
         Bitmap bitmap;
         /// The pen's place on the baseline, in the bitmap.
         Vec2 origin;
@@ -51,8 +57,10 @@ private:
 
     std::string file;
     int faceIndex = 0;
+    int pictureSize = 0;
     std::unique_ptr<Face> face;
     std::vector<Font*> fallbacks;
+    Font* lastResort = nullptr;
     std::unordered_map<char32_t, float> advances;
 };
 

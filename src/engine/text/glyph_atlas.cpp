@@ -90,6 +90,18 @@ Bitmap Grown(const Bitmap& glyph, const Rect& ink, int radius) {
     return grown;
 }
 
+/// The `ink` of a coloured glyph as it is, with a pixel all around as `Grown` leaves it.
+Bitmap Framed(const Bitmap& glyph, const Rect& ink) {
+    const int left = RoundToInt(ink.x) - 1, bottom = RoundToInt(ink.y) - 1;
+    Bitmap framed(RoundToInt(ink.width) + 2, RoundToInt(ink.height) + 2, BLANK);
+    for (int y = 0; y < framed.Height(); ++y) {
+        for (int x = 0; x < framed.Width(); ++x) {
+            if (glyph.Contains(left + x, bottom + y)) framed.At(x, y) = glyph.At(left + x, bottom + y);
+        }
+    }
+    return framed;
+}
+
 }  // namespace
 
 const GlyphAtlas::Entry& GlyphAtlas::Get(const Font::Glyph& glyph, int pixelSize, int outlinePixels) {
@@ -101,7 +113,9 @@ const GlyphAtlas::Entry& GlyphAtlas::Get(const Font::Glyph& glyph, int pixelSize
     const Font::Raster raster = glyph.font->Rasterize(glyph.character, pixelSize);
     const Rect ink = InkOf(raster.bitmap);
     if (ink.IsEmpty()) return entry;
-    entry.sprite = Pack(Grown(raster.bitmap, ink, outlinePixels));
+    // An outline is the glyph's shape only, drawn in the outline's colour.
+    const bool keepsColours = glyph.font->IsColoured() && outlinePixels == 0;
+    entry.sprite = Pack(keepsColours ? Framed(raster.bitmap, ink) : Grown(raster.bitmap, ink, outlinePixels));
     const Vec2 min = ink.Min() - raster.origin - (outlinePixels + 1.0F);
     entry.bounds = Rect::Between(min / float(pixelSize), (min + entry.sprite.region.Size()) / float(pixelSize));
     return entry;

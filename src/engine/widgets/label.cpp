@@ -81,8 +81,10 @@ void Label::Draw(Painter& painter) {
         }
     }
     for (size_t i = 0; i < quads.size(); ++i) {
-        const std::optional<Color>& tagged = layout.glyphs[i].color;
-        draw(*quads[i].letter, layout.glyphs[i].pen, tagged ? tagged->WithA(tagged->a * color.a) : color);
+        const TextLayout::PlacedGlyph& placed = layout.glyphs[i];
+        Color tint = placed.color ? placed.color->WithA(placed.color->a * color.a) : color;
+        if (placed.glyph.font->IsColoured()) tint = WHITE.WithA(tint.a);
+        draw(*quads[i].letter, placed.pen, tint);
     }
 }
 

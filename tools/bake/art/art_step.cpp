@@ -95,7 +95,8 @@ Jobs PlanArt(const fs::path& content) {
     const fs::path art = content / "art";
     const std::vector<fs::path> drawings = FindSources(art, ".svg");
     Jobs jobs = {CopyFont("/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf", "main.ttf"),
-                 CopyFont("/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc", "chinese.ttc")};
+                 CopyFont("/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc", "chinese.ttc"),
+                 CopyFont("/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf", "emoji.ttf")};
     for (const fs::path& file : drawings) {
         jobs.push_back({.name = PathBelow(content, file), .code = {"art", "graphics"}, .inputs = {file}, .make = [=] {
                             return std::vector{SpriteFile(SpriteName(art, file), RenderSprite(file))};
