@@ -78,16 +78,14 @@ void Settle(Call& call, Match& match) {
         }
         PostScores(call.database, player);
     }
-    for (Seat& seat : match.seats) {
-        seat.weeklyAfter = call.database.StandingOf(weekly, seat.accountId);
-        // A player who enters the ranking has not fallen from a rank 0.
-        if (seat.weeklyBefore.rank == 0) seat.weeklyBefore.rank = seat.weeklyAfter.rank;
-    }
+    for (Seat& seat : match.seats) seat.weeklyAfter = call.database.StandingOf(weekly, seat.accountId);
     match.hasEnded = true;
     call.database.SaveMatch(match);
 }
 
+/// No line for a player without a rank, who has neither risen nor fallen by entering the ranking.
 Json WeeklyLines(const Standing& standing) {
+    if (standing.rank == 0) return Json::array();
     return Json::array({{{"type", "channel_score"}, {"rank", standing.rank}, {"progress", standing.value}}});
 }
 
