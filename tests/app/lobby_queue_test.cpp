@@ -133,7 +133,7 @@ TEST_F(LobbyQueueTest, EachProblemIsToldUnderTheTitleOfItsKind) {
          DataTexts::GetTextForKey("prompt_game_room_not_exist")},
         {[] { PaymentManager::GetInstance()->onPurchaseProblem("IAP Product Not Found."); }, "Error",
          "This product is no longer sold."},
-        {[] { PlayerAccountManager::GetInstance()->onBindRefused("error_bad_credentials"); }, "Heads up",
+        {[] { PlayerAccountManager::GetInstance()->onBindRefused("error_bad_credentials"); }, "",
          DataTexts::GetTextForKey("error_bad_credentials"), true},
     };
     for (const Case& each : cases) {

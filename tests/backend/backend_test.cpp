@@ -310,6 +310,67 @@ TEST(Backend, AMasterSeatsAnotherPlayerOnlyAsThatPlayerChoseInTheMastersRoom) {
     EXPECT_EQ(charged.powerUps.at("PupA002"), before.powerUps.at("PupA002"));
 }
 
+TEST(Backend, OnlyTheMasterOfTheMatchsRoomSettlesItAndANewMasterOnceTheOldOneLeft) {
+    BackendProcess backend;
+    const TestAccount master = backend.AddAccount(), guest = backend.AddAccount();
+    const std::string address = json::parse(ReadFile(backend.SettingsFile()).value())["ROOM_SERVER_ADDRESS"];
+    const auto hello = [&](const TestAccount& who) {
+        const json reply = backend.Call(who, "room_ticket", json::object());
+        const std::string id = std::to_string(who.id);
+        return EncodePacket(packet::Hello{"app", "1", id, id, reply["response"]["ticket"]});
+    };
+    const auto enter = [&](RoomLink& link, const TestAccount& who, const Packet& entry) {
+        link.Send(hello(who));
+        link.Send(EncodePacket(entry));
+        return Arrives<packet::Joined>(link);
+    };
+    RoomLink host(address), seated(address), elsewhere(address);
+    ASSERT_TRUE(enter(host, master, packet::CreateRoom{"room", {}, {}}));
+    ASSERT_TRUE(enter(seated, guest, packet::JoinRoom{"room"}));
+    const NetValues statement = {std::string("Guest"),
+                                 std::to_string(guest.id),
+                                 std::string("sprig"),
+                                 0,
+                                 std::vector<int32_t>{},
+                                 std::vector<std::string>{},
+                                 1};
+    seated.Send(EncodePacket(packet::Message{MessageTarget::Master, {1, "SendSelfToMasterClient", statement, 0}}));
+    ASSERT_TRUE(Arrives<packet::Message>(host));
+    // The guest is the master of a room of its own too.
+    ASSERT_TRUE(enter(elsewhere, guest, packet::CreateRoom{"own", {}, {}}));
+
+    const auto seat = [](const TestAccount& who, int rank, int score) {
+        return json{{"user_id", who.id},      {"character", "sprig"}, {"power_up_list", json::array()},
+                    {"rank", rank},           {"score", score},       {"solve", 6},
+                    {"quick_solve", 2},       {"combo", 3},           {"fault", 1},
+                    {"average_solve_time", 2}};
+    };
+    json match = {{"type", "normal"}, {"user_game_info", {seat(master, 2, 100), seat(guest, 1, 100)}}};
+    const json started = backend.Call(master, "game_start", match);
+    ASSERT_EQ(started["suc"], 1) << started.dump();
+    match.update(started["response"]);
+    const Balances masterBefore = backend.BalancesOf(master), guestBefore = backend.BalancesOf(guest);
+
+    json forged = match;
+    forged["user_game_info"] = {seat(master, 2, 0), seat(guest, 1, 1'000'000)};
+    const json refused = backend.Call(guest, "game_end", forged);
+    EXPECT_EQ(refused["suc"], 0);
+    EXPECT_EQ(refused["error"]["msg"], "error_bad_request");
+    EXPECT_EQ(backend.Call(guest, "game_reward", match)["error"]["msg"], "error_not_ready") << "nothing was settled";
+    EXPECT_EQ(backend.BalancesOf(guest), guestBefore);
+    EXPECT_EQ(backend.BalancesOf(master), masterBefore);
+
+    // The master leaves, and the guest reports in its place.
+    host.Send(EncodePacket(packet::LeaveRoom{}));
+    ASSERT_TRUE(Arrives<packet::PlayerLeft>(seated));
+    EXPECT_EQ(backend.Call(master, "game_end", match)["error"]["msg"], "error_bad_request");
+    const json settled = backend.Call(guest, "game_end", match);
+    ASSERT_EQ(settled["suc"], 1) << settled.dump();
+    EXPECT_EQ(backend.Call(master, "game_end", forged)["response"], settled["response"]) << "the first report counts";
+    EXPECT_EQ(backend.Record(guest, "user_game_stat")["max_score"], 100);
+    EXPECT_GT(backend.BalancesOf(guest).coins, guestBefore.coins);
+}
+
 TEST(Backend, KilledAmidPurchasesItKeepsEveryAcknowledgedOneAndNoHalfOne) {
     // A trade changes the account alone; a receipt also marks its order as paid.
     constexpr int64_t PRICE = 50, COINS = 1000, RECEIPT_GEMS = 100, BUYERS = 3;

@@ -124,6 +124,33 @@ TEST_F(Versus, TheComputerPlaysFiveTurnsAndTheWinnerIsPaid) {
     ReachLobby(*game);
 }
 
+TEST_F(Versus, ANewEntrantToTheWeeklyRankingIsShownNoFallAndARankedPlayerItsChange) {
+    const auto game = LaunchToLobby(masterAccount);
+    const auto playTheComputer = [&] {
+        SearchOpponent(*game);
+        AwaitFirstTurn(*game);
+        PlayOut(*game);
+        game->WaitUntilTappable("okButton");
+    };
+    const auto shown = [&](const std::string& name) {
+        std::vector<std::string> texts;
+        for (const SeenNode& node : game->FindAll("WeeklyChange/" + name)) texts.push_back(node.text);
+        return texts;
+    };
+    playTheComputer();
+    game->Shot("entrant");
+    EXPECT_FALSE(game->Shows("WeeklyChange")) << "it had no rank to fall from";
+    game->Tap("okButton");
+    ReachLobby(*game);
+
+    const int64_t score = backend.Record(masterAccount, "user_game_rank_weekly")["progress"];
+    playTheComputer();
+    game->Shot("ranked");
+    const int64_t gained = backend.Record(masterAccount, "user_game_rank_weekly")["progress"].get<int64_t>() - score;
+    EXPECT_THAT(shown("value"), testing::ElementsAre("1", std::to_string(score + gained)));
+    EXPECT_THAT(shown("delta"), testing::ElementsAre("0", std::to_string(std::abs(gained))));
+}
+
 TEST_F(Versus, TheAverageTimeToAFindCountsEachFindInItsOwnTurn) {
     const auto totals = [&] {
         const nlohmann::json stat = backend.Record(masterAccount, "user_game_stat");

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/date_time_helper.h"
 #include "engine/scene/time.h"
 #include "platform/digest.h"
 #include "server/account/player_account_manager.h"
@@ -94,8 +95,7 @@ TEST_F(RpcTest, ACallWithoutAUsableAnswerCompletesItsCallerAloneAndOnce) {
 }
 
 TEST_F(RpcTest, AnEnvelopeThatCannotBeReadStillLeavesItsItemsStored) {
-    const char* const envelopes[] = {R"("suc":"yes")", R"("ts":"now")", R"("extra":[])", R"("error":{"code":"big"})",
-                                     R"("response":2)"};
+    const char* const envelopes[] = {R"("suc":"yes")", R"("extra":[])", R"("error":{"code":"big"})", R"("response":2)"};
     StorageManager& store = *StorageManager::GetInstance();
     int count = 0;
     for (const char* envelope : envelopes) {
@@ -106,6 +106,27 @@ TEST_F(RpcTest, AnEnvelopeThatCannotBeReadStillLeavesItsItemsStored) {
         const StoredRecord stored = store.GetData(key);
         EXPECT_TRUE(stored && stored->dataBytes == R"({"a":1})") << envelope;
     }
+}
+
+TEST_F(RpcTest, AChestOpenedThroughAReplyWhoseTimeStampCannotBeReadIsStillGiven) {
+    for (const char* ts : {R"("abc")", "true", "{}", "[1700000000]", R"("")"}) {
+        server.Answer("/chest_open",
+                      {fmt::format(R"({{"suc":1,"ts":{},"response":{{"reward":{{"coin":250}}}}}})", ts)});
+        int64_t coins = 0;
+        RPCRequestHelper::ChestOpen("free_chest", std::nullopt,
+                                    {Forever(), [&](const RPCResponse& response) {
+                                         if (response.IsSuccess())
+                                             coins = RPCResponseHelper::GetChestOpenResponse(response).reward.coin;
+                                     }});
+        Settle();
+        EXPECT_EQ(coins, 250) << ts;
+        EXPECT_EQ(DateTimeHelper::GetLocalServerTimeDiff(), 0) << ts << " moved the clock";
+    }
+    // A readable one still sets the clock.
+    server.Answer("/chest_open", {R"({"suc":1,"ts":1700000100,"response":{"reward":{"coin":250}}})"});
+    RPCRequestHelper::ChestOpen("free_chest", std::nullopt);
+    Settle();
+    EXPECT_EQ(DateTimeHelper::GetLocalServerTimeDiff(), -100);
 }
 
 TEST_F(RpcTest, WithoutAMatchingPinNothingIsSent) {

@@ -13,6 +13,8 @@ public:
     struct Choice {
         std::string characterId;
         std::vector<std::string> powerUps;
+        /// The room in which it was said, by an id that no other room of the service has had or will have.
+        std::string roomId;
     };
 
     virtual ~RoomWitness() = default;
@@ -23,6 +25,8 @@ public:
     virtual std::optional<Choice> StatedChoice(const std::string& memberId, const std::string& masterId) const = 0;
     /// A match has seated the member by that statement, so the next match needs a new one.
     virtual void SpendChoice(const std::string& memberId, const std::string& masterId) = 0;
+    /// Whether the player is the present master of that room: the one whose word settles the match played there.
+    virtual bool IsMaster(const std::string& userId, const std::string& roomId) const = 0;
 };
 
 }  // namespace glintrove::backend

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/digest.h"
 #include "platform/rooms/wire.h"
 #include "platform/utf8.h"
 
@@ -66,7 +67,7 @@ std::optional<RoomWitness::Choice> ChoiceIn(const NetMessage& message) {
 
 }  // namespace
 
-HostedRoom::HostedRoom(const packet::CreateRoom& creation) {
+HostedRoom::HostedRoom(const packet::CreateRoom& creation) : id(RandomHex(ID_BYTES)) {
     state.name = creation.name;
     state.options = creation.options;
     MergeProperties(state.properties, creation.properties);
@@ -156,7 +157,11 @@ std::optional<RoomWitness::Choice> HostedRoom::StatedChoice(const std::string& m
                                                             const std::string& masterId) const {
     if (!IsPresent(state.masterActor, masterId)) return std::nullopt;
     for (const auto& [actor, choice] : statedChoices) {
-        if (actor != state.masterActor && IsPresent(actor, memberId)) return choice;
+        if (actor != state.masterActor && IsPresent(actor, memberId)) {
+            RoomWitness::Choice stated = choice;
+            stated.roomId = id;
+            return stated;
+        }
     }
     return std::nullopt;
 }

@@ -31,6 +31,8 @@ public:
     explicit HostedRoom(const packet::CreateRoom& creation);
 
     const RoomState& State() const { return state; }
+    /// Unlike the name, never that of another room.
+    const std::string& Id() const { return id; }
     bool IsEmpty() const { return members.empty(); }
 
     /// Why the user cannot enter, if so.
@@ -45,6 +47,8 @@ public:
     std::optional<RoomWitness::Choice> StatedChoice(const std::string& memberId, const std::string& masterId) const;
     /// Forgets that statement: it has seated its member once.
     void SpendChoice(const std::string& memberId, const std::string& masterId);
+    /// Whether the present master is `userId`.
+    bool IsMaster(const std::string& userId) const { return IsPresent(state.masterActor, userId); }
 
     /// False for a packet that no honest client sends. One that merely lost a race, such as an order from a former
     /// master, is ignored.
@@ -68,6 +72,9 @@ private:
     bool On(int32_t sender, const packet::LoadScene& load);
     bool On(int32_t sender, const packet::CloseConnection& order);
 
+    static constexpr size_t ID_BYTES = 16;
+
+    std::string id;
     RoomState state;
     int32_t lastActor = 0;
     std::map<int32_t, RoomPeer*> members;

@@ -111,6 +111,11 @@ void RoomHub::SpendChoice(const std::string& memberId, const std::string& master
     for (auto& [key, room] : rooms) room.SpendChoice(memberId, masterId);
 }
 
+bool RoomHub::IsMaster(const std::string& userId, const std::string& roomId) const {
+    return std::ranges::any_of(
+        rooms, [&](const auto& entry) { return entry.second.Id() == roomId && entry.second.IsMaster(userId); });
+}
+
 std::optional<JoinError> RoomHub::Create(RoomPeer& peer, const packet::CreateRoom& creation) {
     if (creation.name.empty() || creation.name.size() > MAX_ROOM_NAME_BYTES) return JoinError::InvalidRequest;
     const auto [entry, isNew] = rooms.try_emplace(KeyFor(peer, creation.name), creation);

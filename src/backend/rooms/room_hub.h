@@ -27,6 +27,7 @@ public:
     /// What the present member `memberId` last said of its seat in a room of which `masterId` is the present master.
     std::optional<RoomWitness::Choice> StatedChoice(const std::string& memberId, const std::string& masterId) const;
     void SpendChoice(const std::string& memberId, const std::string& masterId);
+    bool IsMaster(const std::string& userId, const std::string& roomId) const;
 
 private:
     /// Application, version and room name.

@@ -148,4 +148,8 @@ void RoomService::SpendChoice(const std::string& memberId, const std::string& ma
     server->WithHub([&](RoomHub& hub, double) { hub.SpendChoice(memberId, masterId); });
 }
 
+bool RoomService::IsMaster(const std::string& userId, const std::string& roomId) const {
+    return server->WithHub([&](const RoomHub& hub, double) { return hub.IsMaster(userId, roomId); });
+}
+
 }  // namespace glintrove::backend

@@ -24,6 +24,7 @@ public:
     std::string IssueTicket(const std::string& userId) override;
     std::optional<Choice> StatedChoice(const std::string& memberId, const std::string& masterId) const override;
     void SpendChoice(const std::string& memberId, const std::string& masterId) override;
+    bool IsMaster(const std::string& userId, const std::string& roomId) const override;
 
 private:
     class Server;

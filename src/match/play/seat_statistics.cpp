@@ -17,10 +17,11 @@ void ForEachList(Statistics& statistics, Visit visit) {
     visit(RoomKeys::MAX_COMBO_COUNT_LIST, statistics.maxCombo);
 }
 
-/// Always four elements, none negative or absurd.
+/// Always four elements, none negative or absurd. A count is absurd beyond what the game server takes in a report,
+/// so that another player's list cannot have the master's report refused.
 template <class T>
 std::vector<T> ListInRoom(RoomKey<std::vector<T>> key) {
-    constexpr T LIMIT = 1'000'000;
+    constexpr T LIMIT = std::is_integral_v<T> ? 10'000 : 1'000'000;
     std::vector<T> list = GetRoomProperty(key).value_or(std::vector<T>());
     list.resize(SEAT_COUNT);
     for (T& element : list) element = element >= 0 && element <= LIMIT ? element : 0;

@@ -1,13 +1,12 @@
 #include "screens/dialogs/layer_confirm_message.h"
 
-#include "data/tables/data_texts.h"
 #include "engine/widgets/label.h"
 
 namespace glintrove {
 
 void LayerConfirmMessage::Prompt(const std::string& title, const std::string& content, const std::string& button,
                                  Callback<> onConfirm, Callback<> onCancel) {
-    titleText->text = title.empty() ? DataTexts::GetTextForKey("alert_untitled") : title;
+    titleText->text = title;
     contentText->text = content;
     buttonText->text = button;
     SetCallbacks(std::move(onConfirm), std::move(onCancel));

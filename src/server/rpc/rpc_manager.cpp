@@ -76,6 +76,14 @@ RPCResponse RPCManager::ReadReply(std::string_view body) const {
         }
     }
     response.FromDeserializedObject(reply.As<JsonObject>());
+    // The time stamp only sets the clock, so one that cannot be read is as good as none.
+    if (const JsonValue* ts = reply.Find("ts"); ts && !ts->IsNull()) {
+        try {
+            JsonField::Read(*ts, response.ts);
+        } catch (const JsonError&) {
+            response.ts = 0;
+        }
+    }
     response.responseRaw = SourceOfMember(reply, "response");
     response.extraRaw = SourceOfMember(reply, "extra");
     response.errorRaw = SourceOfMember(reply, "error");

@@ -39,7 +39,7 @@ RPCResponse RPCResponse::NoAnswer() {
 }
 
 MemberList RPCResponse::Members() {
-    return {{"suc", suc}, {"ts", ts}, {"ver", ver}, {"extra", extra}, {"error", error}};
+    return {{"suc", suc}, {"ver", ver}, {"extra", extra}, {"error", error}};
 }
 
 }  // namespace glintrove

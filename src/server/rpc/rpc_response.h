@@ -77,6 +77,7 @@ struct RPCResponse : Record {
     bool IsSuccess() const { return suc == 1; }
 
     int32_t suc = 0;
+    /// The server's clock, which the reply's manager reads: 0 when the reply gives none that reads as a number.
     double ts = 0;
     RPCResponseVersionData ver;
     RPCResponseExtraData extra;

@@ -23,8 +23,15 @@ struct StatedSeats : RoomWitness {
         choices.erase({memberId, masterId});
     }
 
+    bool IsMaster(const std::string& userId, const std::string& roomId) const override {
+        const auto master = masters.find(roomId);
+        return master != masters.end() && master->second == userId;
+    }
+
     /// By member and master.
     std::map<std::pair<std::string, std::string>, Choice> choices;
+    /// Each room's present master, by room.
+    std::map<std::string, std::string> masters;
 };
 
 /// The game server with the real tables and a database of its own, without the network and on a clock of the test's.
@@ -38,8 +45,13 @@ protected:
     /// `member` says in `master`'s room that it takes that character and those power-ups.
     void State(const Credentials& member, const Credentials& master, const std::vector<std::string>& powerUps = {},
                const std::string& characterId = "sprig") {
-        rooms.choices[{std::to_string(member.userId), std::to_string(master.userId)}] = {characterId, powerUps};
+        const std::string roomId = RoomOf(master);
+        rooms.choices[{std::to_string(member.userId), std::to_string(master.userId)}] = {characterId, powerUps, roomId};
+        rooms.masters[roomId] = std::to_string(master.userId);
     }
+
+    /// The room of which `master` was the master when it started a match there.
+    static std::string RoomOf(const Credentials& master) { return "room of " + std::to_string(master.userId); }
 
     Json Send(const Credentials& who, const std::string& method, Json arguments = Json::object()) {
         arguments.update({{"user_id", who.userId}, {"user_token", who.token}, {"client_ts", int64_t{1}}});

@@ -84,6 +84,42 @@ TEST_F(MatchesTest, OneReportSettlesBothPlayersOnceAndStrangersGetNothing) {
     ExpectRefusal(MATCH_UNKNOWN, stranger, "game_reward", match);
 }
 
+TEST_F(MatchesTest, OnlyThePresentMasterOfTheMatchsRoomSettlesIt) {
+    const Credentials master = Veteran(), guest = Veteran();
+    const auto play = [&] {
+        State(guest, master);
+        return Json{
+            {"user_game_id", Start(master, {{"type", "normal"}, {"user_game_info", {Entry(master), Entry(guest)}}})}};
+    };
+    const auto report = [](Json match, const Credentials& winner, const Credentials& loser, int score = 1000) {
+        match["user_game_info"] = {Result(winner, 1, score), Result(loser, 2)};
+        return match;
+    };
+
+    // The guest is also the master of a room of its own, where the match was not played.
+    const Json first = play();
+    rooms.masters[RoomOf(guest)] = std::to_string(guest.userId);
+    const std::string masterBefore = WriteAccount(Stored(master));
+    ExpectRefusal(BAD_REQUEST, guest, "game_end", report(first, guest, master, 1'000'000));
+    ExpectRefusal(NOT_READY, master, "game_reward", first);
+    EXPECT_EQ(WriteAccount(Stored(master)), masterBefore);
+    Succeed(master, "game_end", report(first, master, guest));
+    EXPECT_EQ(Succeed(guest, "game_reward", first)["response"]["user_game_info"]["rank"], 2);
+    EXPECT_LT(Stored(guest).maxMatchScore, 1'000'000);
+
+    // The master has left the room, and the guest is its master now.
+    const Json second = play();
+    rooms.masters[RoomOf(master)] = std::to_string(guest.userId);
+    ExpectRefusal(BAD_REQUEST, master, "game_end", report(second, master, guest));
+    Succeed(guest, "game_end", report(second, guest, master));
+    EXPECT_EQ(Succeed(master, "game_reward", second)["response"]["user_game_info"]["rank"], 2);
+
+    // Without a room service nobody settles a match of two.
+    const Json third = play();
+    api.rooms = nullptr;
+    ExpectRefusal(BAD_REQUEST, guest, "game_end", report(third, guest, master));
+}
+
 TEST_F(MatchesTest, AnotherSeatIsTakenOnlyAsItsPlayerStatedItInTheCallersRoom) {
     const Credentials master = Veteran(), victim = Veteran(), other = Veteran();
     const auto start = [&](const std::vector<std::string>& powerUps, const std::string& characterId = "sprig") {

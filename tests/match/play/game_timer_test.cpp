@@ -66,6 +66,22 @@ TEST_F(OfflineMatch, StatisticsKeepTheOtherSeatsAndRepairTheirOwn) {
     EXPECT_EQ(SeatStatistics::FromRoom(3).ToReport().averageSolveTime, 0);
 }
 
+TEST_F(OfflineMatch, AnotherSeatsCountsBeyondWhatAReportMayHoldReadAsNone) {
+    // The game server refuses a report in which a count passes 10,000.
+    for (const int32_t count : {10'000, 10'001, 1'000'000}) {
+        const int32_t kept = count <= 10'000 ? count : 0;
+        for (const auto key : {RoomKeys::CORRECT_COUNT_LIST, RoomKeys::QUICK_COUNT_LIST, RoomKeys::WRONG_COUNT_LIST,
+                               RoomKeys::MAX_COMBO_COUNT_LIST}) {
+            SetRoomProperty(key, {3, count});
+        }
+        const GameEndUserGameInfo report = SeatStatistics::FromRoom(1).ToReport();
+        EXPECT_EQ((std::array{report.solve, report.quickSolve, report.combo, report.fault}),
+                  (std::array<int64_t, 4>{kept, kept, kept, kept}))
+            << count;
+        EXPECT_EQ(SeatStatistics::FromRoom(0).correctCount, 3);
+    }
+}
+
 TEST_F(OfflineMatch, AFindTakesTheTimeSinceTheFindBeforeItOrItsTurnsStart) {
     SeatStatistics own;
     own.CountFind(false, 10);

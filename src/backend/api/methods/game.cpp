@@ -30,14 +30,23 @@ Match CallersMatch(Call& call) {
 }
 
 /// Another player's seat must be one that the player took in the caller's room, with the power-ups that the player's
-/// own client chose there: the room service heard both.
-void RequireVouchedSeat(const Call& call, const Seat& seat, int64_t callerId) {
+/// own client chose there: the room service heard both. Returns that room.
+std::string RequireVouchedSeat(const Call& call, const Seat& seat, int64_t callerId) {
     RoomWitness* rooms = call.services.rooms;
     const auto stated =
         rooms ? rooms->StatedChoice(std::to_string(seat.accountId), std::to_string(callerId)) : std::nullopt;
     Require(stated && stated->characterId == seat.characterId, BAD_REQUEST);
     for (const std::string& powerUp : seat.powerUps)
         Require(std::ranges::count(stated->powerUps, powerUp) > 0, BAD_REQUEST);
+    return stated->roomId;
+}
+
+/// Only the master reports a match of several players. The master changes only when it leaves the room, and the new
+/// one reports in its place.
+bool MayReport(Call& call, const Match& match) {
+    if (match.seats.size() == 1) return true;
+    RoomWitness* rooms = call.services.rooms;
+    return rooms && rooms->IsMaster(std::to_string(call.Caller().account.id), match.roomId);
 }
 
 MatchResult ReadResult(const Arguments& info) {
@@ -69,16 +78,14 @@ void Settle(Call& call, Match& match) {
         }
         PostScores(call.database, player);
     }
-    for (Seat& seat : match.seats) {
-        seat.weeklyAfter = call.database.StandingOf(weekly, seat.accountId);
-        // A player who enters the ranking has not fallen from a rank 0.
-        if (seat.weeklyBefore.rank == 0) seat.weeklyBefore.rank = seat.weeklyAfter.rank;
-    }
+    for (Seat& seat : match.seats) seat.weeklyAfter = call.database.StandingOf(weekly, seat.accountId);
     match.hasEnded = true;
     call.database.SaveMatch(match);
 }
 
+/// No line for a player without a rank, who has neither risen nor fallen by entering the ranking.
 Json WeeklyLines(const Standing& standing) {
+    if (standing.rank == 0) return Json::array();
     return Json::array({{{"type", "channel_score"}, {"rank", standing.rank}, {"progress", standing.value}}});
 }
 
@@ -103,7 +110,10 @@ void GameStart(Call& call) {
     Require(match.seats.size() <= (match.IsSolo() ? 1 : VERSUS_SEATS), BAD_REQUEST);
     Require(std::ranges::count(match.seats, caller.account.id, &Seat::accountId) == 1, BAD_REQUEST);
     for (const Seat& seat : match.seats) {
-        if (seat.accountId != caller.account.id) RequireVouchedSeat(call, seat, caller.account.id);
+        if (seat.accountId == caller.account.id) continue;
+        const std::string roomId = RequireVouchedSeat(call, seat, caller.account.id);
+        Require(match.roomId.empty() || match.roomId == roomId, BAD_REQUEST);
+        match.roomId = roomId;
     }
     for (const Seat& seat : match.seats) EnterMatch(call.Edit(seat.accountId), seat);
     for (const Seat& seat : match.seats) {
@@ -128,7 +138,10 @@ void GameContinue(Call& call) {
 void GameEnd(Call& call) {
     Match match = CallersMatch(call);
     // After a change of master the report can come twice. The first one counts.
-    if (!match.hasEnded) Settle(call, match);
+    if (!match.hasEnded) {
+        Require(MayReport(call, match), BAD_REQUEST);
+        Settle(call, match);
+    }
     for (const Seat& seat : match.seats) {
         call.response["user_game_reward"].push_back({{"user_id", seat.accountId},
                                                      {"channel_score", call.Edit(seat.accountId).account.channelScore},

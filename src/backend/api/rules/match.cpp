@@ -51,7 +51,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Standing, rank, value)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Seat, accountId, characterId, powerUps, result, reward, stars,
                                                 starRewards, activatedSkills, weeklyBefore, weeklyAfter,
                                                 isRewardDoubled)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Match, id, stageId, seats, hasEnded)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Match, id, stageId, seats, roomId, hasEnded)
 
 void EnterMatch(Player& player, const Seat& seat) {
     Account& account = player.account;

@@ -43,6 +43,8 @@ struct Match {
     /// Empty in a versus match.
     std::string stageId;
     std::vector<Seat> seats;
+    /// Where a match of several players was played: its master's report settles it. Empty for one player alone.
+    std::string roomId;
     bool hasEnded = false;
 
     bool IsSolo() const { return !stageId.empty(); }
