@@ -1,3 +1,4 @@
+#include <enet/enet.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
@@ -390,6 +391,142 @@ TEST(Backend, AMasterSeatsAnotherPlayerOnlyAsThatPlayerChoseInTheMastersRoom) {
     const Balances charged = backend.BalancesOf(victim);
     EXPECT_EQ(charged.powerUps.at("PupA001"), before.powerUps.at("PupA001") - 1);
     EXPECT_EQ(charged.powerUps.at("PupA002"), before.powerUps.at("PupA002"));
+}
+
+/// Hellos of one account, each with a ticket of its own.
+class RoomVisitor {
+public:
+    explicit RoomVisitor(const BackendProcess& backend)
+        : backend(backend),
+          account(const_cast<BackendProcess&>(backend).AddAccount()),
+          address(json::parse(ReadFile(backend.SettingsFile()).value())["ROOM_SERVER_ADDRESS"]) {}
+
+    std::string Hello() const {
+        const std::string id = std::to_string(account.id);
+        const json reply = backend.Call(account, "room_ticket", json::object());
+        return EncodePacket(packet::Hello{"app", "1", id, id, reply["response"]["ticket"]});
+    }
+
+    const BackendProcess& backend;
+    const TestAccount account;
+    const std::string address;
+};
+
+/// A member that stays connected but takes in only what arrives between long pauses.
+class SlowMember {
+public:
+    SlowMember(const std::string& address, std::string hello) {
+        ENetAddress target{};
+        const auto colon = address.rfind(':');
+        enet_address_set_host(&target, address.substr(0, colon).c_str());
+        target.port = static_cast<uint16_t>(std::stoi(address.substr(colon + 1)));
+        host = enet_host_create(nullptr, 1, 1, 0, 0);
+        peer = enet_host_connect(host, &target, 1, 0);
+        for (const std::string& bytes : {hello, EncodePacket(packet::JoinRoom{"room"})}) {
+            enet_peer_send(peer, 0, enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE));
+        }
+    }
+    ~SlowMember() { enet_host_destroy(host); }
+    SlowMember(const SlowMember&) = delete;
+    SlowMember& operator=(const SlowMember&) = delete;
+
+    /// Takes in what has arrived; false once the connection has ended.
+    bool Take() {
+        ENetEvent event{};
+        while (enet_host_service(host, &event, 0) > 0) {
+            if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
+            if (event.type == ENET_EVENT_TYPE_DISCONNECT) return false;
+        }
+        return true;
+    }
+
+private:
+    ENetHost* host = nullptr;
+    ENetPeer* peer = nullptr;
+};
+
+TEST(Backend, LetsAMemberGoThatTakesItsPacketsSlowlyAndTheOthersGoOn) {
+    constexpr auto FEEDING = 120s;
+    constexpr size_t MESSAGE_BYTES = 20'000, MESSAGES_PER_SECOND = 100;
+    BackendProcess backend;
+    const RoomVisitor visitor(backend);
+    RoomLink sender(visitor.address), reader(visitor.address);
+    sender.Send(visitor.Hello());
+    sender.Send(EncodePacket(packet::CreateRoom{"room", {}, {}}));
+    ASSERT_TRUE(Arrives<packet::Joined>(sender));
+    reader.Send(visitor.Hello());
+    reader.Send(EncodePacket(packet::JoinRoom{"room"}));
+    ASSERT_TRUE(Arrives<packet::Joined>(reader));
+    auto slow = std::make_unique<SlowMember>(visitor.address, visitor.Hello());
+
+    const double before = MemoryMib(backend.ProcessId(), "VmRSS");
+    const std::string message =
+        EncodePacket(packet::Message{MessageTarget::Others, {1, "Feed", {std::string(MESSAGE_BYTES, 'f')}, 0}});
+    size_t sent = 0, read = 0, letGo = 0;
+    double peak = before;
+    const Steady::time_point start = Steady::now();
+    for (Steady::time_point next = start; Steady::now() < start + FEEDING && peak - before < 64;) {
+        for (; next < Steady::now(); next += 1s / MESSAGES_PER_SECOND, ++sent) sender.Send(message);
+        read += reader.Receive().packets.size();
+        if (!slow->Take()) {
+            ++letGo;
+            slow = std::make_unique<SlowMember>(visitor.address, visitor.Hello());
+        }
+        std::this_thread::sleep_for(200ms);
+        peak = std::max(peak, MemoryMib(backend.ProcessId(), "VmRSS"));
+    }
+    const double seconds = std::chrono::duration<double>(Steady::now() - start).count();
+    sender.Send(EncodePacket(packet::Message{MessageTarget::Others, {1, "Last", {}, 0}}));
+    ASSERT_TRUE(Arrives<packet::Message>(reader));
+    fmt::print(
+        "{} messages of {} bytes in {:.0f} s: a slow member was let go {} times; the backend's memory went "
+        "from {:.1f} MiB to a peak of {:.1f} MiB\n",
+        sent, MESSAGE_BYTES, seconds, letGo, before, peak);
+    EXPECT_GE(seconds, std::chrono::duration<double>(FEEDING).count());
+    EXPECT_LT(peak - before, 64);
+    EXPECT_GT(letGo, 0U);
+}
+
+TEST(Backend, CountsWhatARoomHoldsInMemoryNotOnTheWire) {
+    constexpr size_t PEERS = 100, LISTS = 15, TEXTS = 8192;
+    BackendProcess backend;
+    const RoomVisitor visitor(backend);
+    const double before = MemoryMib(backend.ProcessId(), "VmRSS");
+    std::vector<std::unique_ptr<RoomLink>> peers;
+    // Each in a room of its own, with lists of empty texts: a byte each on the wire.
+    for (size_t index = 0; index < PEERS; ++index) {
+        auto& peer = peers.emplace_back(std::make_unique<RoomLink>(visitor.address));
+        peer->Send(visitor.Hello());
+        ASSERT_TRUE(Arrives<packet::Welcome>(*peer));
+        peer->Send(EncodePacket(packet::CreateRoom{fmt::format("room{}", index), {}, {}}));
+        for (size_t list = 0; list < LISTS; ++list) {
+            const NetProperties write = {{fmt::format("list{}", list), std::vector<std::string>(TEXTS)}};
+            peer->Send(EncodePacket(packet::SetRoomProperties{write}));
+        }
+        peer->Send(EncodePacket(packet::SetRoomProperties{{{"done", true}}}));
+    }
+    size_t answered = 0;
+    for (auto& peer : peers) {
+        const auto deadline = Steady::now() + 20s;
+        bool isAnswered = false;
+        for (; !isAnswered && Steady::now() < deadline; std::this_thread::sleep_for(1ms)) {
+            const RoomLink::Arrivals arrivals = peer->Receive();
+            for (const std::string& bytes : arrivals.packets) {
+                const auto packet = DecodePacket(bytes);
+                const auto* write = packet ? std::get_if<packet::SetRoomProperties>(&*packet) : nullptr;
+                isAnswered |= write && write->changes.contains("done");
+            }
+            isAnswered |= arrivals.end.has_value();
+        }
+        answered += isAnswered;
+    }
+    const double peak = MemoryMib(backend.ProcessId(), "VmHWM");
+    fmt::print(
+        "{} peers each wrote {} lists of {} empty texts in a room of its own ({} answered); the backend's "
+        "memory went from {:.1f} MiB to a peak of {:.1f} MiB\n",
+        PEERS, LISTS, TEXTS, answered, before, peak);
+    EXPECT_EQ(answered, PEERS);
+    EXPECT_LT(peak - before, 64);
 }
 
 TEST(Backend, KilledAmidPurchasesItKeepsEveryAcknowledgedOneAndNoHalfOne) {

@@ -31,6 +31,8 @@ public:
     explicit HostedRoom(const packet::CreateRoom& creation);
 
     const RoomState& State() const { return state; }
+    /// False for a creation that holds more than its creator may.
+    bool IsWithinLimits() const { return isWithinLimits; }
     bool IsEmpty() const { return members.empty(); }
 
     /// Why the user cannot enter, if so.
@@ -74,6 +76,7 @@ private:
     std::map<int32_t, double> placeKeptUntil;
     std::map<int32_t, RoomWitness::Choice> statedChoices;
     RoomBytes heldBytes;
+    bool isWithinLimits = true;
 };
 
 }  // namespace glintrove::backend
