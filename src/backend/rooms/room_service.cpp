@@ -20,8 +20,9 @@ constexpr uint32_t WAKE_INTERVAL_MS = 20;
 constexpr double HOUSEKEEPING_INTERVAL = 0.1;
 constexpr int SOCKET_BUFFER_BYTES = 4 * 1024 * 1024;
 
-/// What may wait for one peer: a few of the largest packets. A peer that lets more pile up is let go.
-constexpr size_t MAX_WAITING_BYTES = 4 * MAX_PACKET_BYTES;
+/// What may wait for one peer: many of the largest packets, more than a master sends in a burst of its records. A peer
+/// that lets more pile up is let go.
+constexpr size_t MAX_WAITING_BYTES = 32 * MAX_PACKET_BYTES;
 /// What ENet keeps beside the bytes of a packet while it waits.
 constexpr size_t PACKET_OVERHEAD = sizeof(ENetPacket) + sizeof(ENetOutgoingCommand);
 
