@@ -21,4 +21,15 @@ std::string Repair(std::string_view bytes);
 /// as U+202E), which would turn round the text shown beside a name.
 bool HasControl(std::string_view text);
 
+/// Whether the character is never drawn by itself: one that Unicode says to ignore where it cannot be shown (a zero
+/// width space or joiner, a soft hyphen, a filler, a variation selector, a tag), or a line or paragraph separator.
+bool IsIgnorable(char32_t character);
+
+/// Whether a name can be shown to other players: it holds no control and no ignorable character, and at least one
+/// character that can be seen, which is neither a space nor a combining mark.
+bool IsShowableName(std::string_view name);
+
+/// The text without its ignorable characters.
+std::string WithoutIgnorable(std::string_view text);
+
 }  // namespace glintrove::Utf8

@@ -1,3 +1,4 @@
+#include <enet/enet.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
@@ -369,6 +370,67 @@ TEST(Backend, OnlyTheMasterOfTheMatchsRoomSettlesItAndANewMasterOnceTheOldOneLef
     EXPECT_EQ(backend.Call(master, "game_end", forged)["response"], settled["response"]) << "the first report counts";
     EXPECT_EQ(backend.Record(guest, "user_game_stat")["max_score"], 100);
     EXPECT_GT(backend.BalancesOf(guest).coins, guestBefore.coins);
+}
+
+/// Hellos of one account, each with a ticket of its own.
+class RoomVisitor {
+public:
+    explicit RoomVisitor(const BackendProcess& backend)
+        : backend(backend),
+          account(const_cast<BackendProcess&>(backend).AddAccount()),
+          address(json::parse(ReadFile(backend.SettingsFile()).value())["ROOM_SERVER_ADDRESS"]) {}
+
+    std::string Hello() const {
+        const std::string id = std::to_string(account.id);
+        const json reply = backend.Call(account, "room_ticket", json::object());
+        return EncodePacket(packet::Hello{"app", "1", id, id, reply["response"]["ticket"]});
+    }
+
+    const BackendProcess& backend;
+    const TestAccount account;
+    const std::string address;
+};
+
+TEST(Backend, CountsWhatARoomHoldsInMemoryNotOnTheWire) {
+    constexpr size_t PEERS = 100, LISTS = 15, TEXTS = 8192;
+    BackendProcess backend;
+    const RoomVisitor visitor(backend);
+    const double before = MemoryMib(backend.ProcessId(), "VmRSS");
+    std::vector<std::unique_ptr<RoomLink>> peers;
+    // Each in a room of its own, with lists of empty texts: a byte each on the wire.
+    for (size_t index = 0; index < PEERS; ++index) {
+        auto& peer = peers.emplace_back(std::make_unique<RoomLink>(visitor.address));
+        peer->Send(visitor.Hello());
+        ASSERT_TRUE(Arrives<packet::Welcome>(*peer));
+        peer->Send(EncodePacket(packet::CreateRoom{fmt::format("room{}", index), {}, {}}));
+        for (size_t list = 0; list < LISTS; ++list) {
+            const NetProperties write = {{fmt::format("list{}", list), std::vector<std::string>(TEXTS)}};
+            peer->Send(EncodePacket(packet::SetRoomProperties{write}));
+        }
+        peer->Send(EncodePacket(packet::SetRoomProperties{{{"done", true}}}));
+    }
+    size_t answered = 0;
+    for (auto& peer : peers) {
+        const auto deadline = Steady::now() + 20s;
+        bool isAnswered = false;
+        for (; !isAnswered && Steady::now() < deadline; std::this_thread::sleep_for(1ms)) {
+            const RoomLink::Arrivals arrivals = peer->Receive();
+            for (const std::string& bytes : arrivals.packets) {
+                const auto packet = DecodePacket(bytes);
+                const auto* write = packet ? std::get_if<packet::SetRoomProperties>(&*packet) : nullptr;
+                isAnswered |= write && write->changes.contains("done");
+            }
+            isAnswered |= arrivals.end.has_value();
+        }
+        answered += isAnswered;
+    }
+    const double peak = MemoryMib(backend.ProcessId(), "VmHWM");
+    fmt::print(
+        "{} peers each wrote {} lists of {} empty texts in a room of its own ({} answered); the backend's "
+        "memory went from {:.1f} MiB to a peak of {:.1f} MiB\n",
+        PEERS, LISTS, TEXTS, answered, before, peak);
+    EXPECT_EQ(answered, PEERS);
+    EXPECT_LT(peak - before, 64);
 }
 
 TEST(Backend, KilledAmidPurchasesItKeepsEveryAcknowledgedOneAndNoHalfOne) {

@@ -17,9 +17,44 @@ constexpr size_t MAX_OBJECTS = 128;
 // A joiner gets the whole room in one packet, beside the players and what the count of entries adds.
 static_assert(RoomBytes::ROOM_LIMIT + MAX_PLAYERS * 1024 + (MAX_PROPERTIES + MAX_OBJECTS) * 64 < MAX_PACKET_BYTES);
 
-/// The records of the game that its master alone writes: the arbiter's scores and finds, and the seats.
-constexpr std::array<std::string_view, 7> MASTER_ONLY_PROPERTIES{
-    "ScoreList", "HuntedPiecesDict", "PlayerIndexDict", "UserIDs", "UserNames", "UserCharacterIDs", "UserPowerUps"};
+/// The room properties of the game that its master alone writes: all but each seat's own counts and power-ups left,
+/// and the end of the match. A name that ends in '_' is followed by a seat or a power-up id.
+constexpr std::array<std::string_view, 34> MASTER_ONLY_PROPERTIES{
+    "OP",
+    "C0",
+    "AICount",
+    "GameID",
+    "PlayerIndexDict",
+    "UserIDs",
+    "UserNames",
+    "UserCharacterIDs",
+    "UserPowerUps",
+    "AIUsePowerupPercentage",
+    "AILevel",
+    "AISelectedPowerupIDs",
+    "AIUsePowerupCount_",
+    "ScoreList",
+    "SelectedPhotoDataNames",
+    "SelectedPiecesNames",
+    "ExtraAttachPieceNames",
+    "SelectedPremadePiecesSides",
+    "GeneratedPieceCounts",
+    "GeneratedPieceRects",
+    "PieceEffectTypes",
+    "RefIndex",
+    "GeneratedPiecesSides",
+    "MaxTime",
+    "GameStartTime",
+    "TimerStarted",
+    "TurnStartTime",
+    "TimerCounting",
+    "ChangingPhoto",
+    "RemainingHuntingPhotosNames",
+    "HuntedPiecesDict",
+    "PlayerActivatingPowerups_",
+    "AbsorbScoreCasters",
+    "GameEventInfoJSONs",
+};
 
 /// The game's message in which a player tells the master who sits in its seat: name, user id, character, gender,
 /// skills, power-ups and seat.
@@ -27,12 +62,17 @@ constexpr std::string_view SEAT_STATEMENT = "SendSelfToMasterClient";
 constexpr size_t SEAT_STATEMENT_ARGUMENTS = 7;
 
 bool IsMasterOnly(std::string_view key) {
-    return std::ranges::find(MASTER_ONLY_PROPERTIES, key) != MASTER_ONLY_PROPERTIES.end();
+    return std::ranges::any_of(MASTER_ONLY_PROPERTIES, [&](std::string_view name) {
+        return name.ends_with('_') ? key.starts_with(name) : key == name;
+    });
 }
 
 std::string PlayerEntry(int32_t actor) {
     return "p" + std::to_string(actor) + "/";
 }
+
+/// Not the name of a property's or an object's entry.
+constexpr std::string_view OPTIONS_ENTRY = "-options";
 
 std::string ObjectEntry(int32_t viewId) {
     return "o" + std::to_string(viewId);
@@ -43,7 +83,7 @@ std::vector<RoomBytes::Change> PropertyChanges(const std::string& prefix, int32_
     std::vector<RoomBytes::Change> sizes;
     for (const auto& [key, value] : changes) {
         const bool removes = std::holds_alternative<std::monostate>(value);
-        sizes.push_back({prefix + key, holder, removes ? 0 : key.size() + EncodedSize(value)});
+        sizes.push_back({prefix + key, holder, removes ? 0 : RoomBytes::Of(key, value)});
     }
     return sizes;
 }
@@ -71,13 +111,14 @@ HostedRoom::HostedRoom(const packet::CreateRoom& creation) : id(RandomHex(ID_BYT
     state.name = creation.name;
     state.options = creation.options;
     MergeProperties(state.properties, creation.properties);
-    // The creator becomes the first actor. A creation fits in one packet, and so within a member's share.
+    // The creator becomes the first actor, and holds the options until it leaves.
     const int32_t creator = lastActor + 1;
-    size_t optionBytes = creation.options.lobby.size();
-    for (const std::string& property : creation.options.lobbyProperties) optionBytes += property.size();
+    size_t optionBytes = sizeof(RoomOptions) + creation.options.lobby.size();
+    for (const std::string& property : creation.options.lobbyProperties)
+        optionBytes += sizeof(std::string) + property.size();
     auto sizes = PropertyChanges("r", creator, state.properties);
-    sizes.push_back({"options", creator, optionBytes});
-    heldBytes.Apply(sizes);
+    sizes.push_back({std::string(OPTIONS_ENTRY), creator, optionBytes});
+    isWithinLimits = FitsCount({}, state.properties) && heldBytes.Apply(sizes);
 }
 
 const RoomPlayer* HostedRoom::KeptPlace(const std::string& userId) const {
@@ -128,7 +169,11 @@ void HostedRoom::Remove(RoomPeer& peer, bool keepsPlace) {
     } else {
         RemovePlayer(peer.actor);
     }
-    if (state.masterActor == peer.actor && !members.empty()) state.masterActor = members.begin()->first;
+    if (state.masterActor == peer.actor && !members.empty()) {
+        // The master's records go with the role, so that the next master can go on with the match.
+        state.masterActor = members.begin()->first;
+        heldBytes.HandOver(peer.actor, state.masterActor);
+    }
     Broadcast(packet::PlayerLeft{peer.actor, keepsPlace, state.masterActor});
     peer.room = nullptr;
     peer.actor = 0;
@@ -146,6 +191,20 @@ void HostedRoom::ReleaseExpiredPlaces(double now) {
 void HostedRoom::RemovePlayer(int32_t actor) {
     state.RemovePlayer(actor);
     heldBytes.RemoveAll(PlayerEntry(actor));
+    // What stays of the player's writes counts apart from those who stay, as far as it fits; the rest goes, for all.
+    // The options, which go with the room, count no more.
+    NetProperties removed;
+    for (const std::string& entry : heldBytes.HandOver(actor, RoomBytes::FORMER_MEMBERS)) {
+        if (entry.starts_with('r')) {
+            state.properties.erase(entry.substr(1));
+            removed.emplace(entry.substr(1), std::monostate{});
+        } else if (entry.starts_with('o')) {
+            const int32_t viewId = std::stoi(entry.substr(1));
+            state.RemoveObject(viewId);
+            Broadcast(packet::Destroy{viewId});
+        }
+    }
+    if (!removed.empty()) Broadcast(packet::SetRoomProperties{removed, 0});
 }
 
 bool HostedRoom::IsPresent(int32_t actor, const std::string& userId) const {
@@ -226,8 +285,11 @@ bool HostedRoom::On(int32_t sender, const packet::SetRoomAccess& access) {
 bool HostedRoom::On(int32_t sender, packet::Message& message) {
     message.message.sender = sender;
     if (const auto choice = ChoiceIn(message.message)) {
-        // The name is shown to the others.
-        if (Utf8::HasControl(std::get<std::string>(message.message.arguments[0]))) return true;
+        // The name is shown to the others. One stored before ignorable characters were refused still seats its player,
+        // shown without them.
+        auto& name = std::get<std::string>(message.message.arguments[0]);
+        if (Utf8::HasControl(name)) return true;
+        name = Utf8::WithoutIgnorable(name);
         statedChoices[sender] = *choice;
     }
     switch (message.target) {
@@ -243,9 +305,7 @@ bool HostedRoom::On(int32_t sender, const packet::Instantiate& creation) {
     const NetObject& object = creation.object;
     if (object.owner != sender || object.viewId / VIEWS_PER_ACTOR != sender) return false;
     if (state.FindObject(object.viewId) || state.objects.size() >= MAX_OBJECTS) return false;
-    if (!heldBytes.Apply(
-            {{ObjectEntry(object.viewId), sender, object.templateName.size() + EncodedSize(object.state)}}))
-        return false;
+    if (!heldBytes.Apply({{ObjectEntry(object.viewId), sender, RoomBytes::Of(object)}})) return false;
     state.objects.push_back(object);
     Broadcast(creation, sender);
     return true;
@@ -269,7 +329,7 @@ bool HostedRoom::On(int32_t sender, const packet::TransferOwnership& transfer) {
 bool HostedRoom::On(int32_t sender, const packet::SetObjectState& update) {
     NetObject* object = state.FindObject(update.viewId);
     if (!object || object->owner != sender) return true;
-    const size_t size = object->templateName.size() + EncodedSize(update.state);
+    const size_t size = RoomBytes::Of({object->viewId, object->owner, object->templateName, update.state});
     if (!heldBytes.Apply({{ObjectEntry(update.viewId), sender, size}})) return false;
     object->state = update.state;
     Broadcast(update, sender);

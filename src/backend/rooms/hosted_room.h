@@ -33,6 +33,8 @@ public:
     const RoomState& State() const { return state; }
     /// Unlike the name, never that of another room.
     const std::string& Id() const { return id; }
+    /// False for a creation that holds more than its creator may.
+    bool IsWithinLimits() const { return isWithinLimits; }
     bool IsEmpty() const { return members.empty(); }
 
     /// Why the user cannot enter, if so.
@@ -81,6 +83,7 @@ private:
     std::map<int32_t, double> placeKeptUntil;
     std::map<int32_t, RoomWitness::Choice> statedChoices;
     RoomBytes heldBytes;
+    bool isWithinLimits = true;
 };
 
 }  // namespace glintrove::backend

@@ -71,8 +71,9 @@ bool RoomHub::Greet(RoomPeer& peer, packet::Hello& hello, double now) {
     for (const std::string* text : {&hello.appId, &hello.gameVersion, &hello.userId, &hello.nickName}) {
         if (text->size() > MAX_HELLO_TEXT_BYTES) return false;
     }
-    // The nick name is shown to the others.
+    // The nick name is shown to the others. One stored before ignorable characters were refused is shown without them.
     if (Utf8::HasControl(hello.nickName)) return false;
+    hello.nickName = Utf8::WithoutIgnorable(hello.nickName);
     const auto ticket = tickets.find(hello.ticket);
     if (ticket == tickets.end()) return false;
     const bool isValid = ticket->second.expires > now && ticket->second.userId == hello.userId;
@@ -120,6 +121,10 @@ std::optional<JoinError> RoomHub::Create(RoomPeer& peer, const packet::CreateRoo
     if (creation.name.empty() || creation.name.size() > MAX_ROOM_NAME_BYTES) return JoinError::InvalidRequest;
     const auto [entry, isNew] = rooms.try_emplace(KeyFor(peer, creation.name), creation);
     if (!isNew) return JoinError::RoomAlreadyExists;
+    if (!entry->second.IsWithinLimits()) {
+        rooms.erase(entry);
+        return JoinError::InvalidRequest;
+    }
     entry->second.Admit(peer);
     return std::nullopt;
 }

@@ -7,7 +7,9 @@
 #include <mutex>
 #include <stdexcept>
 
+#include "backend/log_limiter.h"
 #include "backend/rooms/room_hub.h"
+#include "platform/log.h"
 #include "platform/rooms/wire.h"
 
 namespace glintrove::backend {
@@ -18,25 +20,51 @@ constexpr uint32_t WAKE_INTERVAL_MS = 20;
 constexpr double HOUSEKEEPING_INTERVAL = 0.1;
 constexpr int SOCKET_BUFFER_BYTES = 4 * 1024 * 1024;
 
+/// What may wait for one peer: many of the largest packets, more than a master sends in a burst of its records. A peer
+/// that lets more pile up is let go.
+constexpr size_t MAX_WAITING_BYTES = 32 * MAX_PACKET_BYTES;
+/// What ENet keeps beside the bytes of a packet while it waits.
+constexpr size_t PACKET_OVERHEAD = sizeof(ENetPacket) + sizeof(ENetOutgoingCommand);
+
+/// Counts down a peer's waiting bytes once ENet is done with a packet: delivered, or dropped with its connection.
+void OnPacketFreed(ENetPacket* packet) {
+    *static_cast<size_t*>(packet->userData) -= packet->dataLength + PACKET_OVERHEAD;
+}
+
 class NetworkPeer final : public RoomPeer {
 public:
-    NetworkPeer(ENetPeer* socket, std::vector<ENetPeer*>& closing, double connected)
-        : connected(connected), socket(socket), closing(closing) {}
+    /// `waiting` outlives every packet that ENet holds for the socket.
+    NetworkPeer(ENetPeer* socket, size_t& waiting, std::vector<ENetPeer*>& closing, double connected)
+        : connected(connected), socket(socket), waiting(waiting), closing(closing) {}
 
     void Send(const std::string& bytes) override {
+        if (isClosing) return;
+        if (waiting + bytes.size() + PACKET_OVERHEAD > MAX_WAITING_BYTES) {
+            static LogLimiter slowPeers;
+            if (const auto heldBack = slowPeers.Admit())
+                Log::Warn("Closing a room client that let too much wait for it{}", LogLimiter::HeldBack(*heldBack));
+            return Close();
+        }
         ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE);
+        packet->userData = &waiting;
+        packet->freeCallback = OnPacketFreed;
+        waiting += bytes.size() + PACKET_OVERHEAD;
         if (enet_peer_send(socket, 0, packet) == 0) return;
         enet_packet_destroy(packet);
         if (socket->state == ENET_PEER_STATE_CONNECTED) Close();
     }
 
-    void Close() override { closing.push_back(socket); }
+    void Close() override {
+        if (!std::exchange(isClosing, true)) closing.push_back(socket);
+    }
 
     const double connected;
 
 private:
     ENetPeer* socket;
+    size_t& waiting;
     std::vector<ENetPeer*>& closing;
+    bool isClosing = false;
 };
 
 }  // namespace
@@ -98,7 +126,7 @@ private:
     void Handle(const ENetEvent& event) {
         if (event.type == ENET_EVENT_TYPE_CONNECT) {
             enet_peer_timeout(event.peer, 0, SILENCE_TIMEOUT_MS, SILENCE_TIMEOUT_MS);
-            peers.try_emplace(event.peer, event.peer, closing, Now());
+            peers.try_emplace(event.peer, event.peer, waitingBytes[event.peer - host->peers], closing, Now());
         } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
             const std::string_view bytes(reinterpret_cast<const char*>(event.packet->data), event.packet->dataLength);
             const auto peer = peers.find(event.peer);
@@ -117,6 +145,8 @@ private:
     }
 
     std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
+    /// By the socket's index; it outlives the host, which may free packets as it ends.
+    std::vector<size_t> waitingBytes = std::vector<size_t>(MAX_PEERS);
     std::unique_ptr<ENetHost, decltype(&enet_host_destroy)> host{nullptr, &enet_host_destroy};
     std::vector<ENetPeer*> closing;
     std::map<ENetPeer*, NetworkPeer> peers;

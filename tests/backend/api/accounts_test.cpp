@@ -76,6 +76,15 @@ TEST_F(AccountsTest, ChecksNamesByCharactersAndWhatAPlayerEquips) {
     EXPECT_EQ(Record(ann, "status")["skill_id_list"], Json({"Guard"}));
 }
 
+TEST_F(AccountsTest, RefusesANameWithNothingToSeeOrWithCharactersThatAreNeverDrawn) {
+    const Credentials ann = Register();
+    for (const char* name : {"\u200B", "\u3164", "Ann\u2028", "\uFEFFAnn", "An\u00ADn", "Ann\U000E0041", "\u0301\u0308",
+                             " \u0301 ", "\u3000", "Ann\u2060", "\u115F", "Ann\uFE0F", "\U0001D173Ann"})
+        ExpectRefusal(BAD_NAME, ann, "user_update_name", {{"name", name}});
+    for (const char* name : {"Zoë", "é/😀", "😀", "李小龍", "Ann Lee", "e\u0301"})
+        Succeed(ann, "user_update_name", {{"name", name}});
+}
+
 TEST_F(AccountsTest, ATransferCodeWorksOnceAndNoSecretIsStored) {
     const Credentials ann = Register();
     const auto newCode = [&] { return Succeed(ann, "user_generate_transfer_code")["response"]; };

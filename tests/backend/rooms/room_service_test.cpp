@@ -9,6 +9,7 @@
 
 #include "backend/rooms/room_bytes.h"
 #include "backend/rooms/room_hub.h"
+#include "match/net/room_keys.h"
 #include "platform/rooms/room_client.h"
 #include "platform/rooms/room_link.h"
 #include "platform/rooms/wire.h"
@@ -32,7 +33,10 @@ struct Player : RoomListener {
     void OnNetRandomJoinFailed(JoinError reason) override { error = reason; }
     void OnNetPlayerDisconnected(const RoomPlayer& player) override { Note("{} left", player.userId); }
     void OnMasterClientSwitched(const RoomPlayer& master) override { Note("{} is master", master.userId); }
-    void OnMessage(const NetMessage& message) override { Note("{} from {}", message.name, message.sender); }
+    void OnMessage(const NetMessage& message) override {
+        Note("{} from {}", message.name, message.sender);
+        messages.push_back(message);
+    }
     void OnObjectCreated(const NetObject& object) override { Note("created {}", object.templateName); }
     void OnLoadScene(const std::string& scene) override { Note("load {}", scene); }
 
@@ -47,6 +51,7 @@ struct Player : RoomListener {
     double localTime = 0;
     RoomClient client{*this, [this] { return localTime; }};
     std::vector<std::string> events;
+    std::vector<NetMessage> messages;
     std::optional<JoinError> error;
 };
 
@@ -187,15 +192,16 @@ TEST_F(Rooms, CrossingWritesEndEqualEverywhereAndTouchOnlyTheirKeys) {
     Player& bob = Guest("bob", "ann");
     ann.client.SetRoomProperty("score", 500);
     ann.client.SetRoomProperty("shared", 1);
+    ann.client.SetRoomProperty("gone", 1);
     bob.client.SetRoomProperty("shared", 2);
-    bob.client.SetRoomProperty("C0", {});
+    bob.client.SetRoomProperty("gone", {});
     EXPECT_EQ(*FindProperty<int32_t>(bob.client.Room()->properties, "shared"), 2);
     Flush(ann, bob);
     Flush(bob, ann);
 
     const NetProperties& original = Guest("cat", "ann").client.Room()->properties;
     EXPECT_EQ(*FindProperty<int32_t>(original, "score"), 500);
-    EXPECT_FALSE(original.contains("C0"));
+    EXPECT_FALSE(original.contains("gone"));
     EXPECT_TRUE(ann.client.Room()->properties == original);
     EXPECT_TRUE(bob.client.Room()->properties == original);
 }
@@ -348,6 +354,134 @@ TEST_F(Rooms, OnlyTheMasterWritesTheScoresAndTheSeats) {
         EXPECT_FALSE(seen.contains("UserIDs"));
     }
     EXPECT_FALSE(forger.Closed());
+}
+
+TEST_F(Rooms, EveryRecordOfTheMastersIsDroppedFromOthersAndWhatEachSeatKeepsIsTaken) {
+    using namespace RoomKeys;
+    const std::string seat = "1";
+    const std::vector<std::pair<std::string, bool>> isMastersOnly = {
+        {std::string(OPEN.name), true},
+        {std::string(CHANNEL.name), true},
+        {std::string(AI_COUNT.name), true},
+        {std::string(GAME_ID.name), true},
+        {std::string(PLAYER_INDEX_DICT.name), true},
+        {std::string(USER_IDS.name), true},
+        {std::string(USER_NAMES.name), true},
+        {std::string(USER_CHARACTER_IDS.name), true},
+        {std::string(USER_POWERUPS.name), true},
+        {std::string(AI_USE_POWERUP_PERCENTAGE.name), true},
+        {std::string(AI_LEVEL.name), true},
+        {std::string(AI_SELECTED_POWERUP_IDS.name), true},
+        {std::string(AI_USE_POWERUP_COUNT.name) + "PupA001", true},
+        {std::string(SCORE_LIST.name), true},
+        {std::string(MAX_TIME.name), true},
+        {std::string(GAME_START_TIME.name), true},
+        {std::string(TIMER_STARTED.name), true},
+        {std::string(TURN_START_TIME.name), true},
+        {std::string(TIMER_COUNTING.name), true},
+        {std::string(CHANGING_PHOTO.name), true},
+        {std::string(REMAINING_HUNTING_PHOTOS_NAMES.name), true},
+        {std::string(HUNTED_PIECES_DICT.name), true},
+        {std::string(PLAYER_ACTIVATING_POWERUPS.name) + seat, true},
+        {std::string(ABSORB_SCORE_CASTERS.name), true},
+        {std::string(GAME_EVENT_INFO_JSONS.name), true},
+        {std::string(CORRECT_COUNT_LIST.name), false},
+        {std::string(WRONG_COUNT_LIST.name), false},
+        {std::string(QUICK_COUNT_LIST.name), false},
+        {std::string(COMBO_COUNT_LIST.name), false},
+        {std::string(MAX_COMBO_COUNT_LIST.name), false},
+        {std::string(LAST_SOLVE_TIME_LIST.name), false},
+        {std::string(SOLVE_TIME_LIST.name), false},
+        {std::string(REMAINING_POWERUP_COUNT.name) + seat, false},
+        {std::string(GAME_END.name), false},
+    };
+    std::vector<std::pair<std::string, bool>> keys = isMastersOnly;
+    for (const std::string_view list : PHOTO_SELECTION) keys.emplace_back(list, true);
+
+    Player& ann = Host("ann");
+    Player& bob = Guest("bob", "ann");
+    NetProperties forged;
+    for (const auto& [key, isMasters] : keys) forged.emplace(key, 7);
+    WireClient forger(Address());
+    forger.Send(packet::Hello{"app", "1", "forger", "forger", service->IssueTicket("forger")});
+    forger.Send(packet::JoinRoom{"ann"});
+    forger.Send(packet::SetRoomProperties{forged});
+    ASSERT_TRUE(Until([&] { return ann.client.Room()->properties.contains(std::string(GAME_END.name)); }));
+    Flush(ann, bob);
+
+    const NetProperties& seen = bob.client.Room()->properties;
+    for (const auto& [key, isMasters] : keys) {
+        const auto* value = FindProperty<int32_t>(seen, key);
+        EXPECT_EQ(value && *value == 7, !isMasters) << key;
+    }
+    EXPECT_FALSE(forger.Closed());
+}
+
+TEST_F(Rooms, WhatMembersWhoLeftHeldLeavesTheMasterItsShareForAWholeMatch) {
+    Player& ann = Host("ann");
+    const std::string bulk(22'000, 'x');
+    for (int hoarder = 1; hoarder <= 3; ++hoarder) {
+        const std::string user = fmt::format("hoarder{}", hoarder);
+        WireClient peer(Address());
+        peer.Send(packet::Hello{"app", "1", user, user, service->IssueTicket(user)});
+        peer.Send(packet::JoinRoom{"ann"});
+        ASSERT_TRUE(Until([&] { return peer.Closed() || peer.actor != 0; }));
+        // Within the member's share, and while it stays, within the room's.
+        const std::string done = user + "-done";
+        peer.Send(packet::SetRoomProperties{{{user + "-a", bulk}, {user + "-b", bulk}}});
+        peer.Send(packet::Instantiate{{peer.actor * VIEWS_PER_ACTOR + 1, peer.actor, user, {bulk.substr(10'000)}}});
+        peer.Send(packet::SetRoomProperties{{{done, 1}}});
+        ASSERT_TRUE(Until([&] { return ann.client.Room()->properties.contains(done); })) << user;
+        peer.Send(packet::LeaveRoom{});
+        ASSERT_TRUE(Until([&] { return ann.Saw(user + " left"); }));
+    }
+
+    // The master's records through a match, each turn's as the game writes them: the event log grows throughout.
+    constexpr int TURNS = 120;
+    std::vector<std::string> log;
+    for (int turn = 0; turn < TURNS; ++turn) {
+        log.push_back(fmt::format(R"({{"turn":{},"note":"{}"}})", turn, std::string(400, 'e')));
+        ann.client.SetRoomProperty("GameEventInfoJSONs", log);
+        ann.client.SetRoomProperty("ScoreList", std::vector<int32_t>{turn * 100, turn * 90});
+        ann.client.SetRoomProperty("TurnStartTime", turn * 30.0);
+    }
+    Player& late = Guest("late", "ann");
+    ASSERT_TRUE(late.client.InRoom());
+    Flush(ann, late);
+    const auto* kept = FindProperty<std::vector<std::string>>(late.client.Room()->properties, "GameEventInfoJSONs");
+    std::cout << fmt::format(
+        "After three members filled the room and left, a joiner finds {} of the master's {} "
+        "events, and {} objects\n",
+        kept ? kept->size() : 0, TURNS, late.client.Room()->objects.size());
+    EXPECT_FALSE(ann.Saw("lost ClosedByService"));
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->size(), TURNS);
+    EXPECT_TRUE(late.client.Room()->properties == ann.client.Room()->properties);
+    EXPECT_EQ(late.client.Room()->objects.size(), ann.client.Room()->objects.size());
+}
+
+TEST_F(Rooms, ANameStoredWithIgnorableCharactersStillSeatsItsPlayerShownWithoutThem) {
+    Player& ann = Host("ann");
+    // Stored before such names were refused: one that shows more, and one that shows nothing.
+    const std::vector<std::pair<std::string, std::string>> names = {{"Bo\u200Bb\u00AD\U000E0041", "Bob"},
+                                                                    {"\u3164\u2028\uFEFF", ""}};
+    for (const auto& [stored, shown] : names) {
+        const std::string userId = fmt::format("legacy{}", players.size());
+        Player& guest = players.emplace_back();
+        guest.client.Connect({Address(), "app", "1", userId, stored, service->IssueTicket(userId)});
+        ASSERT_TRUE(Until([&] { return guest.client.IsConnected(); })) << shown;
+        guest.client.JoinRoom("ann");
+        ASSERT_TRUE(Answered(guest).client.InRoom()) << shown;
+        guest.client.Send(MessageTarget::Master, SeatStatement(stored, userId, "tock", {"PupA003"}));
+        ASSERT_TRUE(
+            Until([&] { return ann.Saw(fmt::format("SendSelfToMasterClient from {}", guest.client.LocalActor())); }));
+
+        EXPECT_EQ(ann.client.Room()->FindPlayer(guest.client.LocalActor())->nickName, shown);
+        EXPECT_EQ(std::get<std::string>(ann.messages.back().arguments.at(0)), shown);
+        const auto choice = service->StatedChoice(userId, "ann");
+        ASSERT_TRUE(choice) << shown;
+        EXPECT_EQ(choice->characterId, "tock");
+    }
 }
 
 TEST_F(Rooms, APeerProvesItsUserWithATicketThatServesOnceAndAKeptPlaceWaitsForItsOwner) {

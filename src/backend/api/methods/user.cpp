@@ -12,8 +12,7 @@ std::string CheckedName(const Call& call) {
     const auto startsCharacter = [](unsigned char byte) { return (byte & 0xC0) != 0x80; };
     // Labels read angle brackets as mark-up, and a name is shown to other players.
     const auto isForbidden = [](unsigned char byte) { return byte == '<' || byte == '>'; };
-    Require(name.find_first_not_of(' ') != std::string::npos && std::ranges::none_of(name, isForbidden) &&
-                !Utf8::HasControl(name) &&
+    Require(Utf8::IsShowableName(name) && std::ranges::none_of(name, isForbidden) &&
                 std::ranges::count_if(name, startsCharacter) <= call.tables.tuning.nameLengthMax,
             BAD_NAME);
     return name;
