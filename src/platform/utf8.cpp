@@ -90,10 +90,6 @@ bool HasControl(std::string_view text) {
     return false;
 }
 
-}  // namespace glintrove::Utf8
-
-namespace glintrove::Utf8 {
-
 bool IsIgnorable(char32_t character) {
     return IsIn(IGNORABLE, character);
 }
