@@ -433,6 +433,13 @@ TEST(Backend, CountsWhatARoomHoldsInMemoryNotOnTheWire) {
     EXPECT_LT(peak - before, 64);
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+/// The address checker holds on to what is freed for a while, so the backend's memory tells nothing of what it keeps.
+constexpr bool IS_MEMORY_TOLD = false;
+#else
+constexpr bool IS_MEMORY_TOLD = true;
+#endif
+
 /// A member that speaks ENet itself. It joins a room, and then takes in what arrives only when told to: it may take
 /// it slowly, or not at all.
 class RawMember {
@@ -528,7 +535,8 @@ TEST(Backend, LetsAMemberGoThatTakesItsPacketsSlowlyAndTheOthersGoOn) {
     std::optional<DisconnectCause> end;
     const Steady::time_point start = Steady::now();
     for (Steady::time_point next = start, nextTake = start;
-         Steady::now() < start + FEEDING && MemoryMib(backend.ProcessId(), "VmRSS") - before < 64 && !end;) {
+         Steady::now() < start + FEEDING &&
+         !(IS_MEMORY_TOLD && MemoryMib(backend.ProcessId(), "VmRSS") - before >= 64) && !end;) {
         for (; next < Steady::now(); next += 1000ms / MESSAGES_PER_SECOND, ++sent) sender.Send(message);
         const RoomLink::Arrivals arrivals = reader.Receive();
         read += MessagesIn(arrivals);
@@ -559,7 +567,9 @@ TEST(Backend, LetsAMemberGoThatTakesItsPacketsSlowlyAndTheOthersGoOn) {
         "let go {} times of {}; the backend's memory went from {:.1f} MiB to a peak of {:.1f} MiB\n",
         sent, MESSAGE_BYTES, seconds, read, slowTook / seconds / 1000, letGo, ended, before, peak);
     EXPECT_GE(seconds, std::chrono::duration<double>(FEEDING).count());
-    EXPECT_LT(peak - before, 64);
+    if (IS_MEMORY_TOLD) {
+        EXPECT_LT(peak - before, 64);
+    }
     EXPECT_FALSE(end) << "the sender and the other member stay";
     EXPECT_EQ(read, sent + 1) << "the other member gets every message";
     EXPECT_GT(letGo, 0U);
@@ -604,7 +614,9 @@ TEST(Backend, LetsMembersGoThatStoppedReadingAndTheSendersGoOn) {
         "{} senders each sent {} messages of {} bytes in {} s to {} members that stopped reading; the backend's "
         "memory went from {:.1f} MiB to a peak of {:.1f} MiB\n",
         SENDERS, sent, MESSAGE_BYTES, FEEDING.count(), STOPPED, before, peak);
-    EXPECT_LT(peak - before, 64);
+    if (IS_MEMORY_TOLD) {
+        EXPECT_LT(peak - before, 64);
+    }
     EXPECT_FALSE(end) << "the senders stay";
 }
 
