@@ -433,6 +433,193 @@ TEST(Backend, CountsWhatARoomHoldsInMemoryNotOnTheWire) {
     EXPECT_LT(peak - before, 64);
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+/// The address checker holds on to what is freed for a while, so the backend's memory tells nothing of what it keeps.
+constexpr bool IS_MEMORY_TOLD = false;
+#else
+constexpr bool IS_MEMORY_TOLD = true;
+#endif
+
+/// A member that speaks ENet itself. It joins a room, and then takes in what arrives only when told to: it may take
+/// it slowly, or not at all.
+class RawMember {
+public:
+    /// `incomingBandwidth`, in bytes a second, is what ENet tells the service that the member takes; 0 is no limit.
+    RawMember(const std::string& address, uint32_t incomingBandwidth = 0) {
+        ENetAddress target{};
+        const auto colon = address.rfind(':');
+        enet_address_set_host(&target, address.substr(0, colon).c_str());
+        target.port = static_cast<uint16_t>(std::stoi(address.substr(colon + 1)));
+        host = enet_host_create(nullptr, 1, 1, incomingBandwidth, 0);
+        peer = enet_host_connect(host, &target, 1, 0);
+    }
+    ~RawMember() { enet_host_destroy(host); }
+    RawMember(const RawMember&) = delete;
+    RawMember& operator=(const RawMember&) = delete;
+
+    /// Says Hello and joins `room`; false when that fails or takes too long.
+    bool Join(const std::string& hello, const std::string& room) {
+        for (const auto deadline = Steady::now() + 10s; Steady::now() < deadline;) {
+            ENetEvent event{};
+            if (enet_host_service(host, &event, 10) <= 0) continue;
+            if (event.type == ENET_EVENT_TYPE_DISCONNECT) return false;
+            if (event.type == ENET_EVENT_TYPE_CONNECT) {
+                for (const std::string& bytes : {hello, EncodePacket(packet::JoinRoom{room})}) {
+                    enet_peer_send(peer, 0, enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE));
+                }
+            }
+            if (event.type != ENET_EVENT_TYPE_RECEIVE) continue;
+            const auto packet =
+                DecodePacket({reinterpret_cast<const char*>(event.packet->data), event.packet->dataLength});
+            enet_packet_destroy(event.packet);
+            if (packet && std::holds_alternative<packet::Joined>(*packet)) return true;
+        }
+        return false;
+    }
+
+    /// Takes in what has arrived, and acknowledges it; false once the connection has ended.
+    bool Take() {
+        ENetEvent event{};
+        while (enet_host_service(host, &event, 0) > 0) {
+            if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+                taken += event.packet->dataLength;
+                enet_packet_destroy(event.packet);
+            }
+            if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
+                isLetGo = event.data == GOODBYE;
+                return false;
+            }
+        }
+        return true;
+    }
+
+    size_t taken = 0;
+    /// Whether the service closed the connection, rather than ENet's timeout.
+    bool isLetGo = false;
+
+private:
+    ENetHost* host = nullptr;
+    ENetPeer* peer = nullptr;
+};
+
+size_t MessagesIn(const RoomLink::Arrivals& arrivals) {
+    return std::ranges::count_if(arrivals.packets, [](const std::string& bytes) {
+        const auto packet = DecodePacket(bytes);
+        return packet && std::holds_alternative<packet::Message>(*packet);
+    });
+}
+
+TEST(Backend, LetsAMemberGoThatTakesItsPacketsSlowlyAndTheOthersGoOn) {
+    constexpr auto FEEDING = 120s;
+    constexpr size_t MESSAGE_BYTES = 20'000, MESSAGES_PER_SECOND = 100;
+    // The slow member tells the service that it takes little, and takes in what has come only every 200 ms: often
+    // enough that it never falls silent, while what is sent to it piles up.
+    constexpr uint32_t SLOW_BYTES_PER_SECOND = 8 << 10;
+    constexpr auto TAKING_INTERVAL = 200ms;
+    BackendProcess backend;
+    const RoomVisitor visitor(backend);
+    RoomLink sender(visitor.address), reader(visitor.address);
+    sender.Send(visitor.Hello());
+    sender.Send(EncodePacket(packet::CreateRoom{"room", {}, {}}));
+    ASSERT_TRUE(Arrives<packet::Joined>(sender));
+    reader.Send(visitor.Hello());
+    reader.Send(EncodePacket(packet::JoinRoom{"room"}));
+    ASSERT_TRUE(Arrives<packet::Joined>(reader));
+    auto slow = std::make_unique<RawMember>(visitor.address, SLOW_BYTES_PER_SECOND);
+    ASSERT_TRUE(slow->Join(visitor.Hello(), "room"));
+
+    const double before = MemoryMib(backend.ProcessId(), "VmRSS");
+    const std::string message =
+        EncodePacket(packet::Message{MessageTarget::Others, {1, "Feed", {std::string(MESSAGE_BYTES, 'f')}, 0}});
+    size_t sent = 0, read = 0, letGo = 0, ended = 0, slowTook = 0;
+    std::optional<DisconnectCause> end;
+    const Steady::time_point start = Steady::now();
+    for (Steady::time_point next = start, nextTake = start;
+         Steady::now() < start + FEEDING &&
+         !(IS_MEMORY_TOLD && MemoryMib(backend.ProcessId(), "VmRSS") - before >= 64) && !end;) {
+        for (; next < Steady::now(); next += 1000ms / MESSAGES_PER_SECOND, ++sent) sender.Send(message);
+        const RoomLink::Arrivals arrivals = reader.Receive();
+        read += MessagesIn(arrivals);
+        end = arrivals.end ? arrivals.end : sender.Receive().end;
+        if (Steady::now() >= nextTake) {
+            nextTake = Steady::now() + TAKING_INTERVAL;
+            if (!slow->Take()) {
+                letGo += slow->isLetGo;
+                ++ended;
+                slowTook += slow->taken;
+                slow = std::make_unique<RawMember>(visitor.address, SLOW_BYTES_PER_SECOND);
+                ASSERT_TRUE(slow->Join(visitor.Hello(), "room"));
+            }
+        }
+        std::this_thread::sleep_for(10ms);
+    }
+    const double seconds = std::chrono::duration<double>(Steady::now() - start).count();
+    slowTook += slow->taken;
+    sender.Send(EncodePacket(packet::Message{MessageTarget::Others, {1, "Last", {}, 0}}));
+    for (const auto deadline = Steady::now() + 20s; read < sent + 1 && Steady::now() < deadline;) {
+        read += MessagesIn(reader.Receive());
+        slow->Take();
+        std::this_thread::sleep_for(1ms);
+    }
+    const double peak = MemoryMib(backend.ProcessId(), "VmHWM");
+    fmt::print(
+        "{} messages of {} bytes in {:.0f} s, {} read by the other member; the slow member took {:.0f} kB/s and was "
+        "let go {} times of {}; the backend's memory went from {:.1f} MiB to a peak of {:.1f} MiB\n",
+        sent, MESSAGE_BYTES, seconds, read, slowTook / seconds / 1000, letGo, ended, before, peak);
+    EXPECT_GE(seconds, std::chrono::duration<double>(FEEDING).count());
+    if (IS_MEMORY_TOLD) {
+        EXPECT_LT(peak - before, 64);
+    }
+    EXPECT_FALSE(end) << "the sender and the other member stay";
+    EXPECT_EQ(read, sent + 1) << "the other member gets every message";
+    EXPECT_GT(letGo, 0U);
+}
+
+TEST(Backend, LetsMembersGoThatStoppedReadingAndTheSendersGoOn) {
+    constexpr size_t SENDERS = 4, STOPPED = 12, MESSAGE_BYTES = 20'000, MESSAGES_PER_SECOND = 50;
+    constexpr auto FEEDING = 3s;
+    BackendProcess backend;
+    const RoomVisitor visitor(backend);
+    std::vector<std::unique_ptr<RoomLink>> senders;
+    for (size_t index = 0; index < SENDERS; ++index) {
+        auto& sender = senders.emplace_back(std::make_unique<RoomLink>(visitor.address));
+        sender->Send(visitor.Hello());
+        sender->Send(EncodePacket(index == 0 ? Packet(packet::CreateRoom{"room", {}, {}}) : packet::JoinRoom{"room"}));
+        ASSERT_TRUE(Arrives<packet::Joined>(*sender));
+    }
+    std::vector<std::unique_ptr<RawMember>> stopped;
+    for (size_t index = 0; index < STOPPED; ++index) {
+        ASSERT_TRUE(stopped.emplace_back(std::make_unique<RawMember>(visitor.address))->Join(visitor.Hello(), "room"));
+    }
+
+    const double before = MemoryMib(backend.ProcessId(), "VmRSS");
+    const std::string message =
+        EncodePacket(packet::Message{MessageTarget::Others, {1, "Feed", {std::string(MESSAGE_BYTES, 'f')}, 0}});
+    size_t sent = 0;
+    std::optional<DisconnectCause> end;
+    const Steady::time_point start = Steady::now();
+    for (Steady::time_point next = start; Steady::now() < start + FEEDING && !end;) {
+        for (; next < Steady::now(); next += 1000ms / MESSAGES_PER_SECOND, ++sent) {
+            for (auto& sender : senders) sender->Send(message);
+        }
+        for (auto& sender : senders) {
+            if (const auto ended = sender->Receive().end) end = ended;
+        }
+        std::this_thread::sleep_for(10ms);
+    }
+    senders[0]->Send(EncodePacket(packet::Message{MessageTarget::Others, {1, "Last", {}, 0}}));
+    ASSERT_TRUE(Arrives<packet::Message>(*senders[1]));
+    const double peak = MemoryMib(backend.ProcessId(), "VmHWM");
+    fmt::print(
+        "{} senders each sent {} messages of {} bytes in {} s to {} members that stopped reading; the backend's "
+        "memory went from {:.1f} MiB to a peak of {:.1f} MiB\n",
+        SENDERS, sent, MESSAGE_BYTES, FEEDING.count(), STOPPED, before, peak);
+    if (IS_MEMORY_TOLD) {
+        EXPECT_LT(peak - before, 64);
+    }
+    EXPECT_FALSE(end) << "the senders stay";
+}
+
 TEST(Backend, KilledAmidPurchasesItKeepsEveryAcknowledgedOneAndNoHalfOne) {
     // A trade changes the account alone; a receipt also marks its order as paid.
     constexpr int64_t PRICE = 50, COINS = 1000, RECEIPT_GEMS = 100, BUYERS = 3;

@@ -20,26 +20,42 @@ constexpr uint32_t WAKE_INTERVAL_MS = 20;
 constexpr double HOUSEKEEPING_INTERVAL = 0.1;
 constexpr int SOCKET_BUFFER_BYTES = 4 * 1024 * 1024;
 
-/// What may wait for one peer: many of the largest packets, more than a master sends in a burst of its records. A peer
+/// What may wait for one peer: more than an honest master's burst of records, which the master's own game gets back
+/// too, and little enough that all the members of a full room who stop reading stay within tens of megabytes. A peer
 /// that lets more pile up is let go.
-constexpr size_t MAX_WAITING_BYTES = 32 * MAX_PACKET_BYTES;
-/// What ENet keeps beside the bytes of a packet while it waits.
-constexpr size_t PACKET_OVERHEAD = sizeof(ENetPacket) + sizeof(ENetOutgoingCommand);
+constexpr size_t MAX_WAITING_BYTES = 16 * MAX_PACKET_BYTES;
+
+/// What ENet holds for one peer until it acknowledges it.
+struct Waiting {
+    size_t bytes = 0;
+    /// Of each piece of a packet too long for one datagram, as ENet cuts it for this peer.
+    size_t pieceBytes = 0;
+
+    /// A packet's bytes and what ENet keeps beside them while it waits: the packet, and a command for each piece.
+    size_t Cost(size_t packetBytes) const {
+        const size_t pieces = packetBytes > pieceBytes ? (packetBytes + pieceBytes - 1) / pieceBytes : 1;
+        return packetBytes + sizeof(ENetPacket) + pieces * sizeof(ENetOutgoingCommand);
+    }
+};
 
 /// Counts down a peer's waiting bytes once ENet is done with a packet: delivered, or dropped with its connection.
 void OnPacketFreed(ENetPacket* packet) {
-    *static_cast<size_t*>(packet->userData) -= packet->dataLength + PACKET_OVERHEAD;
+    auto& waiting = *static_cast<Waiting*>(packet->userData);
+    waiting.bytes -= waiting.Cost(packet->dataLength);
 }
 
 class NetworkPeer final : public RoomPeer {
 public:
     /// `waiting` outlives every packet that ENet holds for the socket.
-    NetworkPeer(ENetPeer* socket, size_t& waiting, std::vector<ENetPeer*>& closing, double connected)
-        : connected(connected), socket(socket), waiting(waiting), closing(closing) {}
+    NetworkPeer(ENetPeer* socket, Waiting& waiting, std::vector<ENetPeer*>& closing, double connected)
+        : connected(connected), socket(socket), waiting(waiting), closing(closing) {
+        waiting.pieceBytes = socket->mtu - sizeof(ENetProtocolHeader) - sizeof(ENetProtocolSendFragment);
+    }
 
     void Send(const std::string& bytes) override {
         if (isClosing) return;
-        if (waiting + bytes.size() + PACKET_OVERHEAD > MAX_WAITING_BYTES) {
+        const size_t cost = waiting.Cost(bytes.size());
+        if (waiting.bytes + cost > MAX_WAITING_BYTES) {
             static LogLimiter slowPeers;
             if (const auto heldBack = slowPeers.Admit())
                 Log::Warn("Closing a room client that let too much wait for it{}", LogLimiter::HeldBack(*heldBack));
@@ -48,7 +64,7 @@ public:
         ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE);
         packet->userData = &waiting;
         packet->freeCallback = OnPacketFreed;
-        waiting += bytes.size() + PACKET_OVERHEAD;
+        waiting.bytes += cost;
         if (enet_peer_send(socket, 0, packet) == 0) return;
         enet_packet_destroy(packet);
         if (socket->state == ENET_PEER_STATE_CONNECTED) Close();
@@ -62,7 +78,7 @@ public:
 
 private:
     ENetPeer* socket;
-    size_t& waiting;
+    Waiting& waiting;
     std::vector<ENetPeer*>& closing;
     bool isClosing = false;
 };
@@ -146,7 +162,7 @@ private:
 
     std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
     /// By the socket's index; it outlives the host, which may free packets as it ends.
-    std::vector<size_t> waitingBytes = std::vector<size_t>(MAX_PEERS);
+    std::vector<Waiting> waitingBytes = std::vector<Waiting>(MAX_PEERS);
     std::unique_ptr<ENetHost, decltype(&enet_host_destroy)> host{nullptr, &enet_host_destroy};
     std::vector<ENetPeer*> closing;
     std::map<ENetPeer*, NetworkPeer> peers;
