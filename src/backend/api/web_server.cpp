@@ -27,14 +27,14 @@ using Clock = ConnectionDeadlines::Clock;
 
 constexpr size_t MAX_BODY_BYTES = 512 * 1024;
 /// What a connection may hold of a request's head and of its reply's head. A head of 64 KiB fits.
-constexpr size_t CONNECTION_BYTES = 96 * 1024;
+constexpr size_t CONNECTION_BYTES = 80 * 1024;
 /// A few games on one machine, or a household behind one address, open far fewer: a game opens up to 6 at once.
-constexpr unsigned CONNECTIONS_PER_ADDRESS = 256;
-constexpr unsigned CONNECTIONS = 1024;
+constexpr unsigned CONNECTIONS_PER_ADDRESS = 192;
+constexpr unsigned CONNECTIONS = 512;
 /// Bodies are held whole until they are answered. Beyond the first bytes of each, which the game's own calls do not
 /// pass, they share this much; a body that finds it taken is refused.
 constexpr size_t FREE_BODY_BYTES = 16 * 1024;
-constexpr size_t SHARED_BODY_BYTES = 32 << 20;
+constexpr size_t SHARED_BODY_BYTES = 16 << 20;
 /// From a connection's start, or from the end of the reply before, until the request has arrived whole. A request
 /// may be silent for a second at most before it begins.
 constexpr auto REQUEST_TIME = 5s;
