@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <microhttpd.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -188,6 +189,9 @@ struct WebServer::Routes {
         ConnectionDeadlines& deadlines = static_cast<Routes*>(routes)->deadlines;
         if (code == MHD_CONNECTION_NOTIFY_STARTED) {
             const int socket = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
+            // Else the first reply waits for the peer to acknowledge the end of the handshake.
+            const int yes = 1;
+            setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
             *context = deadlines.Watch(socket, Clock::now() + REQUEST_TIME);
         } else if (*context) {
             deadlines.Forget(static_cast<ConnectionDeadlines::Watched*>(*context));
