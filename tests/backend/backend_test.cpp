@@ -18,6 +18,7 @@
 #include "platform/rooms/room_link.h"
 #include "platform/rooms/wire.h"
 #include "support/backend_process.h"
+#include "support/raw_peers.h"
 
 namespace glintrove {
 namespace {
@@ -26,91 +27,8 @@ using namespace std::chrono_literals;
 using nlohmann::json;
 using Steady = std::chrono::steady_clock;
 
-/// Speaks TLS straight over a socket and sends whatever it is told, as an attacker's script does.
-class RawTlsPeer {
-public:
-    /// `timeout` bounds each wait for the server, the handshake's included.
-    RawTlsPeer(uint16_t port, std::chrono::milliseconds timeout)
-        : socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)), ssl(SSL_new(Context()), SSL_free) {
-        const timeval limit{.tv_sec = timeout.count() / 1000, .tv_usec = timeout.count() % 1000 * 1000};
-        for (const int option : {SO_RCVTIMEO, SO_SNDTIMEO})
-            setsockopt(socket, SOL_SOCKET, option, &limit, sizeof limit);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(port);
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        isOpen = connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
-                 SSL_set_fd(ssl.get(), socket) == 1 && SSL_connect(ssl.get()) == 1;
-    }
-    ~RawTlsPeer() { close(socket); }
-    RawTlsPeer(const RawTlsPeer&) = delete;
-    RawTlsPeer& operator=(const RawTlsPeer&) = delete;
-
-    bool IsOpen() const { return isOpen; }
-
-    bool Send(std::string_view bytes) {
-        return SSL_write(ssl.get(), bytes.data(), static_cast<int>(bytes.size())) == static_cast<int>(bytes.size());
-    }
-
-    /// Reads until the server ends the connection or falls silent, and counts the bytes, up to `limit`.
-    size_t Drain(size_t limit) {
-        size_t total = 0;
-        ReadEach(limit, [&](std::string_view bytes) { total += bytes.size(); });
-        return total;
-    }
-
-    std::string ReadToEnd() {
-        std::string text;
-        ReadEach(std::numeric_limits<size_t>::max(), [&](std::string_view bytes) { text += bytes; });
-        return text;
-    }
-
-    /// Whether the server has ended the connection, without waiting for it.
-    bool IsEnded() {
-        pollfd readable{.fd = socket, .events = POLLIN};
-        if (SSL_pending(ssl.get()) == 0 && poll(&readable, 1, 0) == 0) return false;
-        std::array<char, 4096> buffer{};
-        return SSL_read(ssl.get(), buffer.data(), buffer.size()) <= 0;
-    }
-
-private:
-    void ReadEach(size_t limit, const std::function<void(std::string_view)>& take) {
-        std::array<char, 16384> buffer{};
-        for (int got = 0; limit > 0 && (got = SSL_read(ssl.get(), buffer.data(), buffer.size())) > 0;) {
-            take(std::string_view(buffer.data(), std::min<size_t>(got, limit)));
-            limit -= std::min<size_t>(got, limit);
-        }
-    }
-
-    static SSL_CTX* Context() {
-        static const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_client_method()),
-                                                                               SSL_CTX_free);
-        return context.get();
-    }
-
-    int socket;
-    std::unique_ptr<SSL, decltype(&SSL_free)> ssl;
-    bool isOpen = false;
-};
-
-uint16_t PortOf(const BackendProcess& backend) {
-    const std::string root = json::parse(ReadFile(backend.SettingsFile()).value())["APP_SERVER_BASE_URL"];
-    return static_cast<uint16_t>(std::stoi(root.substr(root.rfind(':') + 1)));
-}
-
-/// A figure of /proc/PID/status, such as "VmHWM", the peak of resident memory.
-double MemoryMib(int processId, std::string_view field) {
-    std::ifstream status(fmt::format("/proc/{}/status", processId));
-    for (std::string name; status >> name;) {
-        if (double kib = 0; name.starts_with(field) && name.size() == field.size() + 1 && status >> kib) {
-            return kib / 1024;
-        }
-    }
-    return 0;
-}
-
 httplib::Client ClientOf(const BackendProcess& backend) {
-    httplib::Client client(fmt::format("https://127.0.0.1:{}", PortOf(backend)));
+    httplib::Client client(fmt::format("https://127.0.0.1:{}", backend.HttpsPort()));
     client.set_ca_cert_path(backend.Folder().path / "certificate.pem");
     return client;
 }
@@ -172,7 +90,7 @@ TEST(Backend, ServesBundlesButNothingBesideThemAndSurvivesAbuse) {
 
 TEST(Backend, AnswersRequestsThatArriveTogetherOnOneConnection) {
     BackendProcess backend;
-    RawTlsPeer peer(PortOf(backend), 5s);
+    RawTlsPeer peer(backend.HttpsPort(), {.timeout = 5s});
     ASSERT_TRUE(peer.IsOpen());
     const std::string call = R"({"client_ts": 1})";
     ASSERT_TRUE(
@@ -194,7 +112,7 @@ TEST(Backend, AnswersRequestsThatArriveTogetherOnOneConnection) {
 
     // A body too long to take is refused, and so is the rest of the connection. The server reads no more than the
     // head, so the send may be cut short by its close; the refusal has arrived before that.
-    RawTlsPeer oversized(PortOf(backend), 5s);
+    RawTlsPeer oversized(backend.HttpsPort(), {.timeout = 5s});
     ASSERT_TRUE(oversized.IsOpen());
     const std::string padding(600 * 1024, ' ');
     oversized.Send(
@@ -241,7 +159,7 @@ TEST(Backend, AnswersOneRangeOfABundle) {
 
 TEST(Backend, AnswersAShortRequestForManyRangesWithOneBundleAtMost) {
     BackendProcess backend;
-    const uint16_t port = PortOf(backend);
+    const uint16_t port = backend.HttpsPort();
     std::filesystem::path largest;
     for (const auto& entry : std::filesystem::directory_iterator(ContentFolder() / "bundles")) {
         if (largest.empty() || entry.file_size() > std::filesystem::file_size(largest)) largest = entry.path();
@@ -259,7 +177,7 @@ TEST(Backend, AnswersAShortRequestForManyRangesWithOneBundleAtMost) {
         std::vector<std::jthread> attackers;
         for (size_t attacker = 0; attacker < ATTACKERS; ++attacker) {
             attackers.emplace_back([&, attacker] {
-                RawTlsPeer peer(port, 5s);
+                RawTlsPeer peer(port, {.timeout = 5s});
                 if (peer.IsOpen() && peer.Send(request)) received[attacker] = peer.Drain(READ_LIMIT);
             });
         }
@@ -281,14 +199,14 @@ TEST(Backend, AnswersOthersWhileSlowPeersDripTheirRequestsAndEndsThoseAtADeadlin
     // More than the server ever had threads for connections.
     constexpr size_t SLOW_PEERS = 170;
     BackendProcess backend;
-    const uint16_t port = PortOf(backend);
+    const uint16_t port = backend.HttpsPort();
     std::vector<std::unique_ptr<RawTlsPeer>> peers;
     // Half of them drip a header, the other half a body.
     const std::array<std::string_view, 2> starts = {"GET / HTTP/1.1\r\nHost: glintrove\r\nX-Slow: ",
                                                     "POST /api/trade HTTP/1.1\r\nHost: glintrove\r\nContent-Type: "
                                                     "application/json\r\nContent-Length: 1000\r\n\r\n{"};
     for (size_t count = 0; count < SLOW_PEERS; ++count) {
-        auto peer = std::make_unique<RawTlsPeer>(port, 1s);
+        auto peer = std::make_unique<RawTlsPeer>(port, PeerOptions{.timeout = 1s});
         if (peer->IsOpen() && peer->Send(starts[count % 2])) peers.push_back(std::move(peer));
     }
     const Steady::time_point start = Steady::now();

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <csignal>
+#include <fstream>
 
 #include "backend/api/game_api.h"
 #include "platform/files.h"
@@ -45,6 +46,16 @@ json BackendClient::Call(const TestAccount& account, const std::string& method, 
     return reply && reply->status == 200 ? json::parse(reply->body) : json();
 }
 
+double MemoryMib(int processId, std::string_view field) {
+    std::ifstream status(fmt::format("/proc/{}/status", processId));
+    for (std::string name; status >> name;) {
+        if (double kib = 0; name.starts_with(field) && name.size() == field.size() + 1 && status >> kib) {
+            return kib / 1024;
+        }
+    }
+    return 0;
+}
+
 BackendProcess::BackendProcess() {
     Start();
 }
@@ -59,6 +70,11 @@ TestAccount BackendProcess::AddAccount(const std::string& preset) {
     const json printed = json::parse(adding.ReadLine(60s).value());
     adding.Wait(60s);
     return {printed["user_id"], printed["user_token"], printed["transfer_code"]};
+}
+
+uint16_t BackendProcess::HttpsPort() const {
+    const std::string root = json::parse(ReadFile(SettingsFile()).value())["APP_SERVER_BASE_URL"];
+    return static_cast<uint16_t>(std::stoi(root.substr(root.rfind(':') + 1)));
 }
 
 void BackendProcess::Stop() {

@@ -31,6 +31,9 @@ struct Balances {
     bool operator==(const Balances&) const = default;
 };
 
+/// A figure of /proc/PID/status in MiB, such as "VmHWM", the peak of resident memory.
+double MemoryMib(int processId, std::string_view field);
+
 /// Calls a backend over HTTPS as a game does, but waits for each reply. For one thread at a time.
 class BackendClient {
 public:
@@ -56,6 +59,8 @@ public:
     std::filesystem::path SettingsFile() const { return folder.SettingsFile(); }
     const BackendFolder& Folder() const { return folder; }
     int ProcessId() const { return process->Id(); }
+    /// The port of its HTTPS side on 127.0.0.1.
+    uint16_t HttpsPort() const;
 
     TestAccount AddAccount(const std::string& preset = "veteran");
 

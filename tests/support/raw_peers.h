@@ -1,0 +1,83 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct ssl_st;
+
+namespace glintrove {
+
+/// How a raw peer reaches a server on loopback.
+struct PeerOptions {
+    /// The address it speaks from: another loopback address, such as "127.0.0.2", stands for another machine.
+    std::string from = "127.0.0.1";
+    /// Bounds each wait for the server, the handshake's included.
+    std::chrono::milliseconds timeout = std::chrono::seconds(5);
+    /// The newest TLS version it offers, such as TLS1_2_VERSION; 0 for the newest both sides speak.
+    int tlsVersion = 0;
+};
+
+/// A TCP connection to a port of 127.0.0.1 that sends whatever it is told, as an attacker's script does.
+class RawTcpPeer {
+public:
+    RawTcpPeer(uint16_t port, const PeerOptions& options);
+    ~RawTcpPeer();
+    RawTcpPeer(const RawTcpPeer&) = delete;
+    RawTcpPeer& operator=(const RawTcpPeer&) = delete;
+
+    bool IsOpen() const { return isOpen; }
+    int Socket() const { return socket; }
+    bool Send(std::string_view bytes);
+    /// Whether the server has ended the connection or sent something, without waiting for it.
+    bool HasHeardBack() const;
+    /// Ends the connection with a reset, as a peer that vanishes does.
+    void Abort();
+
+private:
+    int socket;
+    bool isOpen = false;
+};
+
+/// Speaks TLS straight over a socket and sends whatever it is told, one TLS record a send.
+class RawTlsPeer {
+public:
+    RawTlsPeer(uint16_t port, const PeerOptions& options);
+    /// Ends the connection without the TLS close notification.
+    ~RawTlsPeer();
+    RawTlsPeer(const RawTlsPeer&) = delete;
+    RawTlsPeer& operator=(const RawTlsPeer&) = delete;
+
+    bool IsOpen() const { return isOpen; }
+
+    bool Send(std::string_view bytes);
+    /// Sends `bytes` in records of `recordBytes` each, gathered into few writes of the socket.
+    bool SendInRecords(std::string_view bytes, size_t recordBytes);
+
+    /// Reads until the server ends the connection or falls silent, and counts the bytes, up to `limit`.
+    size_t Drain(size_t limit);
+    std::string ReadToEnd();
+    /// One whole reply, head and body, as its Content-Length gives it; nothing if the connection ends first.
+    std::optional<std::string> ReadReply();
+
+    /// Whether the server has ended the connection, without waiting for it.
+    bool IsEnded();
+    /// Ends the connection with a reset and no TLS close notification.
+    void Abort();
+
+    /// The first flight of a TLS client, ready to be sent again on any connection: a handshake's whole cost for the
+    /// server and none for the sender.
+    static std::string ClientHello();
+
+private:
+    void ReadEach(size_t limit, const std::function<bool(std::string_view)>& take);
+
+    RawTcpPeer tcp;
+    std::unique_ptr<ssl_st, void (*)(ssl_st*)> ssl;
+    bool isOpen = false;
+};
+
+}  // namespace glintrove
