@@ -14,6 +14,7 @@
 #include <cstdarg>
 #include <thread>
 
+#include "backend/api/arrival_pace.h"
 #include "backend/api/bundle_file.h"
 #include "backend/api/connection_deadlines.h"
 #include "backend/log_limiter.h"
@@ -32,6 +33,8 @@ constexpr size_t CONNECTION_BYTES = 80 * 1024;
 /// A few games on one machine, or a household behind one address, open far fewer: a game opens up to 6 at once.
 constexpr unsigned CONNECTIONS_PER_ADDRESS = 192;
 constexpr unsigned CONNECTIONS = 512;
+/// New connections from one address: a game opens 6 at once, a bench 64, a test up to 250 a second.
+constexpr double ARRIVAL_BURST = 256, ARRIVALS_PER_SECOND = 320;
 /// Bodies are held whole until they are answered. Beyond the first bytes of each, which the game's own calls do not
 /// pass, they share this much; a body that finds it taken is refused.
 constexpr size_t FREE_BODY_BYTES = 16 * 1024;
@@ -151,6 +154,7 @@ struct WebServer::Routes {
     const std::filesystem::path bundleFolder;
     ConnectionDeadlines deadlines;
     std::atomic<size_t> sharedBodyBytes = 0;
+    ArrivalPace pace{ARRIVAL_BURST, ARRIVALS_PER_SECOND};
 
     /// One request, from its first line on.
     struct Request {
@@ -182,6 +186,12 @@ struct WebServer::Routes {
     static ConnectionDeadlines::Watched* DeadlineOf(MHD_Connection* connection) {
         const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT);
         return info ? static_cast<ConnectionDeadlines::Watched*>(info->socket_context) : nullptr;
+    }
+
+    static MHD_Result Admits(void* routes, const sockaddr* address, socklen_t size) {
+        if (address->sa_family != AF_INET || size < sizeof(sockaddr_in)) return MHD_YES;
+        const uint32_t from = reinterpret_cast<const sockaddr_in*>(address)->sin_addr.s_addr;
+        return static_cast<Routes*>(routes)->pace.Admits(from) ? MHD_YES : MHD_NO;
     }
 
     static void OnConnection(void* routes, MHD_Connection* connection, void** context,
@@ -324,8 +334,9 @@ void WebServer::Serve(GameApi& api, const std::filesystem::path& bundleFolder) {
         option(MHD_OPTION_UNESCAPE_CALLBACK, callback(&Unescape, nullptr)),
         MHD_OptionItem{.option = MHD_OPTION_END},
     };
-    daemon = MHD_start_daemon(MHD_USE_EPOLL_INTERNAL_THREAD | MHD_USE_ITC | MHD_USE_TLS | MHD_USE_ERROR_LOG, 0, nullptr,
-                              nullptr, &Routes::Answer, shared, MHD_OPTION_ARRAY, options.data(), MHD_OPTION_END);
+    daemon = MHD_start_daemon(MHD_USE_EPOLL_INTERNAL_THREAD | MHD_USE_ITC | MHD_USE_TLS | MHD_USE_ERROR_LOG, 0,
+                              &Routes::Admits, shared, &Routes::Answer, shared, MHD_OPTION_ARRAY, options.data(),
+                              MHD_OPTION_END);
     if (!daemon) throw std::runtime_error("Cannot start serving HTTPS");
 }
 
