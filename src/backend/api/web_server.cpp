@@ -33,8 +33,8 @@ constexpr size_t CONNECTION_BYTES = 80 * 1024;
 /// A few games on one machine, or a household behind one address, open far fewer: a game opens up to 6 at once.
 constexpr unsigned CONNECTIONS_PER_ADDRESS = 192;
 constexpr unsigned CONNECTIONS = 512;
-/// New connections from one address: a game opens 6 at once, a bench 64, a test up to 250 a second.
-constexpr double ARRIVAL_BURST = 256, ARRIVALS_PER_SECOND = 320;
+/// New connections from one address: a game opens 6 at once, the bench 64, a test hundreds a second.
+constexpr double ARRIVAL_BURST = 512, ARRIVALS_PER_SECOND = 1024;
 /// Bodies are held whole until they are answered. Beyond the first bytes of each, which the game's own calls do not
 /// pass, they share this much; a body that finds it taken is refused.
 constexpr size_t FREE_BODY_BYTES = 16 * 1024;
