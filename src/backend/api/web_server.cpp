@@ -166,19 +166,27 @@ struct WebServer::Routes {
 
         ~Request() { routes.sharedBodyBytes -= shared; }
 
-        /// Takes in the next bytes of the body: whether they fit.
-        bool Take(std::string_view bytes) {
-            if (body.size() + bytes.size() > MAX_BODY_BYTES) return false;
-            body.append(bytes);
-            const size_t needed = body.capacity() > FREE_BODY_BYTES ? body.capacity() - FREE_BODY_BYTES : 0;
+        /// Makes room for a body of `bytes`, as far as the allowance lets it: whether it did.
+        bool Reserve(size_t bytes) {
+            const size_t needed = bytes > FREE_BODY_BYTES ? bytes - FREE_BODY_BYTES : 0;
             if (needed > shared) {
                 if (routes.sharedBodyBytes.fetch_add(needed - shared) + (needed - shared) > SHARED_BODY_BYTES) {
                     routes.sharedBodyBytes -= needed - shared;
-                    std::string().swap(body);
                     return false;
                 }
                 shared = needed;
             }
+            body.reserve(bytes);
+            return true;
+        }
+
+        /// Takes in the next bytes of the body: whether they fit.
+        bool Take(std::string_view bytes) {
+            const size_t size = body.size() + bytes.size();
+            if (size > MAX_BODY_BYTES ||
+                (size > body.capacity() && !Reserve(std::min(std::max(size, 2 * body.capacity()), MAX_BODY_BYTES))))
+                return false;
+            body.append(bytes);
             return true;
         }
     };
@@ -246,8 +254,10 @@ struct WebServer::Routes {
             uint64_t length = 0;
             const std::string_view declared = ValueOf(connection, MHD_HTTP_HEADER_CONTENT_LENGTH);
             std::from_chars(declared.data(), declared.data() + declared.size(), length);
+            // A body of known length is made room for at once, or refused before it is read.
             if (length > MAX_BODY_BYTES ||
-                ValueOf(connection, MHD_HTTP_HEADER_CONTENT_TYPE).starts_with("multipart/form-data"))
+                ValueOf(connection, MHD_HTTP_HEADER_CONTENT_TYPE).starts_with("multipart/form-data") ||
+                !request.Reserve(length))
                 return Refuse(connection, request);
             return MHD_YES;
         }
