@@ -28,7 +28,8 @@ using namespace std::chrono_literals;
 using Clock = ConnectionDeadlines::Clock;
 
 constexpr size_t MAX_BODY_BYTES = 512 * 1024;
-/// What a connection may hold of a request's head and of its reply's head. A head of 64 KiB fits.
+/// What a connection may hold of a request's head and of its reply's head. A head of 64 KiB fits if its lines are
+/// long; the library keeps a note of each line beside it, so a head of 100-byte lines fits up to about 48 KiB.
 constexpr size_t CONNECTION_BYTES = 80 * 1024;
 /// A few games on one machine, or a household behind one address, open far fewer: a game opens up to 6 at once.
 constexpr unsigned CONNECTIONS_PER_ADDRESS = 192;
@@ -237,8 +238,21 @@ struct WebServer::Routes {
         return MHD_queue_response(connection, status, reply.get());
     }
 
-    static MHD_Result Answer(void* routes, MHD_Connection* connection, const char* url, const char* method, const char*,
-                             const char* bytes, size_t* size, void** state) {
+    /// Nothing may be thrown through the library: a request that fails so has its connection closed.
+    static MHD_Result Answer(void* routes, MHD_Connection* connection, const char* url, const char* method,
+                             const char* version, const char* bytes, size_t* size, void** state) {
+        try {
+            return Route(routes, connection, url, method, version, bytes, size, state);
+        } catch (const std::exception& error) {
+            static LogLimiter limiter;
+            if (const auto heldBack = limiter.Admit())
+                Log::Error("Failed to answer {} {}: {}{}", method, url, error.what(), LogLimiter::HeldBack(*heldBack));
+            return MHD_NO;
+        }
+    }
+
+    static MHD_Result Route(void* routes, MHD_Connection* connection, const char* url, const char* method, const char*,
+                            const char* bytes, size_t* size, void** state) {
         Routes& self = *static_cast<Routes*>(routes);
         if (!*state) *state = new Request{self, DeadlineOf(connection)};
         Request& request = *static_cast<Request*>(*state);
