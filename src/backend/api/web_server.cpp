@@ -151,6 +151,8 @@ void LogLibrary(void*, const char* format, va_list arguments) {
 
 /// What the library's callbacks share; each of them runs on the thread that serves its connection.
 struct WebServer::Routes {
+    Routes(GameApi& api, std::filesystem::path bundleFolder) : api(api), bundleFolder(std::move(bundleFolder)) {}
+
     GameApi& api;
     const std::filesystem::path bundleFolder;
     ConnectionDeadlines deadlines;
