@@ -9,6 +9,14 @@
 #include "platform/log.h"
 #include "platform/paths.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+// The TLS library takes and frees a buffer for each record it sends. Freed memory stays resident in the checker's
+// quarantine, which by default outgrows all that the backend holds; a smaller one keeps its figures of memory telling.
+extern "C" const char* __asan_default_options() {
+    return "quarantine_size_mb=16";
+}
+#endif
+
 namespace glintrove::backend {
 namespace {
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <csignal>
 
 namespace glintrove {
 namespace {
@@ -87,6 +88,8 @@ void RawTcpPeer::Abort() {
 
 RawTlsPeer::RawTlsPeer(uint16_t port, const PeerOptions& options)
     : tcp(port, options), ssl(SSL_new(Context(options.tlsVersion)), FreeSsl) {
+    // TLS writes to the socket without MSG_NOSIGNAL: a server that closes on the peer must not end the tests.
+    std::signal(SIGPIPE, SIG_IGN);
     isOpen = tcp.IsOpen() && SSL_set_fd(ssl.get(), tcp.Socket()) == 1 && SSL_connect(ssl.get()) == 1;
     if (!isOpen) return;
     // Writes gather in a buffer until a flush, so that a peer can send many small records quickly.

@@ -1,124 +1,369 @@
 #include "backend/api/web_server.h"
 
+#include <arpa/inet.h>
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <microhttpd.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstdarg>
+#include <thread>
+
+#include "backend/api/arrival_pace.h"
 #include "backend/api/bundle_file.h"
-#include "backend/api/gated_server.h"
+#include "backend/api/connection_deadlines.h"
+#include "backend/log_limiter.h"
 #include "platform/files.h"
+#include "platform/log.h"
 
 namespace glintrove::backend {
 namespace {
 
+using namespace std::chrono_literals;
+using Clock = ConnectionDeadlines::Clock;
+
 constexpr size_t MAX_BODY_BYTES = 512 * 1024;
-/// Only requests that have arrived whole hold a worker. A game opens several connections at once, each kept between
-/// its calls, and the gate holds those.
-constexpr GatedServer::Limits LIMITS{
-    .readAheadBytes = MAX_BODY_BYTES + 1,
-    .workers = 64,
-    .connections = 900,
-};
+/// What a connection may hold of a request's head and of its reply's head. A head of 64 KiB fits if its lines are
+/// long; the library keeps a note of each line beside it, so a head of 100-byte lines fits up to about 48 KiB.
+constexpr size_t CONNECTION_BYTES = 80 * 1024;
+/// A few games on one machine, or a household behind one address, open far fewer: a game opens up to 6 at once.
+constexpr unsigned CONNECTIONS_PER_ADDRESS = 192;
+constexpr unsigned CONNECTIONS = 512;
+/// New connections from one address: a game opens 6 at once, the bench 64, a test hundreds a second.
+constexpr double ARRIVAL_BURST = 512, ARRIVALS_PER_SECOND = 1024;
+/// Bodies are held whole until they are answered. Beyond the first bytes of each, which the game's own calls do not
+/// pass, they share this much; a body that finds it taken is refused.
+constexpr size_t FREE_BODY_BYTES = 16 * 1024;
+constexpr size_t SHARED_BODY_BYTES = 16 << 20;
+/// From a connection's start, or from the end of the reply before, until the request has arrived whole. A request
+/// may be silent for a second at most before it begins.
+constexpr auto REQUEST_TIME = 5s;
+constexpr auto IDLE_TIME = 1s;
+/// How long a connection may be silent, or a reply wait for the peer to take more of it.
+constexpr unsigned SILENCE_SECONDS = 5;
 /// Bundles are sent in pieces of this size, straight from their files.
 constexpr size_t BUNDLE_PIECE_BYTES = 64 * 1024;
+constexpr std::string_view TLS_VERSIONS = "NORMAL:-VERS-ALL:+VERS-TLS1.3:+VERS-TLS1.2";
 
-void AnswerCall(GameApi& api, const httplib::Request& request, httplib::Response& response,
-                const httplib::ContentReader& read) {
-    // Counted here, because the library's own limit misses chunked and compressed bodies.
-    std::string body;
-    const bool isWhole = !request.is_multipart_form_data() && read([&](const char* bytes, size_t size) {
-        return body.append(bytes, size).size() <= MAX_BODY_BYTES;
-    });
-    if (!isWhole) response.set_header("Connection", "close");
-    response.status = 200;
-    response.set_content(
-        isWhole ? api.Handle(request.matches[1].str(), body, request.get_header_value("cs")) : api.Refuse(BAD_REQUEST),
-        "application/json");
+unsigned Threads() {
+    return std::clamp(std::thread::hardware_concurrency(), 2U, 16U);
 }
 
-/// Sends `length` bytes of `file` from `first` on, a piece at a time.
-void SendPart(httplib::Response& response, std::shared_ptr<const BundleFile> file, uint64_t first, uint64_t length) {
-    response.set_content_provider(length, "application/octet-stream",
-                                  [file = std::move(file), first, piece = std::vector<char>()](
-                                      size_t offset, size_t count, httplib::DataSink& sink) mutable {
-                                      piece.resize(std::min(count, BUNDLE_PIECE_BYTES));
-                                      const ssize_t read = file->Read(first + offset, piece.data(), piece.size());
-                                      return read > 0 && sink.write(piece.data(), static_cast<size_t>(read));
-                                  });
+using Reply = std::unique_ptr<MHD_Response, decltype(&MHD_destroy_response)>;
+
+Reply Made(MHD_Response* response) {
+    if (!response) throw std::bad_alloc();
+    return Reply(response, MHD_destroy_response);
 }
 
-void AnswerAsset(const std::filesystem::path& folder, const httplib::Request& request, httplib::Response& response) {
-    const std::string name = request.matches[1];
-    std::optional<BundleFile> opened = IsPlainFileName(name) ? BundleFile::Open(folder / name) : std::nullopt;
-    if (!opened) {
-        response.status = 404;
-        return;
-    }
-    const auto file = std::make_shared<const BundleFile>(std::move(*opened));
+Reply Text(std::string_view text, const char* type) {
+    Reply reply =
+        Made(MHD_create_response_from_buffer(text.size(), const_cast<char*>(text.data()), MHD_RESPMEM_MUST_COPY));
+    if (type) MHD_add_response_header(reply.get(), MHD_HTTP_HEADER_CONTENT_TYPE, type);
+    return reply;
+}
+
+/// `length` bytes of `file` from `first` on, read a piece at a time as the peer takes them.
+Reply Part(BundleFile file, uint64_t first, uint64_t length) {
+    struct Source {
+        BundleFile file;
+        uint64_t first;
+    };
+    const auto read = [](void* source, uint64_t offset, char* into, size_t count) -> ssize_t {
+        const auto& [file, first] = *static_cast<const Source*>(source);
+        const ssize_t read = file.Read(first + offset, into, count);
+        return read > 0 ? read : MHD_CONTENT_READER_END_WITH_ERROR;
+    };
+    auto* source = new Source{std::move(file), first};
+    MHD_Response* response = MHD_create_response_from_callback(
+        length, BUNDLE_PIECE_BYTES, read, source, [](void* source) { delete static_cast<Source*>(source); });
+    if (!response) delete source;
+    Reply reply = Made(response);
+    MHD_add_response_header(reply.get(), MHD_HTTP_HEADER_CONTENT_TYPE, "application/octet-stream");
+    return reply;
+}
+
+std::pair<unsigned, Reply> AssetReply(const std::filesystem::path& folder, std::string_view name, const char* range) {
+    std::optional<BundleFile> file = IsPlainFileName(name) ? BundleFile::Open(folder / name) : std::nullopt;
+    if (!file) return {MHD_HTTP_NOT_FOUND, Text("", nullptr)};
     const uint64_t size = file->Size();
-    const AskedRange asked =
-        request.has_header("Range") ? AskedRange::Read(request.get_header_value("Range"), size) : AskedRange{};
+    const AskedRange asked = range ? AskedRange::Read(range, size) : AskedRange{};
     switch (asked.kind) {
-        case AskedRange::Kind::Whole:
-            response.status = 200;
-            SendPart(response, file, 0, size);
-            return;
-        case AskedRange::Kind::Part:
-            response.status = 206;
-            response.set_header("Content-Range",
-                                fmt::format("bytes {}-{}/{}", asked.first, asked.first + asked.length - 1, size));
-            SendPart(response, file, asked.first, asked.length);
-            return;
-        case AskedRange::Kind::Beyond:
-            response.status = 416;
-            response.set_header("Content-Range", fmt::format("bytes */{}", size));
-            return;
+        case AskedRange::Kind::Whole: return {MHD_HTTP_OK, Part(std::move(*file), 0, size)};
+        case AskedRange::Kind::Part: {
+            Reply reply = Part(std::move(*file), asked.first, asked.length);
+            const std::string part = fmt::format("bytes {}-{}/{}", asked.first, asked.first + asked.length - 1, size);
+            MHD_add_response_header(reply.get(), MHD_HTTP_HEADER_CONTENT_RANGE, part.c_str());
+            return {MHD_HTTP_PARTIAL_CONTENT, std::move(reply)};
+        }
+        case AskedRange::Kind::Beyond: {
+            Reply reply = Text("", nullptr);
+            MHD_add_response_header(reply.get(), MHD_HTTP_HEADER_CONTENT_RANGE,
+                                    fmt::format("bytes */{}", size).c_str());
+            return {MHD_HTTP_RANGE_NOT_SATISFIABLE, std::move(reply)};
+        }
     }
+    return {MHD_HTTP_NOT_FOUND, Text("", nullptr)};
 }
 
-/// Turns away, before its body is read, whatever has no route.
-httplib::Server::HandlerResponse RefuseStrangers(const httplib::Request& request, httplib::Response& response) {
-    if (request.method == "GET" || (request.method == "POST" && request.path.starts_with("/api/"))) {
-        return httplib::Server::HandlerResponse::Unhandled;
+std::string_view ValueOf(MHD_Connection* connection, const char* header) {
+    const char* value = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, header);
+    return value ? value : "";
+}
+
+/// Decodes %XX in place, but leaves an encoded zero as it is, so that it cannot cut the path short.
+size_t Unescape(void*, MHD_Connection*, char* text) {
+    const auto digit = [](char c) {
+        return c >= '0' && c <= '9'   ? c - '0'
+               : c >= 'a' && c <= 'f' ? c - 'a' + 10
+               : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                      : -1;
+    };
+    char* out = text;
+    for (const char* in = text; *in; ++out) {
+        const int high = in[0] == '%' && in[1] ? digit(in[1]) : -1, low = high >= 0 && in[2] ? digit(in[2]) : -1;
+        if (low >= 0 && (high | low) != 0) {
+            *out = static_cast<char>(high * 16 + low);
+            in += 3;
+        } else {
+            *out = *in++;
+        }
     }
-    response.status = 404;
-    return httplib::Server::HandlerResponse::Handled;
+    *out = '\0';
+    return static_cast<size_t>(out - text);
+}
+
+void LogLibrary(void*, const char* format, va_list arguments) {
+    static LogLimiter limiter;
+    std::array<char, 512> line{};
+    vsnprintf(line.data(), line.size(), format, arguments);
+    std::string_view text(line.data());
+    while (!text.empty() && text.back() == '\n') text.remove_suffix(1);
+    if (const auto heldBack = limiter.Admit()) Log::Warn("HTTPS: {}{}", text, LogLimiter::HeldBack(*heldBack));
 }
 
 }  // namespace
 
+/// What the library's callbacks share; each of them runs on the thread that serves its connection.
+struct WebServer::Routes {
+    Routes(GameApi& api, std::filesystem::path bundleFolder) : api(api), bundleFolder(std::move(bundleFolder)) {}
+
+    GameApi& api;
+    const std::filesystem::path bundleFolder;
+    ConnectionDeadlines deadlines;
+    std::atomic<size_t> sharedBodyBytes = 0;
+    ArrivalPace pace{ARRIVAL_BURST, ARRIVALS_PER_SECOND};
+
+    /// One request, from its first line on.
+    struct Request {
+        Routes& routes;
+        ConnectionDeadlines::Watched* deadline = nullptr;
+        bool isStarted = false;
+        std::string body;
+        size_t shared = 0;
+
+        ~Request() { routes.sharedBodyBytes -= shared; }
+
+        /// Makes room for a body of `bytes`, as far as the allowance lets it: whether it did.
+        bool Reserve(size_t bytes) {
+            const size_t needed = bytes > FREE_BODY_BYTES ? bytes - FREE_BODY_BYTES : 0;
+            if (needed > shared) {
+                if (routes.sharedBodyBytes.fetch_add(needed - shared) + (needed - shared) > SHARED_BODY_BYTES) {
+                    routes.sharedBodyBytes -= needed - shared;
+                    return false;
+                }
+                shared = needed;
+            }
+            body.reserve(bytes);
+            return true;
+        }
+
+        /// Takes in the next bytes of the body: whether they fit.
+        bool Take(std::string_view bytes) {
+            const size_t size = body.size() + bytes.size();
+            if (size > MAX_BODY_BYTES ||
+                (size > body.capacity() && !Reserve(std::min(std::max(size, 2 * body.capacity()), MAX_BODY_BYTES))))
+                return false;
+            body.append(bytes);
+            return true;
+        }
+    };
+
+    static ConnectionDeadlines::Watched* DeadlineOf(MHD_Connection* connection) {
+        const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT);
+        return info ? static_cast<ConnectionDeadlines::Watched*>(info->socket_context) : nullptr;
+    }
+
+    static MHD_Result Admits(void* routes, const sockaddr* address, socklen_t size) {
+        if (address->sa_family != AF_INET || size < sizeof(sockaddr_in)) return MHD_YES;
+        const uint32_t from = reinterpret_cast<const sockaddr_in*>(address)->sin_addr.s_addr;
+        return static_cast<Routes*>(routes)->pace.Admits(from) ? MHD_YES : MHD_NO;
+    }
+
+    static void OnConnection(void* routes, MHD_Connection* connection, void** context,
+                             MHD_ConnectionNotificationCode code) {
+        ConnectionDeadlines& deadlines = static_cast<Routes*>(routes)->deadlines;
+        if (code == MHD_CONNECTION_NOTIFY_STARTED) {
+            const int socket = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
+            // Else the first reply waits for the peer to acknowledge the end of the handshake.
+            const int yes = 1;
+            setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+            *context = deadlines.Watch(socket, Clock::now() + REQUEST_TIME);
+        } else if (*context) {
+            deadlines.Forget(static_cast<ConnectionDeadlines::Watched*>(*context));
+        }
+    }
+
+    /// Called once a request's first line has arrived.
+    static void* OnRequest(void* routes, const char*, MHD_Connection* connection) {
+        MHD_set_connection_option(connection, MHD_CONNECTION_OPTION_TIMEOUT, SILENCE_SECONDS);
+        return new Request{*static_cast<Routes*>(routes), DeadlineOf(connection)};
+    }
+
+    /// Once the reply has gone, the connection waits for the next request.
+    static void OnEnd(void*, MHD_Connection* connection, void** request, MHD_RequestTerminationCode) {
+        delete static_cast<Request*>(*request);
+        *request = nullptr;
+        MHD_set_connection_option(connection, MHD_CONNECTION_OPTION_TIMEOUT,
+                                  static_cast<unsigned>(std::chrono::seconds(IDLE_TIME).count()));
+        if (ConnectionDeadlines::Watched* deadline = DeadlineOf(connection))
+            deadline->Until(Clock::now() + IDLE_TIME + REQUEST_TIME);
+    }
+
+    static MHD_Result Send(MHD_Connection* connection, Request& request, unsigned status, const Reply& reply) {
+        if (request.deadline) request.deadline->Until(ConnectionDeadlines::NEVER);
+        return MHD_queue_response(connection, status, reply.get());
+    }
+
+    /// Nothing may be thrown through the library: a request that fails so has its connection closed.
+    static MHD_Result Answer(void* routes, MHD_Connection* connection, const char* url, const char* method,
+                             const char* version, const char* bytes, size_t* size, void** state) {
+        try {
+            return Route(routes, connection, url, method, version, bytes, size, state);
+        } catch (const std::exception& error) {
+            static LogLimiter limiter;
+            if (const auto heldBack = limiter.Admit())
+                Log::Error("Failed to answer {} {}: {}{}", method, url, error.what(), LogLimiter::HeldBack(*heldBack));
+            return MHD_NO;
+        }
+    }
+
+    static MHD_Result Route(void* routes, MHD_Connection* connection, const char* url, const char* method, const char*,
+                            const char* bytes, size_t* size, void** state) {
+        Routes& self = *static_cast<Routes*>(routes);
+        if (!*state) *state = new Request{self, DeadlineOf(connection)};
+        Request& request = *static_cast<Request*>(*state);
+        const std::string_view path = url;
+        const bool isCall = std::string_view(method) == MHD_HTTP_METHOD_POST && path.starts_with("/api/");
+        const bool isGet = std::string_view(method) == MHD_HTTP_METHOD_GET;
+        if (!request.isStarted) {
+            request.isStarted = true;
+            // Turned away before its body is read. Only these replies come before the request is whole, and they
+            // close the connection.
+            if (!isGet && !isCall) return Send(connection, request, MHD_HTTP_NOT_FOUND, Text("", nullptr));
+            if (!isCall) return MHD_YES;
+            uint64_t length = 0;
+            const std::string_view declared = ValueOf(connection, MHD_HTTP_HEADER_CONTENT_LENGTH);
+            std::from_chars(declared.data(), declared.data() + declared.size(), length);
+            // A body of known length is made room for at once, or refused before it is read.
+            if (length > MAX_BODY_BYTES ||
+                ValueOf(connection, MHD_HTTP_HEADER_CONTENT_TYPE).starts_with("multipart/form-data") ||
+                !request.Reserve(length))
+                return Refuse(connection, request);
+            return MHD_YES;
+        }
+        if (*size > 0) {
+            // What a GET sends is not read into anything.
+            const bool fits = !isCall || request.Take({bytes, *size});
+            *size = 0;
+            return fits ? MHD_YES : Refuse(connection, request);
+        }
+        if (isGet) {
+            if (path == "/") return Send(connection, request, MHD_HTTP_OK, Text("Glintrove\n", "text/plain"));
+            if (!path.starts_with("/assets/")) return Send(connection, request, MHD_HTTP_NOT_FOUND, Text("", nullptr));
+            const auto& [status, reply] =
+                AssetReply(self.bundleFolder, path.substr(std::string_view("/assets/").size()),
+                           MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_RANGE));
+            return Send(connection, request, status, reply);
+        }
+        const std::string answer =
+            self.api.Handle(path.substr(std::string_view("/api/").size()), request.body, ValueOf(connection, "cs"));
+        return Send(connection, request, MHD_HTTP_OK, Text(answer, "application/json"));
+    }
+
+    /// The connection is closed after the refusal, and the rest of the body is never read.
+    static MHD_Result Refuse(MHD_Connection* connection, Request& request) {
+        Reply reply = Text(request.routes.api.Refuse(BAD_REQUEST), "application/json");
+        MHD_add_response_header(reply.get(), MHD_HTTP_HEADER_CONNECTION, "close");
+        return Send(connection, request, MHD_HTTP_OK, reply);
+    }
+};
+
 WebServer::WebServer(const Identity& identity, const std::string& listenAddress, uint16_t wantedPort)
-    : server(std::make_unique<GatedServer>(identity.certificateFile, identity.keyFile, LIMITS)) {
-    // The library's default would share the port with any other server that listens on it.
-    const auto listener = std::make_shared<socket_t>();
-    server->set_socket_options([listener](socket_t socket) {
-        const int yes = 1;
-        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-        *listener = socket;
-    });
-    server->set_tcp_nodelay(true);
-    const int bound = wantedPort == 0                                   ? server->bind_to_any_port(listenAddress)
-                      : server->bind_to_port(listenAddress, wantedPort) ? wantedPort
-                                                                        : -1;
-    if (bound <= 0) throw std::runtime_error(fmt::format("Cannot listen on {}:{}", listenAddress, wantedPort));
-    port = static_cast<uint16_t>(bound);
-    // The library queues only five connections, and one game opens more than that at once.
-    listen(*listener, SOMAXCONN);
+    : certificate(ReadFile(identity.certificateFile).value_or("")), key(ReadFile(identity.keyFile).value_or("")) {
+    if (certificate.empty() || key.empty()) throw std::runtime_error("Cannot read the server's certificate or key");
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(wantedPort)};
+    const int yes = 1;
+    // SO_REUSEADDR alone: no other server may share the port.
+    listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    socklen_t size = sizeof address;
+    if (listener < 0 || inet_pton(AF_INET, listenAddress.c_str(), &address.sin_addr) != 1 ||
+        setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes) != 0 ||
+        bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        listen(listener, SOMAXCONN) != 0 || getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+        if (listener >= 0) close(listener);
+        throw std::runtime_error(fmt::format("Cannot listen on {}:{}", listenAddress, wantedPort));
+    }
+    port = ntohs(address.sin_port);
 }
 
 WebServer::~WebServer() {
-    server->stop();
+    if (daemon) {
+        MHD_stop_daemon(daemon);
+    } else {
+        close(listener);
+    }
 }
 
 void WebServer::Serve(GameApi& api, const std::filesystem::path& bundleFolder) {
-    server->set_pre_routing_handler(RefuseStrangers);
-    server->Get("/", [](const httplib::Request&, httplib::Response& response) {
-        response.set_content("Glintrove\n", "text/plain");
-    });
-    server->Get("/assets/(.*)", std::bind_front(AnswerAsset, bundleFolder));
-    server->Post("/api/([^]*)", httplib::Server::HandlerWithContentReader(std::bind_front(AnswerCall, std::ref(api))));
-
-    thread = std::jthread([this] { server->listen_after_bind(); });
-    // Only a running server can be stopped.
-    while (!server->is_running()) std::this_thread::yield();
+    routes = std::make_unique<Routes>(api, bundleFolder);
+    Routes* const shared = routes.get();
+    const auto number = [](auto value) { return MHD_OptionItem{.value = static_cast<intptr_t>(value)}; };
+    const auto pointer = [](const void* value) { return MHD_OptionItem{.ptr_value = const_cast<void*>(value)}; };
+    const auto callback = [](auto function, void* context) {
+        return MHD_OptionItem{.value = reinterpret_cast<intptr_t>(function), .ptr_value = context};
+    };
+    const auto option = [](MHD_OPTION name, MHD_OptionItem item) {
+        item.option = name;
+        return item;
+    };
+    // The logger comes first, so that the library logs nothing of the rest elsewhere.
+    std::array options{
+        option(MHD_OPTION_EXTERNAL_LOGGER, callback(&LogLibrary, nullptr)),
+        option(MHD_OPTION_LISTEN_SOCKET, number(listener)),
+        option(MHD_OPTION_HTTPS_MEM_CERT, pointer(certificate.c_str())),
+        option(MHD_OPTION_HTTPS_MEM_KEY, pointer(key.c_str())),
+        option(MHD_OPTION_HTTPS_PRIORITIES, pointer(TLS_VERSIONS.data())),
+        option(MHD_OPTION_THREAD_POOL_SIZE, number(Threads())),
+        option(MHD_OPTION_CONNECTION_LIMIT, number(CONNECTIONS)),
+        option(MHD_OPTION_PER_IP_CONNECTION_LIMIT, number(CONNECTIONS_PER_ADDRESS)),
+        option(MHD_OPTION_CONNECTION_MEMORY_LIMIT, number(CONNECTION_BYTES)),
+        option(MHD_OPTION_CONNECTION_TIMEOUT, number(SILENCE_SECONDS)),
+        option(MHD_OPTION_NOTIFY_CONNECTION, callback(&Routes::OnConnection, shared)),
+        option(MHD_OPTION_URI_LOG_CALLBACK, callback(&Routes::OnRequest, shared)),
+        option(MHD_OPTION_NOTIFY_COMPLETED, callback(&Routes::OnEnd, shared)),
+        option(MHD_OPTION_UNESCAPE_CALLBACK, callback(&Unescape, nullptr)),
+        MHD_OptionItem{.option = MHD_OPTION_END},
+    };
+    daemon = MHD_start_daemon(MHD_USE_EPOLL_INTERNAL_THREAD | MHD_USE_ITC | MHD_USE_TLS | MHD_USE_ERROR_LOG, 0,
+                              &Routes::Admits, shared, &Routes::Answer, shared, MHD_OPTION_ARRAY, options.data(),
+                              MHD_OPTION_END);
+    if (!daemon) throw std::runtime_error("Cannot start serving HTTPS");
 }
 
 }  // namespace glintrove::backend

@@ -1,0 +1,32 @@
+#include "backend/api/arrival_pace.h"
+
+#include <algorithm>
+
+namespace glintrove::backend {
+namespace {
+
+/// Addresses whose allowance is whole again are forgotten once this many are known, or twice as many as were left
+/// the last time.
+constexpr size_t KNOWN_ADDRESSES = 4096;
+
+}  // namespace
+
+bool ArrivalPace::Admits(uint32_t address, Clock::time_point now) {
+    const auto refilled = [&](const Allowance& allowance) {
+        return std::min(burst,
+                        allowance.left + perSecond * std::chrono::duration<double>(now - allowance.since).count());
+    };
+    const std::lock_guard lock(mutex);
+    if (addresses.size() >= forgetAt) {
+        std::erase_if(addresses, [&](const auto& known) { return refilled(known.second) >= burst; });
+        forgetAt = std::max(KNOWN_ADDRESSES, 2 * addresses.size());
+    }
+    const auto [known, isNew] = addresses.try_emplace(address, Allowance{burst, now});
+    Allowance& allowance = known->second;
+    allowance = {refilled(allowance), now};
+    if (allowance.left < 1) return false;
+    allowance.left -= 1;
+    return true;
+}
+
+}  // namespace glintrove::backend
