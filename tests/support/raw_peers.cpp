@@ -1,6 +1,7 @@
 #include "support/raw_peers.h"
 
 #include <arpa/inet.h>
+#include <netinet/tcp.h>
 #include <openssl/ssl.h>
 #include <poll.h>
 #include <unistd.h>
@@ -55,6 +56,9 @@ RawTcpPeer::RawTcpPeer(uint16_t port, const PeerOptions& options)
     const auto milliseconds = options.timeout.count();
     const timeval limit{.tv_sec = milliseconds / 1000, .tv_usec = milliseconds % 1000 * 1000};
     for (const int option : {SO_RCVTIMEO, SO_SNDTIMEO}) setsockopt(socket, SOL_SOCKET, option, &limit, sizeof limit);
+    // As a game's client does, which sends each part of a request as soon as it has it.
+    const int yes = 1;
+    setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
     const sockaddr_in from = AddressOf(options.from, 0), to = AddressOf("127.0.0.1", port);
     isOpen = bind(socket, reinterpret_cast<const sockaddr*>(&from), sizeof from) == 0 &&
              connect(socket, reinterpret_cast<const sockaddr*>(&to), sizeof to) == 0;
