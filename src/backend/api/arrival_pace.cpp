@@ -29,4 +29,10 @@ bool ArrivalPace::Admits(uint32_t address, Clock::time_point now) {
     return true;
 }
 
+void ArrivalPace::Repay(uint32_t address) {
+    const std::lock_guard lock(mutex);
+    if (const auto known = addresses.find(address); known != addresses.end())
+        known->second.left = std::min(burst, known->second.left + 1);
+}
+
 }  // namespace glintrove::backend

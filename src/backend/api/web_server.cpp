@@ -12,6 +12,7 @@
 #include <array>
 #include <charconv>
 #include <cstdarg>
+#include <optional>
 #include <thread>
 
 #include "backend/api/arrival_pace.h"
@@ -194,15 +195,31 @@ struct WebServer::Routes {
         }
     };
 
-    static ConnectionDeadlines::Watched* DeadlineOf(MHD_Connection* connection) {
+    /// One connection, from its start to its close.
+    struct Peer {
+        ConnectionDeadlines::Watched* deadline;
+        std::optional<uint32_t> address;
+        bool hasRequested = false;
+    };
+
+    static Peer* PeerOf(MHD_Connection* connection) {
         const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT);
-        return info ? static_cast<ConnectionDeadlines::Watched*>(info->socket_context) : nullptr;
+        return info ? static_cast<Peer*>(info->socket_context) : nullptr;
+    }
+
+    static ConnectionDeadlines::Watched* DeadlineOf(MHD_Connection* connection) {
+        const Peer* peer = PeerOf(connection);
+        return peer ? peer->deadline : nullptr;
+    }
+
+    static std::optional<uint32_t> AddressOf(const sockaddr* address) {
+        if (address->sa_family != AF_INET) return std::nullopt;
+        return reinterpret_cast<const sockaddr_in*>(address)->sin_addr.s_addr;
     }
 
     static MHD_Result Admits(void* routes, const sockaddr* address, socklen_t size) {
-        if (address->sa_family != AF_INET || size < sizeof(sockaddr_in)) return MHD_YES;
-        const uint32_t from = reinterpret_cast<const sockaddr_in*>(address)->sin_addr.s_addr;
-        return static_cast<Routes*>(routes)->pace.Admits(from) ? MHD_YES : MHD_NO;
+        const std::optional<uint32_t> from = size >= sizeof(sockaddr_in) ? AddressOf(address) : std::nullopt;
+        return !from || static_cast<Routes*>(routes)->pace.Admits(*from) ? MHD_YES : MHD_NO;
     }
 
     static void OnConnection(void* routes, MHD_Connection* connection, void** context,
@@ -213,16 +230,22 @@ struct WebServer::Routes {
             // Else the first reply waits for the peer to acknowledge the end of the handshake.
             const int yes = 1;
             setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
-            *context = deadlines.Watch(socket, Clock::now() + REQUEST_TIME);
-        } else if (*context) {
-            deadlines.Forget(static_cast<ConnectionDeadlines::Watched*>(*context));
+            const MHD_ConnectionInfo* client = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
+            *context = new Peer{deadlines.Watch(socket, Clock::now() + REQUEST_TIME),
+                                client ? AddressOf(client->client_addr) : std::nullopt};
+        } else if (auto* peer = static_cast<Peer*>(*context)) {
+            deadlines.Forget(peer->deadline);
+            delete peer;
         }
     }
 
-    /// Called once a request's first line has arrived.
+    /// Called once a request's first line has arrived, through the handshake.
     static void* OnRequest(void* routes, const char*, MHD_Connection* connection) {
+        Routes& self = *static_cast<Routes*>(routes);
         MHD_set_connection_option(connection, MHD_CONNECTION_OPTION_TIMEOUT, SILENCE_SECONDS);
-        return new Request{*static_cast<Routes*>(routes), DeadlineOf(connection)};
+        if (Peer* peer = PeerOf(connection); peer && peer->address && !std::exchange(peer->hasRequested, true))
+            self.pace.Repay(*peer->address);
+        return new Request{self, DeadlineOf(connection)};
     }
 
     /// Once the reply has gone, the connection waits for the next request.

@@ -7,7 +7,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-TEST(ArrivalPace, LetsEachAddressABurstThenItsRateAndForgetsNoneThatIsStillShort) {
+TEST(ArrivalPace, LetsEachAddressABurstThenItsRateFreeOfConnectionsThatMadeARequest) {
     ArrivalPace pace(3, 2);
     const ArrivalPace::Clock::time_point start = ArrivalPace::Clock::now();
     const auto admitted = [&](uint32_t address, ArrivalPace::Clock::duration after, int asked) {
@@ -20,6 +20,11 @@ TEST(ArrivalPace, LetsEachAddressABurstThenItsRateAndForgetsNoneThatIsStillShort
     EXPECT_EQ(admitted(1, 400ms, 1), 0);
     EXPECT_EQ(admitted(1, 1s, 5), 2);
     EXPECT_EQ(admitted(1, 100s, 5), 3) << "a long silence refills the burst, and no more";
+    pace.Repay(1);
+    pace.Repay(1);
+    EXPECT_EQ(admitted(1, 100s, 5), 2) << "a connection that made a request costs nothing";
+    for (int each = 0; each < 5; ++each) pace.Repay(1);
+    EXPECT_EQ(admitted(1, 100s, 5), 3) << "nor does it add to the burst";
 
     // Addresses met once each, enough to make the pace forget the ones whose share is whole again.
     EXPECT_EQ(admitted(7, 100s, 3), 3);
