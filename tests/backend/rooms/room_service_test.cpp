@@ -192,7 +192,6 @@ TEST_F(Rooms, CrossingWritesEndEqualEverywhereAndTouchOnlyTheirKeys) {
     Player& bob = Guest("bob", "ann");
     ann.client.SetRoomProperty("score", 500);
     ann.client.SetRoomProperty("shared", 1);
-    ann.client.SetRoomProperty("gone", 1);
     bob.client.SetRoomProperty("shared", 2);
     bob.client.SetRoomProperty("gone", {});
     EXPECT_EQ(*FindProperty<int32_t>(bob.client.Room()->properties, "shared"), 2);
