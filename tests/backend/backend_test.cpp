@@ -127,6 +127,21 @@ TEST(Backend, AnswersRequestsThatArriveTogetherOnOneConnection) {
                 testing::AllOf(testing::HasSubstr(R"("suc":0)"), testing::Not(testing::HasSubstr("Glintrove"))));
 }
 
+TEST(Backend, KeepsAConnectionLongerThanTheGameWaitsToUseItAgain) {
+    // The game uses a kept connection again only within two seconds, so one silent for longer than that must still
+    // be open: a close at that moment would cross the game's next request, which then never gets an answer.
+    BackendProcess backend;
+    RawTlsPeer peer(backend.HttpsPort(), {.timeout = 5s});
+    const std::string request = "GET / HTTP/1.1\r\nHost: glintrove\r\n\r\n";
+    ASSERT_TRUE(peer.Send(request));
+    ASSERT_TRUE(peer.ReadReply());
+    std::this_thread::sleep_for(2500ms);
+    ASSERT_TRUE(peer.Send(request));
+    const std::optional<std::string> reply = peer.ReadReply();
+    ASSERT_TRUE(reply) << "the connection was closed after its silence";
+    EXPECT_TRUE(reply->ends_with("Glintrove\n"));
+}
+
 TEST(Backend, AnswersOneRangeOfABundle) {
     BackendProcess backend;
     httplib::Client client = ClientOf(backend);

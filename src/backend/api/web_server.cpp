@@ -41,10 +41,11 @@ constexpr double ARRIVAL_BURST = 512, ARRIVALS_PER_SECOND = 1024;
 /// pass, they share this much; a body that finds it taken is refused.
 constexpr size_t FREE_BODY_BYTES = 16 * 1024;
 constexpr size_t SHARED_BODY_BYTES = 16 << 20;
-/// From a connection's start, or from the end of the reply before, until the request has arrived whole. A request
-/// may be silent for a second at most before it begins.
+/// From a connection's start, or from the end of the reply before, until the request has arrived whole. A kept
+/// connection may be silent a while before its next request begins: longer than the game uses one again (under two
+/// seconds), since the library counts silence in whole seconds and a close would cross a request on its way.
 constexpr auto REQUEST_TIME = 5s;
-constexpr auto IDLE_TIME = 1s;
+constexpr auto IDLE_TIME = 3s;
 /// How long a connection may be silent, or a reply wait for the peer to take more of it.
 constexpr unsigned SILENCE_SECONDS = 5;
 /// Bundles are sent in pieces of this size, straight from their files.

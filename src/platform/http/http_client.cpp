@@ -14,6 +14,9 @@ namespace {
 constexpr long STATUS_OK = 200;
 constexpr long SILENCE_LIMIT_SECONDS = 30;
 constexpr long CONNECTIONS_PER_HOST = 6;
+/// A kept connection is used again only if it has been silent for less than two seconds, which curl counts in whole
+/// seconds. The backend keeps one longer than that, so that it never closes one under a request on its way.
+constexpr long KEPT_CONNECTION_SECONDS = 1;
 constexpr long RECEIVE_BUFFER_BYTES = 256L << 10;
 constexpr size_t MAX_BODY_BYTES = 256UL << 20;
 /// How much of a frame may go into reading what has already arrived.
@@ -71,6 +74,7 @@ struct HttpClient::Exchange {
         curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "https");
         curl_easy_setopt(easy, CURLOPT_PROXY, "");
+        curl_easy_setopt(easy, CURLOPT_MAXAGE_CONN, KEPT_CONNECTION_SECONDS);
         curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.connectTimeout.count()));
         curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
         curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
