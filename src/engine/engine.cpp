@@ -14,6 +14,7 @@
 #include "engine/scene/scheduler.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
+#include "engine/text/glyph_atlas.h"
 #include "platform/http/http_client.h"
 
 namespace glintrove {
@@ -32,7 +33,9 @@ Engine::Engine(const Options& options) {
     Shared<Application>() = {.homeFolder = options.homeFolder, .isDeveloperMode = options.isDeveloperMode};
     Shared<Random>() = Random(options.randomSeed);
     Provide(std::make_shared<Preferences>(options.homeFolder / "preferences.json"));
-    Shared<World>();
+    // The glyphs of a scene before, a match's say, would otherwise stay packed for good, with the display's copies.
+    Shared<World>().sceneLoaded.Add(
+        {Forever(), [](const std::string& /*scene*/) { Shared<GlyphAtlas>().StartAfresh(); }});
 }
 
 Engine::~Engine() {

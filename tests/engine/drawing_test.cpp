@@ -207,6 +207,29 @@ TEST_F(Drawing, AGlyphsOutlineCoversFullyOutToItsWidthAndFadesWithinAPixelBeyond
     }
 }
 
+TEST_F(Drawing, ANewSceneLetsGoOfTheGlyphsOfTheSceneBeforeAndAKeptLabelStillReads) {
+    World& world = Shared<World>();
+    world.AddScene("Next",
+                   [] { return std::vector<Node>{Text(Verbatim("Next"), 80, WHITE).Size(900, 200).At(0, -300)}; });
+    Object& kept = Instantiate(Text(Verbatim("Kept"), 80, WHITE).Size(900, 200).At(0, 300)).GetObject();
+    kept.KeepAcrossScenes();
+    Instantiate(Text(Verbatim("Gone with the scene"), 120, WHITE).Size(1800, 200));
+    // At the canvas's own size, where a glyph's pixel size is the text's size. The kept label lies in the band at the
+    // top.
+    const Bitmap keptBefore = Painter::Capture(1920, 1080).Crop(0, 700, 1920, 300);
+    const std::weak_ptr<Texture> page =
+        Shared<GlyphAtlas>().Get(Font::Named("main")->Find(U'w'), 120, 0).sprite.texture;
+    ASSERT_FALSE(page.expired());
+
+    world.LoadScene("Next");
+    Frames();
+    const Bitmap after = Painter::Capture(1920, 1080);
+    EXPECT_TRUE(page.expired());
+    EXPECT_TRUE(after.Crop(0, 700, 1920, 300).EncodePng() == keptBefore.EncodePng()) << "the kept label changed";
+    EXPECT_FALSE(after.Crop(0, 100, 1920, 300).EncodePng() == Bitmap(1920, 300, Pixel::From(BLACK)).EncodePng())
+        << "the new scene's label is not drawn";
+}
+
 TEST(Letterbox, KeepsTheCanvasInTheMiddleOfAnOddWindow) {
     EXPECT_EQ(Letterbox({960, 1000}), (Rect{0, 230, 960, 540}));
     EXPECT_EQ(WindowToCanvas({0, 230}, {960, 1000}), Vec2(-960, 540));

@@ -144,7 +144,10 @@ Sprite GlyphAtlas::Pack(const Bitmap& bitmap) {
 }
 
 void GlyphAtlas::ResetWhenCrowded() {
-    if (pageCount <= MOST_PAGES) return;
+    if (pageCount > MOST_PAGES) StartAfresh();
+}
+
+void GlyphAtlas::StartAfresh() {
     entries.clear();
     page.reset();
     pageCount = 0;

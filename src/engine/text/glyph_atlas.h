@@ -22,6 +22,8 @@ public:
 
     /// Between frames: starts afresh when resizing the window has left too many sizes behind.
     void ResetWhenCrowded();
+    /// Lets go of every glyph, for a new scene to pack only those that it draws.
+    void StartAfresh();
     /// Entries are valid while this stays the same.
     int Generation() const { return generation; }
 
