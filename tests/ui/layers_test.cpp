@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "core/pool_helper.h"
+#include "engine/render/painter.h"
+#include "engine/render/texture.h"
+#include "engine/widgets/image.h"
 #include "support/engine_test.h"
 #include "support/stored_records.h"
+#include "ui/kit/kit.h"
 #include "ui/layers/layer_stack_manager.h"
 #include "ui/layers/ui_layer.h"
 #include "ui/nodes/ui_node_uim.h"
@@ -10,6 +14,11 @@
 
 namespace glintrove {
 namespace {
+
+/// Behind its buttons, the page that most screens have.
+struct PagedScreen : UILayer {
+    static Node View(PagedScreen&) { return Page(Title(Verbatim("Paged")), Group(), Group()); }
+};
 
 struct Screen : UILayer {
     bool isStubborn = false;
@@ -113,6 +122,28 @@ TEST_F(Layers, ClosingHappensOnceAndEndsTheShowingsStoreListeners) {
     StoreRecord("status", "{}");
     screen.Close();
     EXPECT_EQ(std::tuple(updates, closings), std::tuple(1, 1));
+}
+
+TEST_F(Layers, APooledScreenLetsGoOfItsPageWhileItWaitsAndShowsItAgain) {
+    UISpawner& pages = Instantiate(Spawner<PagedScreen>(), &canvas);
+    const auto backdrop = [](const PagedScreen& screen) {
+        return screen.GetObject().Child(0).Get<Image>()->sprite.texture;
+    };
+    auto* screen = &pages.Spawn<PagedScreen>();
+    Frames();
+    const std::weak_ptr<Texture> shown = backdrop(*screen);
+    ASSERT_FALSE(shown.expired());
+    Painter::Capture(16, 9);
+
+    screen->Close();
+    screen->Despawn();
+    Frames();
+    EXPECT_TRUE(shown.expired());
+
+    screen = &pages.Spawn<PagedScreen>();
+    Frames();
+    ASSERT_TRUE(backdrop(*screen));
+    EXPECT_EQ(backdrop(*screen)->Size(), Vec2(1440, 810));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "ui/kit/layout.h"
 #include "ui/kit/motion.h"
+#include "ui/kit/picture_while_shown.h"
 
 namespace glintrove {
 
@@ -27,10 +28,10 @@ Node Dialog(NodeOf<Label> title, Node content, const std::vector<Node>& extras) 
 }
 
 Node Page(NodeOf<Label> title, Node back, Node content, const std::string& scenery) {
-    return Blocker().Add(Picture(scenery).Fill(), Popping(content.Fill({0, 0, 0, Theme::HEADER_HEIGHT})),
-                         Solid(Theme::DUSK).Anchor(TOP).Height(Theme::HEADER_HEIGHT).FillWidth(),
-                         title.Set(&Label::alignment, LEFT).Anchor(TOP_LEFT).At(156, 0).Size(640, Theme::HEADER_HEIGHT),
-                         back);
+    return Blocker().Add(
+        Make<Image>().Fill().With<PictureWhileShown>(scenery), Popping(content.Fill({0, 0, 0, Theme::HEADER_HEIGHT})),
+        Solid(Theme::DUSK).Anchor(TOP).Height(Theme::HEADER_HEIGHT).FillWidth(),
+        title.Set(&Label::alignment, LEFT).Anchor(TOP_LEFT).At(156, 0).Size(640, Theme::HEADER_HEIGHT), back);
 }
 
 }  // namespace glintrove
