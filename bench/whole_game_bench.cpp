@@ -141,6 +141,16 @@ void TapWhenReady(LiveGame& game, std::string_view name) {
 const GameManager& EnterVersusByPointer(LiveGame& game) {
     TapWhenReady(game, "playButton");
     TapWhenReady(game, "okBtn");
+    // Out of stamina, the player buys more with gems on the screen that offers it.
+    const auto isOffered = [](std::string_view name) {
+        return std::ranges::any_of(Robot::FindByName(name),
+                                   [](const Object* object) { return Robot::IsWithinReach(*object); });
+    };
+    game.Until([&] { return isOffered("LayerPowerupSelection/playButton") || isOffered("LayerBuyStamina/buyButton"); });
+    while (!Robot::FindByName("LayerBuyStamina").empty()) {
+        if (isOffered("buyButton")) TapWhenReady(game, "buyButton");
+        game.robot.Frames();
+    }
     TapWhenReady(game, "LayerPowerupSelection/playButton");
     TapWhenReady(game, "LayerPowerupSelection/playButton");
     game.Until([] { return GameManager::Instance() && GameManager::Instance()->IsTurnRunning(); });
