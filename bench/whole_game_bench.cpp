@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <thread>
@@ -141,15 +142,16 @@ void TapWhenReady(LiveGame& game, std::string_view name) {
 const GameManager& EnterVersusByPointer(LiveGame& game) {
     TapWhenReady(game, "playButton");
     TapWhenReady(game, "okBtn");
-    // Out of stamina, the player buys more with gems on the screen that offers it.
     const auto isOffered = [](std::string_view name) {
         return std::ranges::any_of(Robot::FindByName(name),
                                    [](const Object* object) { return Robot::IsWithinReach(*object); });
     };
     game.Until([&] { return isOffered("LayerPowerupSelection/playButton") || isOffered("LayerBuyStamina/buyButton"); });
-    while (!Robot::FindByName("LayerBuyStamina").empty()) {
-        if (isOffered("buyButton")) TapWhenReady(game, "buyButton");
-        game.robot.Frames();
+    // Out of stamina, the player buys more with gems in the dialog that offers it, and finds a rival again.
+    if (!isOffered("LayerPowerupSelection/playButton")) {
+        TapWhenReady(game, "LayerBuyStamina/buyButton");
+        game.Until([] { return Robot::FindByName("LayerBuyStamina").empty(); });
+        TapWhenReady(game, "okBtn");
     }
     TapWhenReady(game, "LayerPowerupSelection/playButton");
     TapWhenReady(game, "LayerPowerupSelection/playButton");
@@ -327,9 +329,6 @@ int RunManyMatches(const std::filesystem::path& pictures) {
     Report("before_matches_mib", ResidentMebibytes());
     double counted = 0, mostInMatch = 0;
     for (int played = 1; played <= MATCHES; ++played) {
-        if (game.backend.BalancesOf(game.account).stamina < 1) {
-            game.backend.Call(game.account, "trade", {{"trade_product_key", "stamina_product_1"}});
-        }
         const GameManager& match = EnterVersusByPointer(game);
         if (played == 1) SavePictures(match, pictures);
         // Played by pointer: a tap on a piece still to find whenever a turn runs.
