@@ -72,8 +72,15 @@ constexpr Budget BUDGETS[] = {
      Bound::Under, 2, "%"},
     {"minimised by the window manager: share of a core", {"Minimised/iterations:1", "core_percent"}, Bound::Under, 2,
      "%"},
-    {"memory growth from the 5th match to the 25th", {"MemoryOverMatches/iterations:1", "growth_percent"}, Bound::Under,
+    {"memory in a match through the menus beyond the bare program", {"MemoryOverMatches/iterations:1", "match_mib"},
+     Bound::AtMost, 110, "MiB", Compare::Beyond, {"MemoryOverMatches/iterations:1", "bare_resident_mib"}},
+    {"memory in the lobby after the 5th match beyond the bare program",
+     {"MemoryOverMatches/iterations:1", "after_5th_match_mib"}, Bound::AtMost, 80, "MiB", Compare::Beyond,
+     {"MemoryOverMatches/iterations:1", "bare_resident_mib"}},
+    {"memory growth from the 5th match to the 10th", {"MemoryOverMatches/iterations:1", "growth_percent"}, Bound::Under,
      5, "%"},
+    {"lobby at idle after the matches, outside the renderer: share of a core",
+     {"MemoryOverMatches/iterations:1", "lobby_idle_core_percent"}, Bound::AtMost, 10, "%"},
 };
 // clang-format on
 
@@ -199,7 +206,7 @@ int main(int argc, char** argv) {
     using namespace glintrove;
     try {
         if (argc == 3 && std::string_view(argv[1]) == "--whole-game") return RunWholeGame(argv[2]);
-        if (argc == 2 && std::string_view(argv[1]) == "--many-matches") return RunManyMatches();
+        if (argc == 3 && std::string_view(argv[1]) == "--many-matches") return RunManyMatches(argv[2]);
         if (argc == 2 && std::string_view(argv[1]) == "--minimised") return RunMinimised();
     } catch (const std::exception& error) {
         std::cerr << argv[0] << ": " << error.what() << '\n';

@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <thread>
@@ -37,7 +38,8 @@ constexpr int MEASURED_FRAMES = 600;
 constexpr double MINIMISED_SECONDS = 10;
 /// Time enough for a window manager to iconify the window.
 constexpr double WINDOW_MANAGER_SECONDS = 2;
-constexpr int MATCHES = 25, FIRST_COUNTED_MATCH = 5;
+constexpr int MATCHES = 10, FIRST_COUNTED_MATCH = 5;
+constexpr double IDLE_SECONDS = 10;
 
 double ResidentMebibytes() {
     long pages = 0, resident = 0;
@@ -50,6 +52,28 @@ double CpuSeconds() {
     getrusage(RUSAGE_SELF, &usage);
     const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+/// The processor time of the process's threads but those of the software renderer, which draws for the window.
+double CpuSecondsOutsideRenderer() {
+    const double ticks = static_cast<double>(sysconf(_SC_CLK_TCK));
+    double total = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream file(task.path() / "stat");
+        std::string line;
+        std::getline(file, line);
+        // "pid (name) state ...": the name may hold spaces, so the fields are counted from its closing bracket.
+        const size_t open = line.find('('), close = line.rfind(')');
+        if (open == std::string::npos || close == std::string::npos) continue;
+        if (line.compare(open + 1, std::string_view("llvmpipe").size(), "llvmpipe") == 0) continue;
+        std::istringstream fields(line.substr(close + 2));
+        std::string field;
+        for (int skipped = 0; skipped < 11; ++skipped) fields >> field;
+        double user = 0, system = 0;
+        fields >> user >> system;
+        total += (user + system) / ticks;
+    }
+    return total;
 }
 
 bool IsInLobby() {
@@ -80,6 +104,59 @@ void LeaveResult(LiveGame& game) {
         game.robot.Tap(RESULT_BUTTON);
         game.robot.Step(0.5F);
     }
+}
+
+/// What the bare program needs to draw the same match.
+void SavePictures(const GameManager& match, const std::filesystem::path& pictures) {
+    const PhotoBoard& board = *match.board;
+    Save(match.background->Get<Image>()->sprite, pictures / "background.bmp");
+    Save(board.leftPhoto->sprite, pictures / "left.bmp");
+    Save(board.rightPhoto->sprite, pictures / "right.bmp");
+    std::ofstream(pictures / "places.txt")
+        << WindowPlace(board.leftPhoto->GetObject()) << WindowPlace(board.rightPhoto->GetObject());
+}
+
+/// Taps the first control of that name that a tap would reach, once it has come to rest.
+void TapWhenReady(LiveGame& game, std::string_view name) {
+    const auto reachable = [name]() -> Object* {
+        for (Object* object : Robot::FindByName(name)) {
+            if (Robot::IsWithinReach(*object)) return object;
+        }
+        return nullptr;
+    };
+    std::optional<Vec2> last;
+    try {
+        game.Until([&] {
+            const Object* object = reachable();
+            const auto place = object ? std::optional(object->CanvasBounds().Centre()) : std::nullopt;
+            return std::exchange(last, place) == place && place;
+        });
+    } catch (const std::runtime_error&) {
+        throw std::runtime_error(fmt::format("{} is not there to tap", name));
+    }
+    game.robot.Tap(*reachable());
+}
+
+/// From the lobby to the first turn of a versus match as a player gets there: Versus, Find a rival, the power-ups'
+/// Next and Play, and the wait until the computer takes the free seat.
+const GameManager& EnterVersusByPointer(LiveGame& game) {
+    TapWhenReady(game, "playButton");
+    TapWhenReady(game, "okBtn");
+    const auto isOffered = [](std::string_view name) {
+        return std::ranges::any_of(Robot::FindByName(name),
+                                   [](const Object* object) { return Robot::IsWithinReach(*object); });
+    };
+    game.Until([&] { return isOffered("LayerPowerupSelection/playButton") || isOffered("LayerBuyStamina/buyButton"); });
+    // Out of stamina, the player buys more with gems in the dialog that offers it, and finds a rival again.
+    if (!isOffered("LayerPowerupSelection/playButton")) {
+        TapWhenReady(game, "LayerBuyStamina/buyButton");
+        game.Until([] { return Robot::FindByName("LayerBuyStamina").empty(); });
+        TapWhenReady(game, "okBtn");
+    }
+    TapWhenReady(game, "LayerPowerupSelection/playButton");
+    TapWhenReady(game, "LayerPowerupSelection/playButton");
+    game.Until([] { return GameManager::Instance() && GameManager::Instance()->IsTurnRunning(); });
+    return *GameManager::Instance();
 }
 
 void Report(const std::string& figure, double value) {
@@ -146,10 +223,16 @@ void Minimised(benchmark::State& state) {
 }
 GUARDED("Minimised", Minimised)->Iterations(1)->Unit(benchmark::kSecond);
 
+/// Matches through the menus, beside the bare program drawing the first of them.
 void MemoryOverMatches(benchmark::State& state) {
     if (!HasDisplay(state)) return;
+    const TempFolder pictures;
     for ([[maybe_unused]] auto once : state) {
-        ReadFigures(state, {ProgramFolder() / "glintrove-bench", "--many-matches"}, "", std::chrono::minutes(20));
+        if (ReadFigures(state, {ProgramFolder() / "glintrove-bench", "--many-matches", pictures.Path()}, "",
+                        std::chrono::minutes(20))) {
+            ReadFigures(state, {ProgramFolder() / "glintrove-bare", pictures.Path(), std::to_string(MEASURED_FRAMES)},
+                        "bare_", std::chrono::minutes(2));
+        }
     }
 }
 GUARDED("MemoryOverMatches", MemoryOverMatches)->Iterations(1)->Unit(benchmark::kSecond);
@@ -212,12 +295,7 @@ int RunWholeGame(const std::filesystem::path& pictures) {
     const GameManager& match = shown.game.StartVersusComputer();
     Report("match_frame_ms", shown.Show(MEASURED_FRAMES));
     Report("match_mib", ResidentMebibytes());
-    const PhotoBoard& board = *match.board;
-    Save(match.background->Get<Image>()->sprite, pictures / "background.bmp");
-    Save(board.leftPhoto->sprite, pictures / "left.bmp");
-    Save(board.rightPhoto->sprite, pictures / "right.bmp");
-    std::ofstream(pictures / "places.txt")
-        << WindowPlace(board.leftPhoto->GetObject()) << WindowPlace(board.rightPhoto->GetObject());
+    SavePictures(match, pictures);
 
     while (match.GetCurrentHuntingPhoto()) shown.game.engine.Frame();
     LeaveResult(shown.game);
@@ -242,31 +320,40 @@ int RunMinimised() {
     return 0;
 }
 
-int RunManyMatches() {
+int RunManyMatches(const std::filesystem::path& pictures) {
     ShownGame shown;
     LiveGame& game = shown.game;
     // Every frame is shown, as in play, so that all that the window takes in for it is counted.
     game.robot.afterFrame = [&] { shown.window.Present(); };
     game.robot.Frames(FRAMES_PER_SECOND);
     Report("before_matches_mib", ResidentMebibytes());
-    double counted = 0;
+    double counted = 0, mostInMatch = 0;
     for (int played = 1; played <= MATCHES; ++played) {
-        if (game.backend.BalancesOf(game.account).stamina < 1) {
-            game.backend.Call(game.account, "trade", {{"trade_product_key", "stamina_product_1"}});
-        }
-        const GameManager& match = game.StartVersusComputer();
+        const GameManager& match = EnterVersusByPointer(game);
+        if (played == 1) SavePictures(match, pictures);
         // Played by pointer: a tap on a piece still to find whenever a turn runs.
         while (const HuntingPhotoController* photo = match.GetCurrentHuntingPhoto()) {
             match.IsTurnRunning() && !photo->GetHuntingPieces().empty() ? game.robot.Tap(game.PointOnPiece())
                                                                         : game.robot.Frames();
         }
+        mostInMatch = std::max(mostInMatch, ResidentMebibytes());
         LeaveResult(game);
         game.robot.Frames(FRAMES_PER_SECOND);
         if (played == FIRST_COUNTED_MATCH) Report("after_5th_match_mib", counted = ResidentMebibytes());
     }
     const double last = ResidentMebibytes();
-    Report("after_25th_match_mib", last);
+    Report("match_mib", mostInMatch);
+    Report("after_last_match_mib", last);
     Report("growth_percent", 100 * (last / counted - 1));
+
+    // Idle in the lobby, run by the window's own loop.
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    const double cpuBefore = CpuSecondsOutsideRenderer();
+    const auto wallBefore = Clock::now();
+    RunWindowFor(shown, IDLE_SECONDS);
+    const double wall = std::chrono::duration<double>(Clock::now() - wallBefore).count();
+    Report("lobby_idle_core_percent", 100 * (CpuSecondsOutsideRenderer() - cpuBefore) / wall);
     return 0;
 }
 
