@@ -358,44 +358,23 @@ TEST_F(Rooms, OnlyTheMasterWritesTheScoresAndTheSeats) {
 TEST_F(Rooms, EveryRecordOfTheMastersIsDroppedFromOthersAndWhatEachSeatKeepsIsTaken) {
     using namespace RoomKeys;
     const std::string seat = "1";
-    const std::vector<std::pair<std::string, bool>> isMastersOnly = {
-        {std::string(OPEN.name), true},
-        {std::string(CHANNEL.name), true},
-        {std::string(AI_COUNT.name), true},
-        {std::string(GAME_ID.name), true},
-        {std::string(PLAYER_INDEX_DICT.name), true},
-        {std::string(USER_IDS.name), true},
-        {std::string(USER_NAMES.name), true},
-        {std::string(USER_CHARACTER_IDS.name), true},
-        {std::string(USER_POWERUPS.name), true},
-        {std::string(AI_USE_POWERUP_PERCENTAGE.name), true},
-        {std::string(AI_LEVEL.name), true},
-        {std::string(AI_SELECTED_POWERUP_IDS.name), true},
-        {std::string(AI_USE_POWERUP_COUNT.name) + "PupA001", true},
-        {std::string(SCORE_LIST.name), true},
-        {std::string(MAX_TIME.name), true},
-        {std::string(GAME_START_TIME.name), true},
-        {std::string(TIMER_STARTED.name), true},
-        {std::string(TURN_START_TIME.name), true},
-        {std::string(TIMER_COUNTING.name), true},
-        {std::string(CHANGING_PHOTO.name), true},
-        {std::string(REMAINING_HUNTING_PHOTOS_NAMES.name), true},
-        {std::string(HUNTED_PIECES_DICT.name), true},
-        {std::string(PLAYER_ACTIVATING_POWERUPS.name) + seat, true},
-        {std::string(ABSORB_SCORE_CASTERS.name), true},
-        {std::string(GAME_EVENT_INFO_JSONS.name), true},
-        {std::string(CORRECT_COUNT_LIST.name), false},
-        {std::string(WRONG_COUNT_LIST.name), false},
-        {std::string(QUICK_COUNT_LIST.name), false},
-        {std::string(COMBO_COUNT_LIST.name), false},
-        {std::string(MAX_COMBO_COUNT_LIST.name), false},
-        {std::string(LAST_SOLVE_TIME_LIST.name), false},
-        {std::string(SOLVE_TIME_LIST.name), false},
-        {std::string(REMAINING_POWERUP_COUNT.name) + seat, false},
-        {std::string(GAME_END.name), false},
-    };
-    std::vector<std::pair<std::string, bool>> keys = isMastersOnly;
-    for (const std::string_view list : PHOTO_SELECTION) keys.emplace_back(list, true);
+    const auto names = [](auto... key) { return std::vector<std::string>{std::string(key.name)...}; };
+    std::vector<std::string> mastersOnly =
+        names(OPEN, CHANNEL, AI_COUNT, GAME_ID, PLAYER_INDEX_DICT, USER_IDS, USER_NAMES, USER_CHARACTER_IDS,
+              USER_POWERUPS, AI_USE_POWERUP_PERCENTAGE, AI_LEVEL, AI_SELECTED_POWERUP_IDS, SCORE_LIST, MAX_TIME,
+              GAME_START_TIME, TIMER_STARTED, TURN_START_TIME, TIMER_COUNTING, CHANGING_PHOTO,
+              REMAINING_HUNTING_PHOTOS_NAMES, HUNTED_PIECES_DICT, ABSORB_SCORE_CASTERS, GAME_EVENT_INFO_JSONS);
+    // Those that take a suffix are followed by a power-up or a seat.
+    mastersOnly.push_back(std::string(AI_USE_POWERUP_COUNT.name) + "PupA001");
+    mastersOnly.push_back(std::string(PLAYER_ACTIVATING_POWERUPS.name) + seat);
+    mastersOnly.insert(mastersOnly.end(), PHOTO_SELECTION.begin(), PHOTO_SELECTION.end());
+    std::vector<std::string> eachSeatsOwn =
+        names(CORRECT_COUNT_LIST, WRONG_COUNT_LIST, QUICK_COUNT_LIST, COMBO_COUNT_LIST, MAX_COMBO_COUNT_LIST,
+              LAST_SOLVE_TIME_LIST, SOLVE_TIME_LIST, GAME_END);
+    eachSeatsOwn.push_back(std::string(REMAINING_POWERUP_COUNT.name) + seat);
+    std::vector<std::pair<std::string, bool>> keys;
+    for (const std::string& key : mastersOnly) keys.emplace_back(key, true);
+    for (const std::string& key : eachSeatsOwn) keys.emplace_back(key, false);
 
     Player& ann = Host("ann");
     Player& bob = Guest("bob", "ann");
