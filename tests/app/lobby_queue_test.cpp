@@ -145,6 +145,7 @@ TEST_F(LobbyQueueTest, EachProblemIsToldUnderTheTitleOfItsKind) {
             const auto* question = dynamic_cast<LayerConfirmMessage*>(open[0]);
             ASSERT_TRUE(question) << each.content;
             EXPECT_EQ(question->titleText->text, each.title);
+            EXPECT_EQ(question->titleText->GetObject().Parent()->IsActive(), !each.title.empty()) << "its banner";
             EXPECT_EQ(question->contentText->text, each.content);
             EXPECT_EQ(question->buttonText->text, DataTexts::GetTextForKey("confirm"));
         } else {
