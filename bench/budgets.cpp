@@ -79,6 +79,8 @@ constexpr Budget BUDGETS[] = {
      {"MemoryOverMatches/iterations:1", "bare_resident_mib"}},
     {"memory growth from the 5th match to the 10th", {"MemoryOverMatches/iterations:1", "growth_percent"}, Bound::Under,
      5, "%"},
+    {"backend's growth from the 5th match to the 10th", {"MemoryOverMatches/iterations:1", "backend_growth_mib"},
+     Bound::Under, 1, "MiB"},
     {"lobby at idle after the matches, outside the renderer: share of a core",
      {"MemoryOverMatches/iterations:1", "lobby_idle_core_percent"}, Bound::AtMost, 10, "%"},
 };

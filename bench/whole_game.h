@@ -12,9 +12,9 @@ int RunWholeGame(const std::filesystem::path& pictures);
 int RunMinimised();
 /// Another: the game in a window, through 10 versus matches reached through the menus and played by pointer, every
 /// frame shown, back in the lobby after each. It prints the resident memory before the first, the most at the end of a
-/// match, after the 5th and after the last, the growth between the last two, and the share of a core that the idle
-/// lobby then takes outside the software renderer's threads. It leaves in `pictures` what the bare program needs to
-/// draw the first match.
+/// match, after the 5th and after the last, the growth between the last two, the backend's resident memory at those two
+/// points and its growth between them, and the share of a core that the idle lobby then takes outside the software
+/// renderer's threads. It leaves in `pictures` what the bare program needs to draw the first match.
 int RunManyMatches(const std::filesystem::path& pictures);
 
 }  // namespace glintrove

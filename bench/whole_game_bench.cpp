@@ -327,7 +327,7 @@ int RunManyMatches(const std::filesystem::path& pictures) {
     game.robot.afterFrame = [&] { shown.window.Present(); };
     game.robot.Frames(FRAMES_PER_SECOND);
     Report("before_matches_mib", ResidentMebibytes());
-    double counted = 0, mostInMatch = 0;
+    double counted = 0, mostInMatch = 0, backendCounted = 0;
     for (int played = 1; played <= MATCHES; ++played) {
         const GameManager& match = EnterVersusByPointer(game);
         if (played == 1) SavePictures(match, pictures);
@@ -339,12 +339,17 @@ int RunManyMatches(const std::filesystem::path& pictures) {
         mostInMatch = std::max(mostInMatch, ResidentMebibytes());
         LeaveResult(game);
         game.robot.Frames(FRAMES_PER_SECOND);
-        if (played == FIRST_COUNTED_MATCH) Report("after_5th_match_mib", counted = ResidentMebibytes());
+        if (played == FIRST_COUNTED_MATCH) {
+            Report("after_5th_match_mib", counted = ResidentMebibytes());
+            Report("backend_after_5th_match_mib", backendCounted = MemoryMib(game.backend.ProcessId(), "VmRSS"));
+        }
     }
-    const double last = ResidentMebibytes();
+    const double last = ResidentMebibytes(), backendLast = MemoryMib(game.backend.ProcessId(), "VmRSS");
     Report("match_mib", mostInMatch);
     Report("after_last_match_mib", last);
     Report("growth_percent", 100 * (last / counted - 1));
+    Report("backend_after_last_match_mib", backendLast);
+    Report("backend_growth_mib", backendLast - backendCounted);
 
     // Idle in the lobby, run by the window's own loop.
     SDL_PumpEvents();
