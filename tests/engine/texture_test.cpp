@@ -4,6 +4,7 @@
 
 #include "engine/assets/asset_bundle.h"
 #include "engine/scene/time.h"
+#include "engine/window/display_copies.h"
 
 namespace glintrove {
 namespace {
@@ -61,6 +62,26 @@ TEST(PictureKeeping, ReducedAndFilteredCopiesAreDecodedAgainFromTheirPicture) {
     EXPECT_EQ(half->Pixels().Pixels(), decoder.picture.Halved().Pixels());
     EXPECT_EQ(grey->Pixels().Pixels(), ApplyFilter(decoder.picture, PictureFilter::Grey).Pixels());
     EXPECT_EQ(decoder.calls, 2);
+}
+
+TEST(PictureKeeping, CopyingAPictureThatLetGoAgainForTheDisplayOrForASmallerCopyDoesNotMakeItKeepItsPixels) {
+    CountingDecoder decoder;
+    Texture picture(decoder.picture, decoder.Decode());
+    picture.LetGoOfPixels();
+    Bitmap copied;
+    picture.ReadOnce([&](const Bitmap& pixels) { copied = pixels; });
+    EXPECT_EQ(copied.Pixels(), decoder.picture.Pixels());
+    const std::shared_ptr<Texture> half = picture.Reduced(), grey = picture.Filtered(PictureFilter::Grey);
+    EXPECT_EQ(half->Pixels().Pixels(), decoder.picture.Halved().Pixels());
+    EXPECT_EQ(grey->Pixels().Pixels(), ApplyFilter(decoder.picture, PictureFilter::Grey).Pixels());
+    EXPECT_EQ(decoder.calls, 3);
+    // Each of the three decoded for its own use, and nothing kept the pixels: the next reader decodes them again.
+    picture.Pixels();
+    EXPECT_EQ(decoder.calls, 4);
+
+    // One that holds its pixels reads them as they are.
+    picture.ReadOnce([&](const Bitmap& pixels) { copied = pixels; });
+    EXPECT_EQ(decoder.calls, 4);
 }
 
 TEST(PictureKeeping, APictureDrawnReducedForASecondLetsGo) {
@@ -129,6 +150,34 @@ TEST(PictureKeeping, ADecodedPngGivesItsHiddenPixelsTheColourOfAVisibleNeighbour
 TEST(PictureKeeping, NoiseOverAnOpaquePictureIsTheSameForEveryPictureOfItsSize) {
     EXPECT_EQ(ApplyFilter(Striped(40), PictureFilter::Noise).Pixels(),
               ApplyFilter(Bitmap(40, 40, {0, 0, 0, 255}), PictureFilter::Noise).Pixels());
+}
+
+TEST(PictureKeeping, TheDisplayLetsGoOfTheCopyOfATextureUndrawnForTwoSecondsAndOfOneThatIsGone) {
+    constexpr int64_t UNDRAWN = DisplayCopies<int>::FRAMES_UNDRAWN;
+    ASSERT_EQ(UNDRAWN, 2 * FRAMES_PER_SECOND);
+    DisplayCopies<int> copies;
+    const auto drawn = std::make_shared<Texture>(Bitmap(4, 4)), resting = std::make_shared<Texture>(Bitmap(4, 4));
+    auto gone = std::make_shared<Texture>(Bitmap(4, 4));
+    copies[drawn] = copies[resting] = copies[gone] = 1;
+    copies.EndFrame();
+
+    gone.reset();
+    for (int64_t frame = 1; frame < UNDRAWN; ++frame) {
+        EXPECT_EQ(copies[drawn], 1);
+        copies.EndFrame();
+    }
+    // The last frame in which the resting one had been drawn is now that long ago; the one that is gone went at once.
+    EXPECT_EQ(copies.Size(), 2U);
+    EXPECT_EQ(copies[drawn], 1);
+    copies.EndFrame();
+    EXPECT_EQ(copies.Size(), 1U);
+
+    // Drawn again, it starts from no copy, and keeps the new one as long as it is drawn.
+    EXPECT_EQ(copies[resting], 0);
+    copies[resting] = 2;
+    copies.EndFrame();
+    EXPECT_EQ(copies[resting], 2);
+    EXPECT_EQ(copies[drawn], 1);
 }
 
 }  // namespace

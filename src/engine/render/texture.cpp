@@ -39,7 +39,7 @@ Bitmap& Texture::EditRows(int y, int count) {
 const std::shared_ptr<Texture>& Texture::Reduced() {
     constexpr int SMALLEST_SIDE = 8;
     if (!reduced && !isEdited && std::min(size.x, size.y) >= 2 * SMALLEST_SIDE) {
-        reduced = std::make_shared<Texture>(Pixels().Halved(), DecodeAgainAs(&Bitmap::Halved));
+        reduced = Derived(&Bitmap::Halved);
     }
     return reduced;
 }
@@ -47,8 +47,7 @@ const std::shared_ptr<Texture>& Texture::Reduced() {
 const std::shared_ptr<Texture>& Texture::Filtered(PictureFilter filter) {
     std::shared_ptr<Texture>& result = filtered[filter];
     if (!result) {
-        const auto apply = [filter](const Bitmap& picture) { return ApplyFilter(picture, filter); };
-        result = std::make_shared<Texture>(apply(Pixels()), DecodeAgainAs(apply));
+        result = Derived([filter](const Bitmap& picture) { return ApplyFilter(picture, filter); });
     }
     return result;
 }
@@ -60,6 +59,22 @@ void Texture::DrawnReduced(int64_t frame) {
 
 void Texture::LetGoOfPixels() {
     if (decodeAgain) pixels = {};
+}
+
+void Texture::ReadOnce(const std::function<void(const Bitmap&)>& read) const {
+    if (pixels.Pixels().empty() && size.x > 0 && decodeAgain) {
+        if (const std::optional<Bitmap> decoded = decodeAgain(); decoded && decoded->Size() == size) {
+            read(*decoded);
+            return;
+        }
+    }
+    read(Pixels());
+}
+
+std::shared_ptr<Texture> Texture::Derived(const std::function<Bitmap(const Bitmap&)>& change) const {
+    std::optional<Bitmap> made;
+    ReadOnce([&](const Bitmap& picture) { made = change(picture); });
+    return std::make_shared<Texture>(std::move(*made), DecodeAgainAs(change));
 }
 
 Texture::Decode Texture::DecodeAgainAs(std::function<Bitmap(const Bitmap&)> change) const {

@@ -39,6 +39,9 @@ public:
     /// For the display, once it holds its own copy: a picture that can be decoded again lets go of its pixels until
     /// they are next read.
     void LetGoOfPixels();
+    /// For the display, to make its copy again: `read` gets the pixels, decoded again only for the call when the
+    /// picture had let go of them, so that they do not stay for good.
+    void ReadOnce(const std::function<void(const Bitmap&)>& read) const;
     /// For the painter, which draws the reduced copy in its place in this frame. One that has been drawn so in a
     /// second's worth of frames is unlikely to be drawn large soon, and lets go of its pixels as above.
     void DrawnReduced(int64_t frame);
@@ -46,6 +49,8 @@ public:
 private:
     /// What `decodeAgain` gives, passed through `change`.
     Decode DecodeAgainAs(std::function<Bitmap(const Bitmap&)> change) const;
+    /// A reduced or filtered copy, which can itself let go of its pixels: it is made without this one keeping them.
+    std::shared_ptr<Texture> Derived(const std::function<Bitmap(const Bitmap&)>& change) const;
 
     mutable Bitmap pixels;
     Vec2 size;

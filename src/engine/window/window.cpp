@@ -51,7 +51,7 @@ Window::Window(const std::string& title) {
 }
 
 Window::~Window() {
-    uploads.clear();
+    uploads.Clear();
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -114,7 +114,7 @@ void Window::Present() {
                               batch.vertexCount, &drawList.indices[batch.firstIndex], batch.indexCount, sizeof(int));
     }
     SDL_RenderPresent(renderer);
-    std::erase_if(uploads, [](const auto& upload) { return upload.first.expired(); });
+    uploads.EndFrame();
 }
 
 SDL_Texture* Window::Uploaded(const std::shared_ptr<Texture>& texture) {
@@ -126,9 +126,10 @@ SDL_Texture* Window::Uploaded(const std::shared_ptr<Texture>& texture) {
         rows = {0, size.y};
     }
     if (rows.first < rows.second) {
-        const Bitmap& pixels = texture->Pixels();
-        const SDL_Rect band{0, pixels.Height() - rows.second, pixels.Width(), rows.second - rows.first};
-        SDL_UpdateTexture(upload.get(), &band, &pixels.At(0, rows.second - 1), pixels.Width() * int{sizeof(Pixel)});
+        texture->ReadOnce([&](const Bitmap& pixels) {
+            const SDL_Rect band{0, pixels.Height() - rows.second, pixels.Width(), rows.second - rows.first};
+            SDL_UpdateTexture(upload.get(), &band, &pixels.At(0, rows.second - 1), pixels.Width() * int{sizeof(Pixel)});
+        });
         texture->LetGoOfPixels();
     }
     return upload.get();

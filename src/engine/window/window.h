@@ -1,11 +1,11 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 
 #include "engine/render/draw_list.h"
+#include "engine/window/display_copies.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -52,7 +52,7 @@ private:
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     DrawList drawList;
-    std::map<std::weak_ptr<Texture>, Upload, std::owner_less<>> uploads;
+    DisplayCopies<Upload> uploads;
 };
 
 }  // namespace glintrove

@@ -37,7 +37,7 @@ void Window::Handle(const SDL_Event& event, Engine& engine) {
             }
             engine.SetPaused((SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) != 0);
             break;
-        case SDL_RENDER_DEVICE_RESET: uploads.clear(); break;
+        case SDL_RENDER_DEVICE_RESET: uploads.Clear(); break;
         case SDL_MOUSEMOTION: MovePointer(event.motion.x, event.motion.y); break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
