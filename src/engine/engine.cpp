@@ -1,7 +1,5 @@
 #include "engine/engine.h"
 
-#include <malloc.h>
-
 #include <thread>
 
 #include "engine/application.h"
@@ -16,20 +14,12 @@
 #include "engine/scene/world.h"
 #include "engine/text/glyph_atlas.h"
 #include "platform/http/http_client.h"
+#include "platform/memory.h"
 
 namespace glintrove {
-namespace {
-
-/// Decoded pictures and the files of bundles come and go in blocks of megabytes. By default the allocator raises the
-/// size from which it maps a block of its own to the largest block freed so far, after which such blocks stay in the
-/// heap once freed and keep the memory. A fixed size turns that off, and one picture of the largest size that stays
-/// decoded lies just under it.
-constexpr int SMALLEST_MAPPED_BLOCK = 256 * 1024 + 4096;
-
-}  // namespace
 
 Engine::Engine(const Options& options) {
-    mallopt(M_MMAP_THRESHOLD, SMALLEST_MAPPED_BLOCK);
+    SetUpAllocator();
     Shared<Application>() = {.homeFolder = options.homeFolder, .isDeveloperMode = options.isDeveloperMode};
     Shared<Random>() = Random(options.randomSeed);
     Provide(std::make_shared<Preferences>(options.homeFolder / "preferences.json"));

@@ -8,12 +8,14 @@
 #include "engine/window/window.h"
 #include "platform/files.h"
 #include "platform/local_backend.h"
+#include "platform/memory.h"
 #include "programs/command_line.h"
 #include "ui/kit/theme.h"
 
 using namespace glintrove;
 
 int main(int argc, char** argv) {
+    SetUpAllocator();  // Before the window's renderer starts its threads.
     std::filesystem::path home = DefaultHomeFolder(), settings;
     std::string profile;
     bool isDeveloperMode = false;

@@ -1,8 +1,10 @@
 #include "platform/memory.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <thread>
@@ -15,6 +17,34 @@ double ResidentMebibytes() {
     long pages = 0, resident = 0;
     std::ifstream("/proc/self/statm") >> pages >> resident;
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+long MinorFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
+// As the software renderer does for a match frame: a block of 64 KiB for each change of picture, all freed once the
+// frame is drawn. The next frame should find them in the heap, not take them from the system page by page again.
+TEST(Memory, WhatAFrameFreesIsTakenAgainByTheNextWithoutFaultingItsPagesIn) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address checker has an allocator of its own";
+#endif
+    constexpr int BLOCKS = 200, BLOCK_BYTES = 64 * 1024 + 16, FRAMES = 10;
+    SetUpAllocator();
+    const auto frame = [] {
+        std::vector<std::unique_ptr<char[]>> blocks;
+        for (int i = 0; i < BLOCKS; ++i) {
+            blocks.emplace_back(new char[BLOCK_BYTES]);
+            std::memset(blocks.back().get(), i, BLOCK_BYTES);
+        }
+    };
+    frame();
+    const long before = MinorFaults();
+    for (int i = 0; i < FRAMES; ++i) frame();
+    // Each frame touches 3,200 pages.
+    EXPECT_LT(MinorFaults() - before, 320);
 }
 
 // Work on a thread of its own leaves its freed blocks in that thread's arena, around the few that it still holds, and
