@@ -28,6 +28,7 @@ public:
     std::optional<RoomWitness::Choice> StatedChoice(const std::string& memberId, const std::string& masterId) const;
     void SpendChoice(const std::string& memberId, const std::string& masterId);
     bool IsMaster(const std::string& userId, const std::string& roomId) const;
+    bool HasRooms() const { return !rooms.empty(); }
 
 private:
     /// Application, version and room name.

@@ -10,6 +10,7 @@
 #include "backend/log_limiter.h"
 #include "backend/rooms/room_hub.h"
 #include "platform/log.h"
+#include "platform/memory.h"
 #include "platform/rooms/wire.h"
 
 namespace glintrove::backend {
@@ -110,6 +111,7 @@ public:
 
     void Run(const std::stop_token& stop) {
         double nextHousekeeping = 0;
+        bool hadRooms = false;
         while (!stop.stop_requested()) {
             ENetEvent event{};
             const bool hasEvent = enet_host_service(host.get(), &event, WAKE_INTERVAL_MS) > 0;
@@ -126,6 +128,9 @@ public:
                 enet_peer_disconnect_now(socket, GOODBYE);
                 Forget(socket);
             }
+            // No match is being played: what the matches' calls and downloads left freed on the threads that served
+            // them goes back to the system, or each of those threads would keep its own share of it.
+            if (std::exchange(hadRooms, hub.HasRooms()) && !hadRooms) GiveBackFreedMemory();
         }
         for (const auto& [socket, peer] : peers) enet_peer_disconnect_now(socket, GOODBYE);
     }
