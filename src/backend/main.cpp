@@ -1,6 +1,5 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
-#include <malloc.h>
 #include <nlohmann/json.hpp>
 
 #include <csignal>
@@ -8,6 +7,7 @@
 #include "backend/api/presets.h"
 #include "backend/backend.h"
 #include "platform/log.h"
+#include "platform/memory.h"
 #include "platform/paths.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -22,11 +22,6 @@ namespace glintrove::backend {
 namespace {
 
 constexpr timespec WINDOW_CHECK_INTERVAL{.tv_nsec = 200'000'000};
-/// Each thread that serves HTTPS allocates from an arena of its own, and by default an arena keeps the freed end of
-/// its memory, up to 128 KiB and more, for the next burst. So each thread on which a few connections once met stayed
-/// grown, and with a thread a core the backend grew match after match. Without that margin, an arena gives back its
-/// end whenever a block of this size or more is freed into it, as a bundle's piece is.
-constexpr int SMALLEST_FREE_END_GIVEN_BACK = 64 * 1024;
 
 void AddAccount(const BackendFolder& folder) {
     const Tables tables(ContentFolder() / "server" / "tables");
@@ -45,8 +40,7 @@ void Serve(const BackendFolder& folder, const Backend::Options& options, bool en
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&stopSignals, signal);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     std::signal(SIGPIPE, SIG_IGN);
-    mallopt(M_TOP_PAD, 0);
-    mallopt(M_TRIM_THRESHOLD, SMALLEST_FREE_END_GIVEN_BACK);
+    SetUpServerAllocator();
 
     // Outlives the backend: a window that opens during the shutdown waits for it, and then starts a new one.
     std::optional<FileLock> noWindows;

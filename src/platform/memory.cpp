@@ -21,6 +21,11 @@ constexpr int MOST_FREE_AT_TOP = 16 * 1024 * 1024;
 /// One heap for all threads. The renderer's threads, the decoders and the network's each kept a heap of their own,
 /// with the free memory of each, and the main thread's frees landed on its top alone.
 constexpr int HEAPS = 1;
+/// By default each heap keeps the freed end of its memory, up to 128 KiB and more, for the next burst. So each of the
+/// backend's HTTPS threads on which a few connections once met stayed grown, and with a thread a core the backend
+/// grew match after match. Without that margin, a heap gives back its end whenever a block of this size or more is
+/// freed into it, as a bundle's piece is.
+constexpr int SMALLEST_FREE_END_GIVEN_BACK = 64 * 1024;
 
 }  // namespace
 
@@ -29,6 +34,13 @@ void SetUpAllocator() {
     mallopt(M_MMAP_THRESHOLD, SMALLEST_MAPPED_BLOCK);
     mallopt(M_TRIM_THRESHOLD, MOST_FREE_AT_TOP);
     mallopt(M_ARENA_MAX, HEAPS);
+#endif
+}
+
+void SetUpServerAllocator() {
+#if defined(__GLIBC__)
+    mallopt(M_TOP_PAD, 0);
+    mallopt(M_TRIM_THRESHOLD, SMALLEST_FREE_END_GIVEN_BACK);
 #endif
 }
 
