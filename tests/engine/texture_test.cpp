@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/asset_bundle.h"
+#include "engine/render/draw_list.h"
 #include "engine/scene/time.h"
 #include "engine/window/display_copies.h"
+#include "engine/window/page_packer.h"
 
 namespace glintrove {
 namespace {
@@ -178,6 +180,87 @@ TEST(PictureKeeping, TheDisplayLetsGoOfTheCopyOfATextureUndrawnForTwoSecondsAndO
     copies.EndFrame();
     EXPECT_EQ(copies[resting], 2);
     EXPECT_EQ(copies[drawn], 1);
+}
+
+TEST(DisplayPages, PlacesLieApartInTheirPageAndWhatIsGivenBackIsTakenAgainOnThePagesInUse) {
+    constexpr int SIDE = 128;
+    PagePacker packer(SIDE);
+    EXPECT_FALSE(packer.Take({SIDE + 1, 4}));
+
+    struct Taken {
+        PagePacker::Place place;
+        glm::ivec2 size;
+    };
+    std::vector<Taken> taken;
+    for (int i = 0; i < 60; ++i) {
+        const glm::ivec2 size(6 + i * 37 % 50, 4 + i * 23 % 40);
+        taken.push_back({packer.Take(size), size});
+        ASSERT_TRUE(taken.back().place) << i;
+    }
+    const auto box = [](const Taken& one) { return Rect::Between(one.place.Corner(), one.place.Corner() + one.size); };
+    for (size_t i = 0; i < taken.size(); ++i) {
+        EXPECT_EQ(box(taken[i]).Intersection(Rect{0, 0, SIDE, SIDE}), box(taken[i])) << i;
+        for (size_t j = 0; j < i; ++j) {
+            if (taken[i].place.Page() == taken[j].place.Page()) {
+                EXPECT_FALSE(box(taken[i]).Overlaps(box(taken[j]))) << i << " and " << j;
+            }
+        }
+    }
+    const int pages = packer.PageCount();
+    ASSERT_GE(pages, 3);
+
+    // The first page given back whole: a small rectangle goes into a gap on a page still in use, and what was given
+    // back is taken again without a new page.
+    std::vector<glm::ivec2> given;
+    for (Taken& one : taken) {
+        if (one.place.Page() == 0) given.push_back(one.size), one.place = {};
+    }
+    EXPECT_TRUE(packer.IsEmpty(0));
+    EXPECT_EQ(packer.UsedArea(0), 0);
+    EXPECT_NE(packer.Take({2, 2}).Page(), 0);
+    for (const glm::ivec2& size : given) taken.push_back({packer.Take(size), size});
+    EXPECT_EQ(packer.PageCount(), pages);
+
+    taken.clear();
+    for (int page = 0; page < packer.PageCount(); ++page) EXPECT_TRUE(packer.IsEmpty(page)) << page;
+    EXPECT_EQ(packer.Take({SIDE, SIDE}).Corner(), glm::ivec2(0, 0));
+}
+
+/// A quad of one picture, over the rectangle.
+void AddQuad(DrawList& list, const std::shared_ptr<Texture>& texture, const Rect& rect) {
+    const int first = static_cast<int>(list.vertices.size());
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)})
+        list.vertices.push_back({rect.At(corner), {255, 255, 255, 255}, corner});
+    list.batches.push_back(
+        {texture, Blend::Normal, {0, 0, 64, 32}, first, 4, static_cast<int>(list.indices.size()), 6});
+    list.indices.insert(list.indices.end(), {0, 1, 2, 0, 2, 3});
+}
+
+TEST(DisplayPages, BatchesOfOnePictureJoinAcrossWhatTheyDoNotOverlapAndDrawTheSame) {
+    const auto frame = std::make_shared<Texture>(Bitmap(4, 4, {200, 40, 40, 255}));
+    const auto mark = std::make_shared<Texture>(Bitmap(2, 2, {40, 200, 40, 128}));
+    // Four buttons in a row, each a frame with a mark half over it; then a frame over the first mark, which must stay
+    // above it.
+    DrawList list;
+    for (int button = 0; button < 4; ++button) {
+        AddQuad(list, frame, {16.0F * button, 4, 12, 12});
+        AddQuad(list, mark, {16.0F * button + 6, 10, 8, 8});
+    }
+    AddQuad(list, frame, {4, 12, 6, 6});
+    std::vector<int> keys;
+    for (const DrawList::Batch& batch : list.batches) keys.push_back(batch.texture == frame ? 0 : 1);
+
+    BatchGrouping grouping;
+    const DrawList& grouped = grouping.Group(list, keys);
+    ASSERT_EQ(grouped.batches.size(), 3U);
+    EXPECT_EQ(grouping.KeyOf(0), 0);
+    EXPECT_EQ(grouping.KeyOf(1), 1);
+    EXPECT_EQ(grouping.KeyOf(2), 0);
+    EXPECT_EQ(Rasterize(grouped, 64, 32).Pixels(), Rasterize(list, 64, 32).Pixels());
+
+    // A batch with no key is left out.
+    keys[1] = -1;
+    EXPECT_EQ(grouping.Group(list, keys).indices.size(), list.indices.size() - 6);
 }
 
 }  // namespace

@@ -38,6 +38,30 @@ struct DrawList {
     std::vector<std::shared_ptr<Texture>> hidden;
 };
 
+/// Joins batches that share a key (what one draw call must share: the texture, blending and clip) into one, moving a
+/// batch back past those that it does not overlap, so that the list draws the same picture with fewer calls. Keeps its
+/// buffers from frame to frame.
+class BatchGrouping {
+public:
+    /// `keys` holds one for each of the list's batches; one with a negative key is left out. What it gives stays
+    /// valid until the next call.
+    const DrawList& Group(const DrawList& list, const std::vector<int>& keys);
+    /// Of a batch of the list given last.
+    int KeyOf(int batch) const { return groups[batch].key; }
+
+private:
+    struct Gathered {
+        int key = 0;
+        Rect reach;
+        int first = 0, last = 0;
+    };
+
+    std::vector<Gathered> groups;
+    /// For each batch, the next batch of its group; -1 for the last.
+    std::vector<int> next;
+    DrawList grouped;
+};
+
 /// Draws the list without a graphics card.
 Bitmap Rasterize(const DrawList& list, int width, int height);
 

@@ -9,9 +9,10 @@ namespace glintrove {
 namespace {
 
 // Pages are small, so that a screen with few texts holds little, here and in the display's copy, and the atlas grows
-// by little at a time. A glyph of the largest size with its outline fits in one.
-constexpr int PAGE_SIDE = 512;
-constexpr int MOST_PAGES = 16;
+// by little at a time; the display packs them beside the small pictures, so that text and icons draw together. A
+// larger glyph has a page of its own.
+constexpr int PAGE_SIDE = 256;
+constexpr int MOST_PAGES = 64;
 constexpr Pixel BLANK{255, 255, 255, 0};
 
 Rect InkOf(const Bitmap& bitmap) {

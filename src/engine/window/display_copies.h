@@ -34,6 +34,12 @@ public:
         ++frame;
     }
 
+    /// Drops the copies that `test` picks; their textures are copied again when next drawn.
+    template <class Test>
+    void Drop(const Test& test) {
+        std::erase_if(copies, [&](const auto& entry) { return test(entry.second.copy); });
+    }
+
     void Clear() { copies.clear(); }
     size_t Size() const { return copies.size(); }
 

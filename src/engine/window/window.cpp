@@ -20,6 +20,11 @@ constexpr auto FRAME = std::chrono::nanoseconds(1'000'000'000 / FRAMES_PER_SECON
 /// After a longer stall, the lost time is skipped rather than caught up with.
 constexpr int MOST_FRAMES_AT_ONCE = 10;
 constexpr int PAUSED_POLL_MILLISECONDS = 100;
+/// Pictures up to this wide and high share pages: icons, frames and buttons.
+constexpr int MOST_PACKED_SIDE = 256;
+constexpr int BORDER = 1;
+/// Sixteen of the largest shared pictures fill a page.
+constexpr int PAGE_SIDE = 4 * PagePacker::ShelfHeight(MOST_PACKED_SIDE + 2 * BORDER);
 
 /// Asked before SDL is, whose search would print complaints of its own.
 bool MayHaveDisplay() {
@@ -35,7 +40,7 @@ bool ShowsNothing() {
 
 }  // namespace
 
-Window::Window(const std::string& title) {
+Window::Window(const std::string& title) : packer(PAGE_SIDE) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -52,6 +57,7 @@ Window::Window(const std::string& title) {
 
 Window::~Window() {
     uploads.Clear();
+    pages.clear();
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -97,42 +103,113 @@ void Window::Present() {
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
+    // Batches that need the same texture, blending and clip are drawn with one call where what they overlap allows:
+    // with the small pictures in shared pages, a frame takes a handful.
+    keys.clear();
+    draws.clear();
     for (const DrawList::Batch& batch : drawList.batches) {
         const glm::ivec2 min = glm::round(batch.clip.Min()), size = glm::ivec2(glm::round(batch.clip.Max())) - min;
-        if (size.x <= 0 || size.y <= 0) continue;
-        const SDL_Rect clip{min.x, min.y, size.x, size.y};
+        if (size.x <= 0 || size.y <= 0) {
+            keys.push_back(-1);
+            continue;
+        }
+        const Source source = batch.texture ? Uploaded(batch.texture) : Source{};
+        for (int vertex = batch.firstVertex; vertex < batch.firstVertex + batch.vertexCount; ++vertex) {
+            Vec2& uv = drawList.vertices[vertex].uv;
+            uv = uv * source.uvScale + source.uvOffset;
+        }
+        const Draw draw{source.texture, batch.blend, min, size};
+        const auto same = std::ranges::find(draws, draw);
+        keys.push_back(static_cast<int>(same - draws.begin()));
+        if (same == draws.end()) draws.push_back(draw);
+    }
+    const DrawList& grouped = grouping.Group(drawList, keys);
+    for (int index = 0; index < static_cast<int>(grouped.batches.size()); ++index) {
+        const DrawList::Batch& batch = grouped.batches[index];
+        const Draw& draw = draws[grouping.KeyOf(index)];
+        const SDL_Rect clip{draw.clipMin.x, draw.clipMin.y, draw.clipSize.x, draw.clipSize.y};
         SDL_RenderSetClipRect(renderer, &clip);
-
-        SDL_Texture* texture = batch.texture ? Uploaded(batch.texture) : nullptr;
-        const SDL_BlendMode blend = batch.blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-        texture ? SDL_SetTextureBlendMode(texture, blend) : SDL_SetRenderDrawBlendMode(renderer, blend);
-
-        const DrawList::Vertex& first = drawList.vertices[batch.firstVertex];
+        const SDL_BlendMode blend = draw.blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+        draw.texture ? SDL_SetTextureBlendMode(draw.texture, blend) : SDL_SetRenderDrawBlendMode(renderer, blend);
+        const DrawList::Vertex& first = grouped.vertices[batch.firstVertex];
         constexpr int STRIDE = sizeof(DrawList::Vertex);
-        SDL_RenderGeometryRaw(renderer, texture, &first.position.x, STRIDE,
+        SDL_RenderGeometryRaw(renderer, draw.texture, &first.position.x, STRIDE,
                               reinterpret_cast<const SDL_Color*>(&first.color), STRIDE, &first.uv.x, STRIDE,
-                              batch.vertexCount, &drawList.indices[batch.firstIndex], batch.indexCount, sizeof(int));
+                              batch.vertexCount, &grouped.indices[batch.firstIndex], batch.indexCount, sizeof(int));
     }
     SDL_RenderPresent(renderer);
     uploads.EndFrame();
+    TidyPages();
 }
 
-SDL_Texture* Window::Uploaded(const std::shared_ptr<Texture>& texture) {
+Window::Source Window::Uploaded(const std::shared_ptr<Texture>& texture) {
     std::pair<int, int> rows = texture->TakeEditedRows();
-    Upload& upload = uploads[texture];
-    if (!upload) {
-        const glm::ivec2 size = texture->Size();
-        upload.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.x, size.y));
+    Copy& copy = uploads[texture];
+    const glm::ivec2 size = texture->Size();
+    if (!copy.own && !copy.place) {
+        if (size.x <= MOST_PACKED_SIDE && size.y <= MOST_PACKED_SIDE) copy.place = packer.Take(size + 2 * BORDER);
+        if (copy.place) {
+            OpenPage(copy.place.Page());
+        } else {
+            copy.own.reset(
+                SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.x, size.y));
+        }
         rows = {0, size.y};
     }
     if (rows.first < rows.second) {
-        texture->ReadOnce([&](const Bitmap& pixels) {
-            const SDL_Rect band{0, pixels.Height() - rows.second, pixels.Width(), rows.second - rows.first};
-            SDL_UpdateTexture(upload.get(), &band, &pixels.At(0, rows.second - 1), pixels.Width() * int{sizeof(Pixel)});
-        });
+        texture->ReadOnce([&](const Bitmap& pixels) { UploadRows(copy, pixels, rows.first, rows.second); });
         texture->LetGoOfPixels();
     }
-    return upload.get();
+    if (!copy.place) return {copy.own.get()};
+    const float side = static_cast<float>(packer.PageSide());
+    return {pages[copy.place.Page()].get(), Vec2(size) / side, Vec2(copy.place.Corner() + BORDER) / side};
+}
+
+void Window::UploadRows(Copy& copy, const Bitmap& pixels, int first, int second) {
+    constexpr int PITCH = sizeof(Pixel);
+    if (!copy.place) {
+        const SDL_Rect band{0, pixels.Height() - second, pixels.Width(), second - first};
+        SDL_UpdateTexture(copy.own.get(), &band, &pixels.At(0, second - 1), pixels.Width() * PITCH);
+        return;
+    }
+    // In its page the picture has a border that repeats its edge, so that sampled at the edge it blends with itself,
+    // as a texture of its own does, and not with its neighbour. The border's top and bottom rows go with the rows
+    // next to them.
+    const int low = first == 0 ? -BORDER : first, high = second == pixels.Height() ? second + BORDER : second;
+    const Bitmap band = pixels.Crop(-BORDER, low, pixels.Width() + 2 * BORDER, high - low);
+    const glm::ivec2 corner = copy.place.Corner();
+    const SDL_Rect place{corner.x, corner.y + pixels.Height() + BORDER - high, band.Width(), band.Height()};
+    SDL_UpdateTexture(pages[copy.place.Page()].get(), &place, band.Pixels().data(), band.Width() * PITCH);
+}
+
+void Window::OpenPage(int page) {
+    if (page >= static_cast<int>(pages.size())) pages.resize(page + 1);
+    if (pages[page]) return;
+    const int side = packer.PageSide();
+    pages[page].reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, side, side));
+}
+
+void Window::TidyPages() {
+    // Once a second, the emptiest page is emptied when the others have room for what lies on it, twice over for the
+    // gaps between places: after a match its pictures' places are gone, and the lobby's, taken again meanwhile, lie
+    // spread over the pages that the match filled. What was on it is copied again when next drawn, into the others.
+    if (++framesSinceGathered >= FRAMES_PER_SECOND) {
+        framesSinceGathered = 0;
+        int emptiest = -1;
+        int64_t room = 0;
+        const int64_t area = int64_t{packer.PageSide()} * packer.PageSide();
+        for (int page = 0; page < static_cast<int>(pages.size()); ++page) {
+            if (!pages[page] || packer.IsEmpty(page)) continue;
+            room += area - packer.UsedArea(page);
+            if (emptiest < 0 || packer.UsedArea(page) < packer.UsedArea(emptiest)) emptiest = page;
+        }
+        if (emptiest >= 0 && room - (area - packer.UsedArea(emptiest)) >= 2 * packer.UsedArea(emptiest)) {
+            uploads.Drop([&](const Copy& copy) { return copy.place && copy.place.Page() == emptiest; });
+        }
+    }
+    for (int page = 0; page < static_cast<int>(pages.size()); ++page) {
+        if (pages[page] && packer.IsEmpty(page)) pages[page].reset();
+    }
 }
 
 void Window::DestroyTexture::operator()(SDL_Texture* texture) const {

@@ -6,6 +6,7 @@
 
 #include "engine/render/draw_list.h"
 #include "engine/window/display_copies.h"
+#include "engine/window/page_packer.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -42,17 +43,46 @@ private:
         void operator()(SDL_Texture* texture) const;
     };
     using Upload = std::unique_ptr<SDL_Texture, DestroyTexture>;
+    /// A large picture has a texture of its own; a small one a place in one of the shared pages.
+    struct Copy {
+        Upload own;
+        PagePacker::Place place;
+    };
+    /// Where a batch's picture lies: texture coordinates are scaled and moved into it.
+    struct Source {
+        SDL_Texture* texture = nullptr;
+        Vec2 uvScale{1, 1}, uvOffset{0, 0};
+    };
+    /// What one draw call shares.
+    struct Draw {
+        SDL_Texture* texture = nullptr;
+        Blend blend = Blend::Normal;
+        glm::ivec2 clipMin{}, clipSize{};
+        bool operator==(const Draw&) const = default;
+    };
 
     void Handle(const SDL_Event& event, Engine& engine);
     void HandleKey(const SDL_Event& event);
     void ToggleFullScreen();
     void MovePointer(int x, int y);
-    SDL_Texture* Uploaded(const std::shared_ptr<Texture>& texture);
+    Source Uploaded(const std::shared_ptr<Texture>& texture);
+    void UploadRows(Copy& copy, const Bitmap& pixels, int first, int second);
+    void OpenPage(int page);
+    /// Gathers the small pictures onto few pages, and lets go of the pages that nothing lies on any more.
+    void TidyPages();
 
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     DrawList drawList;
-    DisplayCopies<Upload> uploads;
+    /// The frame's draws, and for each of its batches the one that it needs.
+    std::vector<Draw> draws;
+    std::vector<int> keys;
+    BatchGrouping grouping;
+    /// Before the copies, which give their places back to it.
+    PagePacker packer;
+    std::vector<Upload> pages;
+    int framesSinceGathered = 0;
+    DisplayCopies<Copy> uploads;
 };
 
 }  // namespace glintrove
