@@ -224,6 +224,7 @@ TEST(DisplayPages, PlacesLieApartInTheirPageAndWhatIsGivenBackIsTakenAgainOnTheP
     taken.clear();
     for (int page = 0; page < packer.PageCount(); ++page) EXPECT_TRUE(packer.IsEmpty(page)) << page;
     EXPECT_EQ(packer.Take({SIDE, SIDE}).Corner(), glm::ivec2(0, 0));
+    EXPECT_NE(packer.Take({SIDE, SIDE}, 0).Page(), 0);
 }
 
 /// A quad of one picture, over the rectangle.

@@ -34,10 +34,12 @@ public:
         ++frame;
     }
 
-    /// Drops the copies that `test` picks; their textures are copied again when next drawn.
-    template <class Test>
-    void Drop(const Test& test) {
-        std::erase_if(copies, [&](const auto& entry) { return test(entry.second.copy); });
+    /// Calls `visit` with each texture that is still there and its copy.
+    template <class Visit>
+    void ForEach(const Visit& visit) {
+        for (auto& [held, kept] : copies) {
+            if (const std::shared_ptr<Texture> texture = held.lock()) visit(texture, kept.copy);
+        }
     }
 
     void Clear() { copies.clear(); }

@@ -21,18 +21,19 @@ PagePacker::Place::~Place() {
     if (packer) packer->Give(*this);
 }
 
-PagePacker::Place PagePacker::Take(glm::ivec2 size) {
+PagePacker::Place PagePacker::Take(glm::ivec2 size, int avoided) {
     if (size.x <= 0 || size.y <= 0 || size.x > side || size.y > side) return {};
     const int height = std::min(ShelfHeight(size.y), side);
     // Pages in use first, so that the pictures gather on few; on them, a shelf that wastes more height rather than
     // another page.
     for (const Fit fit : {Fit::Close, Fit::Loose}) {
         for (int page = 0; page < PageCount(); ++page) {
-            if (Place place = IsEmpty(page) ? Place{} : TakeOn(page, size, height, fit)) return place;
+            if (page == avoided || IsEmpty(page)) continue;
+            if (Place place = TakeOn(page, size, height, fit)) return place;
         }
     }
     for (int page = 0; page < PageCount(); ++page) {
-        if (IsEmpty(page)) return TakeOn(page, size, height, Fit::Close);
+        if (page != avoided && IsEmpty(page)) return TakeOn(page, size, height, Fit::Close);
     }
     pages.emplace_back();
     return TakeOn(PageCount() - 1, size, height, Fit::Close);

@@ -41,8 +41,8 @@ public:
     PagePacker& operator=(const PagePacker&) = delete;
 
     int PageSide() const { return side; }
-    /// Empty when `size` is larger than a page. Opens a page when none has room.
-    Place Take(glm::ivec2 size);
+    /// Empty when `size` is larger than a page. Opens a page when none has room; never uses page `avoided`.
+    Place Take(glm::ivec2 size, int avoided = -1);
     /// Pages are counted from 0; one that has held places may be empty again.
     int PageCount() const { return static_cast<int>(pages.size()); }
     bool IsEmpty(int page) const { return pages[page].placed == 0; }

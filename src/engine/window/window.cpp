@@ -190,26 +190,38 @@ void Window::OpenPage(int page) {
 }
 
 void Window::TidyPages() {
-    // Once a second, the emptiest page is emptied when the others have room for what lies on it, twice over for the
-    // gaps between places: after a match its pictures' places are gone, and the lobby's, taken again meanwhile, lie
-    // spread over the pages that the match filled. What was on it is copied again when next drawn, into the others.
-    if (++framesSinceGathered >= FRAMES_PER_SECOND) {
-        framesSinceGathered = 0;
-        int emptiest = -1;
-        int64_t room = 0;
-        const int64_t area = int64_t{packer.PageSide()} * packer.PageSide();
-        for (int page = 0; page < static_cast<int>(pages.size()); ++page) {
-            if (!pages[page] || packer.IsEmpty(page)) continue;
-            room += area - packer.UsedArea(page);
-            if (emptiest < 0 || packer.UsedArea(page) < packer.UsedArea(emptiest)) emptiest = page;
-        }
-        if (emptiest >= 0 && room - (area - packer.UsedArea(emptiest)) >= 2 * packer.UsedArea(emptiest)) {
-            uploads.Drop([&](const Copy& copy) { return copy.place && copy.place.Page() == emptiest; });
-        }
-    }
     for (int page = 0; page < static_cast<int>(pages.size()); ++page) {
         if (pages[page] && packer.IsEmpty(page)) pages[page].reset();
     }
+    if (++framesSinceGathered < FRAMES_PER_SECOND) return;
+    framesSinceGathered = 0;
+    // Once a second the emptiest page is emptied, when the others have room for what lies on it: after a match its
+    // pictures are gone, and the lobby's, copied again meanwhile, lie spread over the pages that the match filled.
+    int emptiest = -1, open = 0;
+    for (int page = 0; page < static_cast<int>(pages.size()); ++page) {
+        if (!pages[page]) continue;
+        ++open;
+        if (emptiest < 0 || packer.UsedArea(page) < packer.UsedArea(emptiest)) emptiest = page;
+    }
+    if (open < 2) return;
+    std::vector<std::pair<Copy*, PagePacker::Place>> moves;
+    bool fits = true;
+    uploads.ForEach([&](const std::shared_ptr<Texture>& texture, Copy& copy) {
+        if (!fits || !copy.place || copy.place.Page() != emptiest) return;
+        PagePacker::Place place = packer.Take(glm::ivec2(texture->Size()) + 2 * BORDER, emptiest);
+        // Onto a page that is open, or the move gains nothing.
+        fits = place && place.Page() < static_cast<int>(pages.size()) && pages[place.Page()];
+        moves.emplace_back(&copy, std::move(place));
+    });
+    if (!fits) return;
+    uploads.ForEach([&](const std::shared_ptr<Texture>& texture, Copy& copy) {
+        const auto move = std::ranges::find(moves, &copy, &std::pair<Copy*, PagePacker::Place>::first);
+        if (move == moves.end()) return;
+        copy.place = std::move(move->second);
+        texture->ReadOnce([&](const Bitmap& pixels) { UploadRows(copy, pixels, 0, pixels.Height()); });
+        texture->LetGoOfPixels();
+    });
+    if (packer.IsEmpty(emptiest)) pages[emptiest].reset();
 }
 
 void Window::DestroyTexture::operator()(SDL_Texture* texture) const {
