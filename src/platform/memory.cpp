@@ -13,11 +13,12 @@ namespace {
 /// decoded lies just under it.
 constexpr int SMALLEST_MAPPED_BLOCK = 256 * 1024 + 4096;
 /// The software renderer takes a block of 64 KiB for each change of picture in a frame and frees them all when the
-/// frame is drawn: up to 12 MiB a frame in a match. The fixed size above also fixes the free memory that the heap's
-/// top may hold before it is handed back at 128 KiB, and then, wherever those blocks fell on the top, the heap gave
-/// them back and took them again every frame, a page fault for every 4 KiB. This leaves them for the next frame;
-/// what a scene leaves is still handed back when the next one loads.
-constexpr int MOST_FREE_AT_TOP = 16 * 1024 * 1024;
+/// frame is drawn; with the small pictures in the display's shared pages, a match frame changes picture a few dozen
+/// times. The fixed size above also fixes the free memory that the heap's top may hold before it is handed back at
+/// 128 KiB, and then, wherever those blocks fell on the top, the heap gave them back and took them again every frame,
+/// a page fault for every 4 KiB. This leaves them for the next frame, and no more: what the top holds beyond them is
+/// memory that the process keeps for nothing. What a scene leaves is still handed back when the next one loads.
+constexpr int MOST_FREE_AT_TOP = 4 * 1024 * 1024;
 /// One heap for all threads. The renderer's threads, the decoders and the network's each kept a heap of their own,
 /// with the free memory of each, and the main thread's frees landed on its top alone.
 constexpr int HEAPS = 1;

@@ -31,7 +31,7 @@ TEST(Memory, WhatAFrameFreesIsTakenAgainByTheNextWithoutFaultingItsPagesIn) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the address checker has an allocator of its own";
 #endif
-    constexpr int BLOCKS = 200, BLOCK_BYTES = 64 * 1024 + 16, FRAMES = 10;
+    constexpr int BLOCKS = 48, BLOCK_BYTES = 64 * 1024 + 16, FRAMES = 10;
     SetUpAllocator();
     const auto frame = [] {
         std::vector<std::unique_ptr<char[]>> blocks;
@@ -43,8 +43,8 @@ TEST(Memory, WhatAFrameFreesIsTakenAgainByTheNextWithoutFaultingItsPagesIn) {
     frame();
     const long before = MinorFaults();
     for (int i = 0; i < FRAMES; ++i) frame();
-    // Each frame touches 3,200 pages.
-    EXPECT_LT(MinorFaults() - before, 320);
+    // Each frame touches 768 pages.
+    EXPECT_LT(MinorFaults() - before, 77);
 }
 
 // Work on a thread of its own leaves its freed blocks in that thread's arena, around the few that it still holds, and
