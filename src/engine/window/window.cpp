@@ -176,10 +176,18 @@ void Window::UploadRows(Copy& copy, const Bitmap& pixels, int first, int second)
     // as a texture of its own does, and not with its neighbour. The border's top and bottom rows go with the rows
     // next to them.
     const int low = first == 0 ? -BORDER : first, high = second == pixels.Height() ? second + BORDER : second;
-    const Bitmap band = pixels.Crop(-BORDER, low, pixels.Width() + 2 * BORDER, high - low);
+    const int width = pixels.Width() + 2 * BORDER;
+    bordered.resize(static_cast<size_t>(width) * (high - low));
+    for (int y = high - 1; y >= low; --y) {
+        const Pixel* row = &pixels.At(0, std::clamp(y, 0, pixels.Height() - 1));
+        Pixel* into = &bordered[static_cast<size_t>(high - 1 - y) * width];
+        std::fill_n(into, BORDER, row[0]);
+        std::copy_n(row, pixels.Width(), into + BORDER);
+        std::fill_n(into + BORDER + pixels.Width(), BORDER, row[pixels.Width() - 1]);
+    }
     const glm::ivec2 corner = copy.place.Corner();
-    const SDL_Rect place{corner.x, corner.y + pixels.Height() + BORDER - high, band.Width(), band.Height()};
-    SDL_UpdateTexture(pages[copy.place.Page()].get(), &place, band.Pixels().data(), band.Width() * PITCH);
+    const SDL_Rect place{corner.x, corner.y + pixels.Height() + BORDER - high, width, high - low};
+    SDL_UpdateTexture(pages[copy.place.Page()].get(), &place, bordered.data(), width * PITCH);
 }
 
 void Window::OpenPage(int page) {

@@ -81,6 +81,8 @@ private:
     /// Before the copies, which give their places back to it.
     PagePacker packer;
     std::vector<Upload> pages;
+    /// Rows of a small picture with its border, on their way to its page.
+    std::vector<Pixel> bordered;
     int framesSinceGathered = 0;
     DisplayCopies<Copy> uploads;
 };
