@@ -13,7 +13,6 @@
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "engine/text/glyph_atlas.h"
-#include "platform/http/http_client.h"
 #include "platform/memory.h"
 
 namespace glintrove {
@@ -63,7 +62,6 @@ void Engine::Frame() {
 }
 
 void Engine::WaitUntil(std::chrono::steady_clock::time_point due) {
-    if (auto* http = FindShared<HttpClient>(); http && http->IsBusy()) http->MoveOnUntil(due);
     std::this_thread::sleep_until(due);
 }
 

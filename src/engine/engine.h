@@ -24,8 +24,7 @@ public:
     /// One sixtieth of a second of logic. During a pause only the services are polled.
     void Frame();
 
-    /// Sleeps until the next frame is due. Exchanges in flight move on meanwhile, so that the round trips of one take
-    /// no frame each; what they bring is still completed at the start of a frame.
+    /// Sleeps until the next frame is due.
     void WaitUntil(std::chrono::steady_clock::time_point due);
 
     /// Lets real time pass for which no frames are run.

@@ -1,7 +1,9 @@
 #include "platform/http/http_client.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <optional>
 #include <thread>
 
 #include "platform/certificate.h"
@@ -61,18 +63,61 @@ TEST_F(HttpClientTest, AnUnpinnedRequestNeedsATrustedAuthority) {
     EXPECT_EQ(download.progress, 1);
 }
 
-TEST_F(HttpClientTest, AnExchangeMovesOnWhileTheFrameWaitsAndCompletesOnlyInThePollAfter) {
+TEST_F(HttpClientTest, AnExchangeMovesOnByItselfAndCompletesOnlyInAPollOnThePollingThread) {
     server.Answer("/call", {"fine"});
-    bool isCompleted = false;
-    const auto transfer = client.Send(PinnedPost(server.Pin()), [&](const HttpTransfer&) { isCompleted = true; });
+    std::optional<std::thread::id> completedOn;
+    const auto transfer =
+        client.Send(PinnedPost(server.Pin()), [&](const HttpTransfer&) { completedOn = std::this_thread::get_id(); });
 
-    // A new connection and its handshake, then the request and its reply: all within one wait.
-    client.MoveOnUntil(std::chrono::steady_clock::now() + std::chrono::seconds(10));
-    EXPECT_FALSE(isCompleted);
+    // A new connection and its handshake, then the request and its reply, with nobody polling.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (server.Requests().empty() && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_EQ(server.Requests().size(), 1U);
+    EXPECT_FALSE(completedOn);
+    EXPECT_FALSE(transfer->isDone);
     client.Poll();
-    EXPECT_TRUE(isCompleted);
+    EXPECT_EQ(completedOn, std::this_thread::get_id());
     EXPECT_EQ(transfer->body, "fine");
+}
+
+TEST_F(HttpClientTest, ManyDownloadsSideBySideEachCompleteOnceWithTheirOwnBody) {
+    std::vector<std::string> files;
+    for (char fill = 'a'; fill < 'a' + 12; ++fill) {
+        files.emplace_back((1 << 20) + fill, fill);
+        server.Answer(fmt::format("/file{}", fill), {files.back()});
+    }
+    client.TrustAuthority(server.CertificatePem());
+    std::vector<int> completions(files.size());
+    std::vector<std::shared_ptr<HttpTransfer>> transfers;
+    for (size_t i = 0; i < files.size(); ++i) {
+        transfers.push_back(client.Send({server.Address() + fmt::format("/file{}", files[i][0])},
+                                        [&completions, i](const HttpTransfer&) { ++completions[i]; }));
+    }
+    while (client.IsBusy()) {
+        client.Poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    for (size_t i = 0; i < files.size(); ++i) {
+        EXPECT_EQ(completions[i], 1) << i;
+        EXPECT_EQ(transfers[i]->error, "") << i;
+        EXPECT_TRUE(transfers[i]->body == files[i]) << i;
+        EXPECT_EQ(transfers[i]->progress, 1) << i;
+    }
+}
+
+TEST_F(HttpClientTest, ADroppedClientCompletesNothingOfWhatStillRuns) {
+    server.Answer("/file", {std::string(16 << 20, 'x')});
+    bool isCompleted = false;
+    {
+        HttpClient dropped;
+        dropped.TrustAuthority(server.CertificatePem());
+        for (int i = 0; i < 8; ++i) {
+            dropped.Send({server.Address() + "/file"}, [&](const HttpTransfer&) { isCompleted = true; });
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    EXPECT_FALSE(isCompleted);
 }
 
 TEST_F(HttpClientTest, ReachesNothingButHttps) {

@@ -5,6 +5,9 @@
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <atomic>
+#include <mutex>
+#include <thread>
 
 #include "platform/log.h"
 
@@ -19,8 +22,11 @@ constexpr long CONNECTIONS_PER_HOST = 6;
 constexpr long KEPT_CONNECTION_SECONDS = 1;
 constexpr long RECEIVE_BUFFER_BYTES = 256L << 10;
 constexpr size_t MAX_BODY_BYTES = 256UL << 20;
-/// How much of a frame may go into reading what has already arrived.
-constexpr std::chrono::milliseconds PUMP_BUDGET{4};
+/// Receiving costs a core about 2 ms a megabyte over TLS, so the 50 MB or so that a first start-up downloads at once
+/// are spread over this many threads: with one, the first start-up takes about 70 ms longer, with two about 30.
+constexpr size_t LANES = 4;
+/// How long a lane with nothing to do sleeps before it looks again; a new exchange wakes it at once.
+constexpr int IDLE_POLL_MILLISECONDS = 1000;
 
 /// So that a body of megabytes faults in a few large pages as it arrives, rather than thousands of small ones.
 void PreferLargePages(std::string& body) {
@@ -58,19 +64,19 @@ bool RetryOnStaleConnection(CURLM* multi, const CURLMsg& message) {
 
 }  // namespace
 
+/// The polling thread prepares an exchange and completes it. In between, only its lane touches it.
 struct HttpClient::Exchange {
-    Exchange(CURLM* owner, HttpRequest sent, Completion completion)
-        : multi(owner), request(std::move(sent)), onDone(std::move(completion)) {}
+    Exchange(HttpRequest sent, Completion completion) : request(std::move(sent)), onDone(std::move(completion)) {}
     Exchange(const Exchange&) = delete;
     Exchange& operator=(const Exchange&) = delete;
 
+    /// Its lane has let go of it by then.
     ~Exchange() {
-        curl_multi_remove_handle(multi, easy);
         curl_easy_cleanup(easy);
         curl_slist_free_all(headers);
     }
 
-    void Start(std::string& authority) {
+    void Prepare(std::string& authority) {
         curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "https");
         curl_easy_setopt(easy, CURLOPT_PROXY, "");
@@ -84,7 +90,6 @@ struct HttpClient::Exchange {
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
         SetContent();
         SetTrust(authority);
-        if (curl_multi_add_handle(multi, easy) != CURLM_OK) result = CURLE_FAILED_INIT;
     }
 
     void SetContent() {
@@ -118,8 +123,8 @@ struct HttpClient::Exchange {
     }
 
     static size_t Receive(char* bytes, size_t, size_t count, void* context) {
-        const auto& exchange = *static_cast<Exchange*>(context);
-        std::string& body = exchange.transfer->body;
+        auto& exchange = *static_cast<Exchange*>(context);
+        std::string& body = exchange.body;
         if (body.size() + count > MAX_BODY_BYTES) return 0;
         curl_off_t total = 0;
         curl_easy_getinfo(exchange.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
@@ -130,19 +135,23 @@ struct HttpClient::Exchange {
         }
         body.append(bytes, count);
 
-        if (total > 0) exchange.transfer->progress = static_cast<float>(body.size()) / static_cast<float>(total);
+        if (total > 0) {
+            exchange.progress.store(static_cast<float>(body.size()) / static_cast<float>(total),
+                                    std::memory_order_relaxed);
+        }
         return count;
     }
 
-    void Complete() const {
+    void Complete() {
         long status = 0;
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
         transfer->isDone = true;
         transfer->status = static_cast<int>(status);
+        transfer->body = std::move(body);
         if (result == CURLE_ABORTED_BY_CALLBACK) {
             transfer->error = "The server's certificate is not trusted";
         } else if (result != CURLE_OK) {
-            transfer->error = curl_easy_strerror(*result);
+            transfer->error = curl_easy_strerror(result);
         } else if (status != STATUS_OK) {
             transfer->error = fmt::format("HTTP status {}", status);
         } else {
@@ -156,71 +165,147 @@ struct HttpClient::Exchange {
         }
     }
 
-    CURLM* multi;
     CURL* easy = curl_easy_init();
     curl_slist* headers = nullptr;
-    HttpRequest request;
-    Completion onDone;
-    std::shared_ptr<HttpTransfer> transfer = std::make_shared<HttpTransfer>();
-    std::optional<CURLcode> result;
+    const HttpRequest request;
+    const Completion onDone;
+    /// The polling thread's alone.
+    const std::shared_ptr<HttpTransfer> transfer = std::make_shared<HttpTransfer>();
+
+    // Written by the lane while it carries the exchange.
+    std::string body;
+    std::atomic<float> progress = 0;
+    CURLcode result = CURLE_OK;
 };
 
-HttpClient::HttpClient() : multi(curl_multi_init()) {
-    curl_multi_setopt(multi, CURLMOPT_MAX_HOST_CONNECTIONS, CONNECTIONS_PER_HOST);
+/// A thread with exchanges of its own, and the connections that they keep open for the next ones.
+class HttpClient::Lane {
+public:
+    Lane() {
+        curl_multi_setopt(multi, CURLMOPT_MAX_HOST_CONNECTIONS, CONNECTIONS_PER_HOST);
+        thread = std::thread([this] { Run(); });
+    }
+
+    ~Lane() {
+        isStopping = true;
+        curl_multi_wakeup(multi);
+        thread.join();
+        for (const Exchange* exchange : running) curl_multi_remove_handle(multi, exchange->easy);
+        curl_multi_cleanup(multi);
+    }
+
+    Lane(const Lane&) = delete;
+    Lane& operator=(const Lane&) = delete;
+
+    void Carry(Exchange& exchange) {
+        ++load;
+        const std::scoped_lock lock(mutex);
+        arriving.push_back(&exchange);
+        curl_multi_wakeup(multi);
+    }
+
+    /// Hands back those that have ended, for good.
+    std::vector<Exchange*> TakeEnded() {
+        std::vector<Exchange*> taken;
+        {
+            const std::scoped_lock lock(mutex);
+            taken.swap(ended);
+        }
+        load -= taken.size();
+        return taken;
+    }
+
+    /// The exchanges that it has been given and has not handed back.
+    size_t Load() const { return load; }
+
+private:
+    void Run() {
+        while (!isStopping) {
+            TakeArriving();
+            int stillRunning = 0;
+            curl_multi_perform(multi, &stillRunning);
+            int queued = 0;
+            while (const CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+                if (message->msg != CURLMSG_DONE || RetryOnStaleConnection(multi, *message)) continue;
+                CURL* const easy = message->easy_handle;
+                const auto found = std::ranges::find(running, easy, &Exchange::easy);
+                if (found == running.end()) continue;
+                Exchange* const exchange = *found;
+                exchange->result = message->data.result;
+                curl_multi_remove_handle(multi, easy);
+                running.erase(found);
+                Hand(*exchange);
+            }
+            curl_multi_poll(multi, nullptr, 0, IDLE_POLL_MILLISECONDS, nullptr);
+        }
+    }
+
+    void TakeArriving() {
+        std::vector<Exchange*> taken;
+        {
+            const std::scoped_lock lock(mutex);
+            taken.swap(arriving);
+        }
+        for (Exchange* exchange : taken) {
+            if (curl_multi_add_handle(multi, exchange->easy) == CURLM_OK) {
+                running.push_back(exchange);
+            } else {
+                exchange->result = CURLE_FAILED_INIT;
+                Hand(*exchange);
+            }
+        }
+    }
+
+    void Hand(Exchange& exchange) {
+        const std::scoped_lock lock(mutex);
+        ended.push_back(&exchange);
+    }
+
+    CURLM* const multi = curl_multi_init();
+    std::mutex mutex;
+    std::vector<Exchange*> arriving;
+    std::vector<Exchange*> ended;
+    /// The lane's thread's alone.
+    std::vector<Exchange*> running;
+    /// The polling thread's alone.
+    size_t load = 0;
+    std::atomic<bool> isStopping = false;
+    std::thread thread;
+};
+
+HttpClient::HttpClient() {
+    for (size_t lane = 0; lane < LANES; ++lane) lanes.push_back(std::make_unique<Lane>());
 }
 
 HttpClient::~HttpClient() {
+    lanes.clear();
     exchanges.clear();
-    curl_multi_cleanup(multi);
 }
 
 std::shared_ptr<HttpTransfer> HttpClient::Send(HttpRequest request, Completion completion) {
-    Exchange& exchange =
-        *exchanges.emplace_back(std::make_unique<Exchange>(multi, std::move(request), std::move(completion)));
-    exchange.Start(authority);
+    Exchange& exchange = *exchanges.emplace_back(std::make_unique<Exchange>(std::move(request), std::move(completion)));
+    exchange.Prepare(authority);
+    // The least busy lane, and of those the first: one exchange at a time keeps using the same connection.
+    (*std::ranges::min_element(lanes, {}, &Lane::Load))->Carry(exchange);
     return exchange.transfer;
 }
 
 void HttpClient::Poll() {
     if (exchanges.empty()) return;
-    Pump();
-
-    int queued = 0;
-    while (const CURLMsg* message = curl_multi_info_read(multi, &queued)) {
-        if (RetryOnStaleConnection(multi, *message)) continue;
-        for (const auto& exchange : exchanges) {
-            if (exchange->easy == message->easy_handle) exchange->result = message->data.result;
-        }
+    for (const auto& exchange : exchanges) {
+        exchange->transfer->progress = exchange->progress.load(std::memory_order_relaxed);
     }
+    std::vector<Exchange*> handed;
+    for (const auto& lane : lanes) std::ranges::move(lane->TakeEnded(), std::back_inserter(handed));
+    if (handed.empty()) return;
 
-    // Completions may send again, so the ended exchanges leave the list first.
+    // Completions may send again, so the ended exchanges leave the list first, in the order they were sent.
     std::vector<std::unique_ptr<Exchange>> ended;
     for (auto& exchange : exchanges) {
-        if (exchange->result) ended.push_back(std::move(exchange));
+        if (std::ranges::find(handed, exchange.get()) != handed.end()) ended.push_back(std::move(exchange));
     }
     std::erase(exchanges, nullptr);
     for (const auto& exchange : ended) exchange->Complete();
-}
-
-void HttpClient::MoveOnUntil(std::chrono::steady_clock::time_point due) {
-    int running = 0;
-    curl_multi_perform(multi, &running);
-    while (running > 0) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(due - std::chrono::steady_clock::now());
-        if (left.count() <= 0) return;
-        curl_multi_poll(multi, nullptr, 0, static_cast<int>(left.count()), nullptr);
-        curl_multi_perform(multi, &running);
-    }
-}
-
-void HttpClient::Pump() {
-    const auto deadline = std::chrono::steady_clock::now() + PUMP_BUDGET;
-    int running = 0;
-    int ready = 0;
-    do {
-        curl_multi_perform(multi, &running);
-        curl_multi_wait(multi, nullptr, 0, 0, &ready);
-    } while (running > 0 && ready > 0 && std::chrono::steady_clock::now() < deadline);
 }
 
 }  // namespace glintrove

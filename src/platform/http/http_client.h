@@ -38,7 +38,8 @@ struct HttpTransfer {
     bool Succeeded() const { return isDone && error.empty(); }
 };
 
-/// Runs any number of HTTPS exchanges side by side, without a thread of its own.
+/// Runs any number of HTTPS exchanges side by side on a few threads of its own, so that receiving a download costs the
+/// frame nothing. What has arrived is completed on the thread that polls.
 class HttpClient {
 public:
     using Completion = std::function<void(const HttpTransfer&)>;
@@ -46,28 +47,28 @@ public:
     HttpClient();
     /// Drops the exchanges that still run, without completing them.
     ~HttpClient();
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
 
-    /// Trusts the certificates of a PEM text beside the system's authorities.
+    /// Trusts the certificates of a PEM text beside the system's authorities, for the exchanges sent from now on.
     void TrustAuthority(std::string pem) { authority = std::move(pem); }
 
-    /// Starts an exchange, which sets out in the frame's spare time or at the next `Poll`. It ends exactly once, in a
-    /// later `Poll`, however it fails.
+    /// Starts an exchange, which sets out at once. It ends exactly once, in a later `Poll`, however it fails.
+    /// `certificateCheck` is asked on one of the client's threads.
     std::shared_ptr<HttpTransfer> Send(HttpRequest request, Completion completion = {});
 
-    /// Moves the exchanges on and completes those that have ended.
+    /// Brings the exchanges' progress up to date and completes those that have ended.
     void Poll();
-    /// Lets the exchanges send and receive until `due`, or until none is left running, and completes none of them.
-    void MoveOnUntil(std::chrono::steady_clock::time_point due);
     bool IsBusy() const { return !exchanges.empty(); }
 
 private:
     struct Exchange;
+    class Lane;
 
-    void Pump();
-
-    void* multi;
     std::string authority;
+    /// Those sent and not yet completed, in the order they were sent.
     std::vector<std::unique_ptr<Exchange>> exchanges;
+    std::vector<std::unique_ptr<Lane>> lanes;
 };
 
 }  // namespace glintrove
