@@ -140,6 +140,10 @@ private:
     std::map<std::string, std::string> errors;
 };
 
+/// The figures' column, as wide as the longest.
+constexpr size_t WHAT_WIDTH =
+    std::ranges::max(BUDGETS, {}, [](const Budget& budget) { return budget.what.size(); }).what.size();
+
 std::string_view Sign(Bound bound) {
     switch (bound) {
         case Bound::AtMost: return "<=";
@@ -155,7 +159,7 @@ int PrintBudgets(const KeepingReporter& reporter) {
         fmt::print("\nNo benchmark ran, so no budget was checked.\n");
         return 0;
     }
-    fmt::print("\n{:<56} {:>16} {:<14} {}\n", "Figure", "Measured", "Budget", "");
+    fmt::print("\n{:<{}} {:>16} {:<14} {}\n", "Figure", WHAT_WIDTH, "Measured", "Budget", "");
     int misses = 0, held = 0;
     std::set<std::string> failedWithBudget;
     for (const Budget& budget : BUDGETS) {
@@ -165,7 +169,7 @@ int PrintBudgets(const KeepingReporter& reporter) {
         if (error) {
             ++misses;
             failedWithBudget.insert({std::string(budget.figure.benchmark), std::string(budget.base.benchmark)});
-            fmt::print("{:<56} {:>16} {:<14} MISSED: {}\n", budget.what, "failed", limit, *error);
+            fmt::print("{:<{}} {:>16} {:<14} MISSED: {}\n", budget.what, WHAT_WIDTH, "failed", limit, *error);
             continue;
         }
         const std::string_view timeUnit = budget.compare == Compare::Alone ? budget.unit : "ms";
@@ -176,7 +180,7 @@ int PrintBudgets(const KeepingReporter& reporter) {
                 base ? std::optional(budget.compare == Compare::Times ? *value / *base : *value - *base) : std::nullopt;
         }
         if (!value) {
-            fmt::print("{:<56} {:>16} {:<14} not run\n", budget.what, "-", limit);
+            fmt::print("{:<{}} {:>16} {:<14} not run\n", budget.what, WHAT_WIDTH, "-", limit);
             continue;
         }
         const bool holds = budget.bound == Bound::AtMost  ? *value <= budget.limit
@@ -185,13 +189,13 @@ int PrintBudgets(const KeepingReporter& reporter) {
         misses += !holds;
         held += holds;
         const size_t runs = reporter.Runs(budget.figure);
-        fmt::print("{:<56} {:>9.5g} {:<6} {:<14} {}{}\n", budget.what, *value, budget.unit, limit,
+        fmt::print("{:<{}} {:>9.5g} {:<6} {:<14} {}{}\n", budget.what, WHAT_WIDTH, *value, budget.unit, limit,
                    holds ? "holds" : "MISSED", runs > 1 ? fmt::format(" (median of {})", runs) : "");
     }
     for (const auto& [name, error] : reporter.Errors()) {
         if (failedWithBudget.contains(name)) continue;
         ++misses;
-        fmt::print("{:<56} {:>16} {:<14} MISSED: {}\n", name, "failed", "", error);
+        fmt::print("{:<{}} {:>16} {:<14} MISSED: {}\n", name, WHAT_WIDTH, "failed", "", error);
     }
     if (misses > 0) {
         fmt::print("\n{} missed.\n", misses);
