@@ -1,0 +1,265 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <csignal>
+#include <thread>
+
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "support/backend_process.h"
+#include "support/raw_peers.h"
+
+namespace glintrove {
+namespace {
+
+using namespace std::chrono_literals;
+using nlohmann::json;
+using Steady = std::chrono::steady_clock;
+
+httplib::Client ClientOf(const BackendProcess& backend) {
+    httplib::Client client(fmt::format("https://127.0.0.1:{}", backend.HttpsPort()));
+    client.set_ca_cert_path(backend.Folder().path / "certificate.pem");
+    return client;
+}
+
+TEST(HttpServing, ServesBundlesButNothingBesideThemAndSurvivesAbuse) {
+    BackendProcess backend;
+    const json settings = json::parse(ReadFile(backend.SettingsFile()).value());
+    const std::string probe = settings["APP_SERVER_BASE_URL"];
+    httplib::Client client(probe.substr(0, probe.size() - 1));
+    client.set_ca_cert_path(backend.Folder().path / "certificate.pem");
+    client.set_url_encode(false);
+    std::signal(SIGPIPE, SIG_IGN);
+    ASSERT_TRUE(client.Get("/"));
+
+    EXPECT_EQ(client.Get("/assets/manifest.json")->body, ReadFile(ContentFolder() / "bundles" / "manifest.json"));
+    for (const char* path : {"/assets/../server/tables/shop.json", "/assets/..%2fserver%2ftables%2fshop.json",
+                             "/assets//etc/passwd", "/assets/", "/assets/manifest.json%00"}) {
+        EXPECT_EQ(client.Get(path)->status, 404) << path;
+    }
+
+    // Purchases for a real account, each of them spoilt in one way.
+    const TestAccount account = backend.AddAccount();
+    const Balances before = backend.BalancesOf(account);
+    const int64_t now = std::time(nullptr);
+    const json trade = {
+        {"trade_product_key", "coins_1"}, {"user_id", account.id}, {"user_token", account.token}, {"client_ts", now}};
+    const backend::SigningValues signing{settings["RPC_TS_DIFF"], settings["RPC_SA"]};
+    const backend::SigningValues forger{signing.timeDifference, "guessed salt"};
+    const auto with = [&](const json& changes) {
+        json changed = trade;
+        changed.update(changes);
+        return changed.dump();
+    };
+    const std::string body = trade.dump(), stranger = with({{"user_token", "guessed"}});
+    const std::string oversized = with({{"padding", std::string(8 << 20, ' ')}});
+    const std::string truncated = body.substr(0, body.size() - 1);
+    for (const auto& [content, signature] : std::vector<std::pair<std::string, std::string>>{
+             {body, ""},
+             {body, forger.Sign(body, now)},
+             {body, signing.Sign(body, now + 1)},
+             {with({{"trade_product_key", "gems_1"}}), signing.Sign(body, now)},
+             {stranger, signing.Sign(stranger, now)},
+             {truncated, signing.Sign(truncated, now)},
+             {oversized, signing.Sign(oversized, now)},
+         }) {
+        const auto reply = client.Post("/api/trade", {{"cs", signature}}, content, "application/json");
+        EXPECT_TRUE(!reply || json::parse(reply->body)["suc"] == 0) << content.substr(0, 80);
+    }
+    EXPECT_EQ(backend.BalancesOf(account), before);
+    EXPECT_EQ(BackendClient(backend.SettingsFile()).Call(account, "trade", {{"trade_product_key", "coins_1"}})["suc"],
+              1);
+
+    using std::filesystem::perms;
+    for (const char* secret : {"key.pem", "signing.json"}) {
+        EXPECT_EQ(std::filesystem::status(backend.Folder().path / secret).permissions(),
+                  perms::owner_read | perms::owner_write);
+    }
+}
+
+TEST(HttpServing, AnswersRequestsThatArriveTogetherOnOneConnection) {
+    BackendProcess backend;
+    RawTlsPeer peer(backend.HttpsPort(), {.timeout = 5s});
+    ASSERT_TRUE(peer.IsOpen());
+    const std::string call = R"({"client_ts": 1})";
+    ASSERT_TRUE(
+        peer.Send(fmt::format("POST /api/trade HTTP/1.1\r\nHost: glintrove\r\nContent-Length: {}\r\n\r\n{}"
+                              "GET /assets/name_list HTTP/1.1\r\nHost: glintrove\r\n\r\n"
+                              "GET / HTTP/1.1\r\nHost: glintrove\r\nConnection: close\r\n\r\n",
+                              call.size(), call)));
+    const std::string replies = peer.ReadToEnd();
+    std::vector<std::string_view> each;
+    for (size_t at = 0, next = 0; at != std::string::npos; at = next) {
+        next = replies.find("HTTP/1.1 ", at + 1);
+        each.push_back(std::string_view(replies).substr(at, next - at));
+    }
+    ASSERT_EQ(each.size(), 3U) << replies.substr(0, 500);
+    for (const std::string_view reply : each) EXPECT_TRUE(reply.starts_with("HTTP/1.1 200 OK")) << reply.substr(0, 100);
+    EXPECT_THAT(std::string(each[0]), testing::HasSubstr(R"("suc":0)"));
+    EXPECT_TRUE(each[1].ends_with(ReadFile(ContentFolder() / "bundles" / "name_list").value()));
+    EXPECT_TRUE(each[2].ends_with("Glintrove\n"));
+
+    // A body too long to take is refused, and so is the rest of the connection. The server reads no more than the
+    // head, so the send may be cut short by its close; the refusal has arrived before that.
+    RawTlsPeer oversized(backend.HttpsPort(), {.timeout = 5s});
+    ASSERT_TRUE(oversized.IsOpen());
+    const std::string padding(600 * 1024, ' ');
+    oversized.Send(
+        fmt::format("POST /api/trade HTTP/1.1\r\nHost: glintrove\r\nContent-Length: {}\r\n\r\n{}"
+                    "GET / HTTP/1.1\r\nHost: glintrove\r\n\r\n",
+                    padding.size(), padding));
+    const Steady::time_point sent = Steady::now();
+    const std::string refusal = oversized.ReadToEnd();
+    EXPECT_LT(Steady::now() - sent, 2s);
+    EXPECT_THAT(refusal,
+                testing::AllOf(testing::HasSubstr(R"("suc":0)"), testing::Not(testing::HasSubstr("Glintrove"))));
+}
+
+TEST(HttpServing, KeepsAConnectionLongerThanTheGameWaitsToUseItAgain) {
+    // The game uses a kept connection again only within two seconds, so one silent for longer than that must still
+    // be open: a close at that moment would cross the game's next request, which then never gets an answer.
+    BackendProcess backend;
+    RawTlsPeer peer(backend.HttpsPort(), {.timeout = 5s});
+    const std::string request = "GET / HTTP/1.1\r\nHost: glintrove\r\n\r\n";
+    ASSERT_TRUE(peer.Send(request));
+    ASSERT_TRUE(peer.ReadReply());
+    std::this_thread::sleep_for(2500ms);
+    ASSERT_TRUE(peer.Send(request));
+    const std::optional<std::string> reply = peer.ReadReply();
+    ASSERT_TRUE(reply) << "the connection was closed after its silence";
+    EXPECT_TRUE(reply->ends_with("Glintrove\n"));
+}
+
+TEST(HttpServing, AnswersOneRangeOfABundle) {
+    BackendProcess backend;
+    httplib::Client client = ClientOf(backend);
+    const std::string whole = ReadFile(ContentFolder() / "bundles" / "name_list").value();
+    const std::string size = std::to_string(whole.size()), last = std::to_string(whole.size() - 1);
+    struct Case {
+        std::string range;
+        int status;
+        std::string body;
+        std::string contentRange;
+    };
+    for (const Case& asked : std::vector<Case>{
+             {"bytes=0-9", 206, whole.substr(0, 10), "bytes 0-9/" + size},
+             {"bytes=10-", 206, whole.substr(10), fmt::format("bytes 10-{}/{}", last, size)},
+             {"bytes=-5", 206, whole.substr(whole.size() - 5),
+              fmt::format("bytes {}-{}/{}", whole.size() - 5, last, size)},
+             {"bytes=10-99999999", 206, whole.substr(10), fmt::format("bytes 10-{}/{}", last, size)},
+             {"bytes=0-0,5-9", 200, whole, ""},
+             {"bytes=0-,0-", 200, whole, ""},
+             {"bytes=" + size + "-", 416, "", "bytes */" + size},
+             {"bytes=99999999-", 416, "", "bytes */" + size},
+             {"bytes=-0", 416, "", "bytes */" + size},
+         }) {
+        const auto reply = client.Get("/assets/name_list", {{"Range", asked.range}});
+        ASSERT_TRUE(reply) << asked.range;
+        EXPECT_EQ(reply->status, asked.status) << asked.range;
+        EXPECT_EQ(reply->body, asked.body) << asked.range;
+        EXPECT_EQ(reply->get_header_value("Content-Range"), asked.contentRange) << asked.range;
+    }
+}
+
+TEST(HttpServing, AnswersAShortRequestForManyRangesWithOneBundleAtMost) {
+    BackendProcess backend;
+    const uint16_t port = backend.HttpsPort();
+    std::filesystem::path largest;
+    for (const auto& entry : std::filesystem::directory_iterator(ContentFolder() / "bundles")) {
+        if (largest.empty() || entry.file_size() > std::filesystem::file_size(largest)) largest = entry.path();
+    }
+    const size_t bundleBytes = std::filesystem::file_size(largest);
+    std::string ranges = "bytes=0-";
+    while (ranges.size() < 300) ranges += ",0-";
+    const std::string request = fmt::format("GET /assets/{} HTTP/1.1\r\nHost: glintrove\r\nRange: {}\r\n\r\n",
+                                            largest.filename().string(), ranges);
+
+    constexpr size_t ATTACKERS = 4, READ_LIMIT = 64 << 20;
+    const double before = MemoryMib(backend.ProcessId(), "VmRSS");
+    std::vector<size_t> received(ATTACKERS);
+    {
+        std::vector<std::jthread> attackers;
+        for (size_t attacker = 0; attacker < ATTACKERS; ++attacker) {
+            attackers.emplace_back([&, attacker] {
+                RawTlsPeer peer(port, {.timeout = 5s});
+                if (peer.IsOpen() && peer.Send(request)) received[attacker] = peer.Drain(READ_LIMIT);
+            });
+        }
+    }
+    const double peak = MemoryMib(backend.ProcessId(), "VmHWM");
+    fmt::print(
+        "{} requests of {} bytes for {} ranges of a {}-byte bundle: replies of {} bytes each (read up to {}); "
+        "the backend's memory went from {:.1f} MiB to a peak of {:.1f} MiB\n",
+        ATTACKERS, request.size(), std::ranges::count(ranges, ',') + 1, bundleBytes, fmt::join(received, ", "),
+        READ_LIMIT, before, peak);
+    for (const size_t bytes : received) {
+        EXPECT_GT(bytes, bundleBytes);
+        EXPECT_LT(bytes, bundleBytes + 4096);
+    }
+    EXPECT_LT(peak - before, 32);
+}
+
+TEST(HttpServing, AnswersOthersWhileSlowPeersDripTheirRequestsAndEndsThoseAtADeadline) {
+    // More than the server ever had threads for connections.
+    constexpr size_t SLOW_PEERS = 170;
+    BackendProcess backend;
+    const uint16_t port = backend.HttpsPort();
+    std::vector<std::unique_ptr<RawTlsPeer>> peers;
+    // Half of them drip a header, the other half a body.
+    const std::array<std::string_view, 2> starts = {"GET / HTTP/1.1\r\nHost: glintrove\r\nX-Slow: ",
+                                                    "POST /api/trade HTTP/1.1\r\nHost: glintrove\r\nContent-Type: "
+                                                    "application/json\r\nContent-Length: 1000\r\n\r\n{"};
+    for (size_t count = 0; count < SLOW_PEERS; ++count) {
+        auto peer = std::make_unique<RawTlsPeer>(port, PeerOptions{.timeout = 1s});
+        if (peer->IsOpen() && peer->Send(starts[count % 2])) peers.push_back(std::move(peer));
+    }
+    const Steady::time_point start = Steady::now();
+    std::atomic<size_t> ended = 0;
+    std::jthread dripping([&] {
+        std::vector<bool> isEnded(peers.size());
+        for (; ended < peers.size() && Steady::now() < start + 10s; std::this_thread::sleep_for(1s)) {
+            for (size_t index = 0; index < peers.size(); ++index) {
+                if (!isEnded[index] && (isEnded[index] = peers[index]->IsEnded() || !peers[index]->Send("a"))) ++ended;
+            }
+        }
+    });
+
+    httplib::Client client = ClientOf(backend);
+    client.set_read_timeout(30s);
+    const auto reply = client.Get("/");
+    const auto waited = std::chrono::duration<double, std::milli>(Steady::now() - start);
+    dripping.join();
+    const auto cutOff = std::chrono::duration<double>(Steady::now() - start);
+    fmt::print("{} slow peers: a normal request waited {:.1f} ms; {} of them were cut off after {:.1f} s\n",
+               peers.size(), waited.count(), ended.load(), cutOff.count());
+    EXPECT_GE(peers.size(), SLOW_PEERS - 10);
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->status, 200);
+    EXPECT_LT(waited, 1s);
+    EXPECT_EQ(ended, peers.size());
+}
+
+TEST(HttpServing, KeepsItsLogShortWhateverAPeerRepeats) {
+    constexpr int CALLS = 2000;
+    BackendProcess backend;
+    httplib::Client client = ClientOf(backend);
+    client.set_keep_alive(true);
+    client.set_tcp_nodelay(true);
+    const Steady::time_point start = Steady::now();
+    for (int call = 0; call < CALLS; ++call) {
+        ASSERT_TRUE(client.Post("/api/trade", {{"cs", "forged"}}, R"({"client_ts": 1})", "application/json"));
+    }
+    const double seconds = std::chrono::duration<double>(Steady::now() - start).count();
+    const std::string log = ReadFile(backend.Folder().LogFile()).value_or("");
+    const auto lines = std::ranges::count(log, '\n');
+    fmt::print("{} refused calls in {:.1f} s wrote {} lines of log\n", CALLS, seconds, lines);
+    EXPECT_LT(lines, 40 + 2 * seconds);
+    EXPECT_THAT(log, testing::HasSubstr("Refused trade"));
+}
+
+/// Whether a packet of that kind arrives on the link in time.
+template <class Kind>
+}  // namespace
+}  // namespace glintrove
