@@ -6,6 +6,7 @@
 #include <csignal>
 #include <thread>
 
+#include "backend/api/game_api.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "support/backend_process.h"
@@ -259,7 +260,5 @@ TEST(HttpServing, KeepsItsLogShortWhateverAPeerRepeats) {
     EXPECT_THAT(log, testing::HasSubstr("Refused trade"));
 }
 
-/// Whether a packet of that kind arrives on the link in time.
-template <class Kind>
 }  // namespace
 }  // namespace glintrove

@@ -17,6 +17,8 @@ using namespace std::chrono_literals;
 using nlohmann::json;
 using Steady = std::chrono::steady_clock;
 
+/// Whether a packet of that kind arrives on the link in time.
+template <class Kind>
 bool Arrives(RoomLink& link) {
     for (const auto deadline = std::chrono::steady_clock::now() + 10s; std::chrono::steady_clock::now() < deadline;) {
         for (const std::string& bytes : link.Receive().packets) {
