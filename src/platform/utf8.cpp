@@ -201,12 +201,6 @@ bool HasControl(std::string_view text) {
     return false;
 }
 
-bool IsIgnorable(char32_t character) {
-    const auto category = Category(character);
-    return utf8proc_get_property(static_cast<utf8proc_int32_t>(character))->ignorable ||
-           category == UTF8PROC_CATEGORY_ZL || category == UTF8PROC_CATEGORY_ZP;
-}
-
 bool HidesCharacter(std::string_view text) {
     const Reading reading(text);
     for (size_t i = 0; i < reading.Characters().size(); ++i) {
@@ -221,10 +215,6 @@ bool ShowsSomething(std::string_view text) {
         if (reading.IsSeenBase(i)) return true;
     }
     return false;
-}
-
-bool IsShowableName(std::string_view name) {
-    return !HidesCharacter(name) && ShowsSomething(name);
 }
 
 std::string WithoutIgnorable(std::string_view text) {

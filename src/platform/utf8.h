@@ -29,10 +29,6 @@ size_t CountClusters(std::string_view text);
 /// as U+202E), which would turn round the text shown beside a name.
 bool HasControl(std::string_view text);
 
-/// Whether the character is never drawn by itself: one that Unicode says to ignore where it cannot be shown (a zero
-/// width space or joiner, a soft hyphen, a filler, a variation selector, a tag), or a line or paragraph separator.
-bool IsIgnorable(char32_t character);
-
 /// Whether the text holds a character that would hide in a name: a control, bytes that are not UTF-8, a code point
 /// that is unassigned, private or a noncharacter, a line break, or an invisible one that is not where it does its
 /// work. Joiners are in their place inside an emoji sequence or between the letters of a script that joins them,
@@ -42,9 +38,6 @@ bool HidesCharacter(std::string_view text);
 /// Whether at least one cluster can be seen: it starts with a letter, a number, a punctuation mark or a symbol, and not
 /// with a mark, a space, a filler or a blank.
 bool ShowsSomething(std::string_view text);
-
-/// Whether a name can be shown to other players: it hides no character and shows something.
-bool IsShowableName(std::string_view name);
 
 /// The text without the characters that it hides (see `HidesCharacter`), so that a name stored before they were
 /// refused shows what a player sees.
