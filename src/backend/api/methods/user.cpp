@@ -9,9 +9,9 @@ constexpr size_t SKILL_SLOTS = 3;
 
 std::string CheckedName(const Call& call) {
     std::string name = call.arguments.Text("name");
-    Require(!Utf8::HidesCharacter(name), NAME_HIDES_CHARACTERS);
+    Require(!Utf8::HidesCharacter(name), NAME_HIDES_CHARACTER);
     // Labels read angle brackets as mark-up, and a name is shown to other players.
-    Require(name.find_first_of("<>") == std::string::npos, NAME_HAS_ANGLE_BRACKETS);
+    Require(name.find_first_of("<>") == std::string::npos, NAME_ANGLE_BRACKETS);
     Require(Utf8::ShowsSomething(name), NAME_SHOWS_NOTHING);
     Require(name.size() <= Utf8::MAX_NAME_BYTES &&
                 Utf8::CountClusters(name) <= static_cast<size_t>(call.tables.tuning.nameLengthMax),
