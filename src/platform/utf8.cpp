@@ -1,10 +1,18 @@
 #include "platform/utf8.h"
 
+#include <utf8proc.h>
+
 #include <algorithm>
 #include <bit>
+#include <vector>
 
 namespace glintrove::Utf8 {
 namespace {
+
+constexpr char32_t ZWNJ = 0x200C, ZWJ = 0x200D, VS15 = 0xFE0E, VS16 = 0xFE0F;
+constexpr char32_t BLACK_FLAG = 0x1F3F4, CANCEL_TAG = 0xE007F;
+/// Drawn as an empty cell, though Unicode files it among the symbols.
+constexpr char32_t BRAILLE_BLANK = 0x2800;
 
 bool IsScalar(char32_t c) {
     return c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
@@ -22,32 +30,128 @@ bool IsControl(char32_t c) {
     return c < 0x20 || (c >= 0x7F && c <= 0x9F) || isBidirectional;
 }
 
-struct Range {
-    char32_t first;
-    char32_t last;
-};
-
-constexpr Range IGNORABLE[] = {
-    {0x00AD, 0x00AD}, {0x034F, 0x034F}, {0x061C, 0x061C},   {0x115F, 0x1160},   {0x17B4, 0x17B5},   {0x180B, 0x180F},
-    {0x200B, 0x200F}, {0x2028, 0x202E}, {0x2060, 0x206F},   {0x3164, 0x3164},   {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF},
-    {0xFFA0, 0xFFA0}, {0xFFF0, 0xFFF8}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
-};
-
-/// The blocks of combining marks, which are drawn on the character before them.
-constexpr Range COMBINING[] = {
-    {0x0300, 0x036F}, {0x0483, 0x0489}, {0x0591, 0x05BD}, {0x1AB0, 0x1AFF},
-    {0x1DC0, 0x1DFF}, {0x20D0, 0x20FF}, {0xFE20, 0xFE2F},
-};
-
-constexpr Range SPACES[] = {
-    {0x0020, 0x0020}, {0x00A0, 0x00A0}, {0x1680, 0x1680}, {0x2000, 0x200A},
-    {0x202F, 0x202F}, {0x205F, 0x205F}, {0x3000, 0x3000},
-};
-
-template <size_t N>
-bool IsIn(const Range (&ranges)[N], char32_t c) {
-    return std::ranges::any_of(ranges, [c](const Range& range) { return c >= range.first && c <= range.last; });
+utf8proc_category_t Category(char32_t c) {
+    return utf8proc_category(static_cast<utf8proc_int32_t>(c));
 }
+
+bool IsPictographic(char32_t c) {
+    return utf8proc_get_property(static_cast<utf8proc_int32_t>(c))->boundclass ==
+           UTF8PROC_BOUNDCLASS_EXTENDED_PICTOGRAPHIC;
+}
+
+bool IsMark(char32_t c) {
+    const auto category = Category(c);
+    return category == UTF8PROC_CATEGORY_MN || category == UTF8PROC_CATEGORY_MC || category == UTF8PROC_CATEGORY_ME;
+}
+
+/// A letter of a script without case, such as Arabic, the Indic scripts, Han or Mongolian: where joiners and most
+/// variation selectors do their work.
+bool IsUncasedLetter(char32_t c) {
+    return Category(c) == UTF8PROC_CATEGORY_LO;
+}
+
+bool IsTag(char32_t c) {
+    return c >= 0xE0020 && c <= 0xE007E;
+}
+
+/// The selectors other than the two that choose between an emoji and its text form.
+bool IsLetterSelector(char32_t c) {
+    return (c >= 0xFE00 && c <= 0xFE0D) || (c >= 0xE0100 && c <= 0xE01EF) || (c >= 0x180B && c <= 0x180D) ||
+           c == 0x180F;
+}
+
+struct Character {
+    char32_t value;
+    /// The first character of its cluster.
+    size_t base;
+    std::string_view bytes;
+    bool isValid;
+};
+
+std::vector<Character> Decode(std::string_view text) {
+    std::vector<Character> characters;
+    utf8proc_int32_t state = 0;
+    while (!text.empty()) {
+        utf8proc_int32_t value = 0;
+        const auto read = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()),
+                                           static_cast<utf8proc_ssize_t>(text.size()), &value);
+        const bool isValid = read > 0;
+        const char32_t c = isValid ? static_cast<char32_t>(value) : REPLACEMENT;
+        const size_t size = isValid ? static_cast<size_t>(read) : 1;
+        const bool startsCluster = characters.empty() || utf8proc_grapheme_break_stateful(
+                                                             static_cast<utf8proc_int32_t>(characters.back().value),
+                                                             static_cast<utf8proc_int32_t>(c), &state);
+        characters.push_back(
+            {c, startsCluster ? characters.size() : characters.back().base, text.substr(0, size), isValid});
+        text.remove_prefix(size);
+    }
+    return characters;
+}
+
+class Reading {
+public:
+    explicit Reading(std::string_view text) : characters(Decode(text)) {}
+
+    const std::vector<Character>& Characters() const { return characters; }
+
+    bool IsHidden(size_t i) const {
+        const Character& character = characters[i];
+        const char32_t c = character.value;
+        if (!character.isValid || IsControl(c)) return true;
+        switch (Category(c)) {
+            case UTF8PROC_CATEGORY_CN:
+            case UTF8PROC_CATEGORY_CO:
+            case UTF8PROC_CATEGORY_CS:
+            case UTF8PROC_CATEGORY_ZL:
+            case UTF8PROC_CATEGORY_ZP: return true;
+            default: break;
+        }
+        if (c == ZWJ) return !JoinsEmoji(i) && !JoinsLetters(i);
+        if (c == ZWNJ) return !JoinsLetters(i);
+        if (c == VS15 || c == VS16) return !(Before(i, IsPictographic) || Before(i, IsKeycapBase));
+        if (IsLetterSelector(c)) return !Before(i, IsUncasedLetter) && !Before(i, IsMathSymbol);
+        if (IsTag(c))
+            return !(Before(i, IsTag) || Before(i, IsBlackFlag)) || !(After(i, IsTag) || After(i, IsCancelTag));
+        if (c == CANCEL_TAG) return !Before(i, IsTag);
+        return utf8proc_get_property(static_cast<utf8proc_int32_t>(c))->ignorable ||
+               Category(c) == UTF8PROC_CATEGORY_CF;
+    }
+
+    /// Whether the character starts a cluster that can be seen.
+    bool IsSeenBase(size_t i) const {
+        const char32_t c = characters[i].value;
+        if (characters[i].base != i || c == BRAILLE_BLANK || IsHidden(i)) return false;
+        const auto category = Category(c);
+        return (category >= UTF8PROC_CATEGORY_LU && category <= UTF8PROC_CATEGORY_LO) ||
+               (category >= UTF8PROC_CATEGORY_ND && category <= UTF8PROC_CATEGORY_SO);
+    }
+
+private:
+    static bool IsKeycapBase(char32_t c) { return (c >= '0' && c <= '9') || c == '#' || c == '*'; }
+    static bool IsMathSymbol(char32_t c) { return Category(c) == UTF8PROC_CATEGORY_SM; }
+    static bool IsBlackFlag(char32_t c) { return c == BLACK_FLAG; }
+    static bool IsCancelTag(char32_t c) { return c == CANCEL_TAG; }
+
+    bool Before(size_t i, bool (*test)(char32_t)) const { return i > 0 && test(characters[i - 1].value); }
+    bool After(size_t i, bool (*test)(char32_t)) const {
+        return i + 1 < characters.size() && test(characters[i + 1].value);
+    }
+
+    /// Between two pictures of one emoji sequence, such as the woman and the computer of "woman technologist".
+    bool JoinsEmoji(size_t i) const {
+        return i > 0 && IsPictographic(characters[characters[i].base].value) && characters[i - 1].value != ZWJ &&
+               After(i, IsPictographic);
+    }
+
+    /// Between two letters, or a letter's mark and the next letter, as Persian and Sinhala spell with them.
+    bool JoinsLetters(size_t i) const {
+        const bool followsLetter =
+            Before(i, IsUncasedLetter) || (Before(i, IsMark) && IsUncasedLetter(characters[characters[i].base].value));
+        return followsLetter && After(i, IsUncasedLetter);
+    }
+
+    std::vector<Character> characters;
+};
 
 }  // namespace
 
@@ -83,6 +187,13 @@ std::string Repair(std::string_view bytes) {
     return text;
 }
 
+size_t CountClusters(std::string_view text) {
+    const std::vector<Character> characters = Decode(text);
+    size_t count = 0;
+    for (size_t i = 0; i < characters.size(); ++i) count += characters[i].base == i ? 1 : 0;
+    return count;
+}
+
 bool HasControl(std::string_view text) {
     while (!text.empty()) {
         if (IsControl(Next(text))) return true;
@@ -90,25 +201,28 @@ bool HasControl(std::string_view text) {
     return false;
 }
 
-bool IsIgnorable(char32_t character) {
-    return IsIn(IGNORABLE, character);
+bool HidesCharacter(std::string_view text) {
+    const Reading reading(text);
+    for (size_t i = 0; i < reading.Characters().size(); ++i) {
+        if (reading.IsHidden(i)) return true;
+    }
+    return false;
 }
 
-bool IsShowableName(std::string_view name) {
-    bool isSeen = false;
-    while (!name.empty()) {
-        const char32_t c = Next(name);
-        if (IsControl(c) || IsIgnorable(c)) return false;
-        isSeen |= !IsIn(SPACES, c) && !IsIn(COMBINING, c);
+bool ShowsSomething(std::string_view text) {
+    const Reading reading(text);
+    for (size_t i = 0; i < reading.Characters().size(); ++i) {
+        if (reading.IsSeenBase(i)) return true;
     }
-    return isSeen;
+    return false;
 }
 
 std::string WithoutIgnorable(std::string_view text) {
+    const Reading reading(text);
     std::string kept;
     kept.reserve(text.size());
-    while (!text.empty()) {
-        if (const char32_t c = Next(text); !IsIgnorable(c)) Append(kept, c);
+    for (size_t i = 0; i < reading.Characters().size(); ++i) {
+        if (!reading.IsHidden(i)) kept += reading.Characters()[i].bytes;
     }
     return kept;
 }

@@ -8,6 +8,10 @@ namespace glintrove::Utf8 {
 
 constexpr char32_t REPLACEMENT = 0xFFFD;
 
+/// The most bytes that a player's name may take: twelve characters of the longest emoji sequences that keyboards send
+/// come near it, and a room's greeting holds no more.
+constexpr size_t MAX_NAME_BYTES = 256;
+
 /// Takes the first character off a text that is not empty. A byte that starts no valid sequence is `REPLACEMENT`.
 char32_t Next(std::string_view& text);
 
@@ -17,19 +21,26 @@ void Append(std::string& text, char32_t character);
 /// Arbitrary bytes as valid UTF-8.
 std::string Repair(std::string_view bytes);
 
+/// The number of grapheme clusters: what a player counts as characters, so that a flag, an emoji with its skin tone or
+/// a letter with its marks is one.
+size_t CountClusters(std::string_view text);
+
 /// Whether the text holds a control character: C0, DEL, C1, or one that changes the direction of what follows it (such
 /// as U+202E), which would turn round the text shown beside a name.
 bool HasControl(std::string_view text);
 
-/// Whether the character is never drawn by itself: one that Unicode says to ignore where it cannot be shown (a zero
-/// width space or joiner, a soft hyphen, a filler, a variation selector, a tag), or a line or paragraph separator.
-bool IsIgnorable(char32_t character);
+/// Whether the text holds a character that would hide in a name: a control, bytes that are not UTF-8, a code point
+/// that is unassigned, private or a noncharacter, a line break, or an invisible one that is not where it does its
+/// work. Joiners are in their place inside an emoji sequence or between the letters of a script that joins them,
+/// variation selectors right after the emoji or the letter they select, and tags inside a flag's sequence.
+bool HidesCharacter(std::string_view text);
 
-/// Whether a name can be shown to other players: it holds no control and no ignorable character, and at least one
-/// character that can be seen, which is neither a space nor a combining mark.
-bool IsShowableName(std::string_view name);
+/// Whether at least one cluster can be seen: it starts with a letter, a number, a punctuation mark or a symbol, and not
+/// with a mark, a space, a filler or a blank.
+bool ShowsSomething(std::string_view text);
 
-/// The text without its ignorable characters.
+/// The text without the characters that it hides (see `HidesCharacter`), so that a name stored before they were
+/// refused shows what a player sees.
 std::string WithoutIgnorable(std::string_view text);
 
 }  // namespace glintrove::Utf8

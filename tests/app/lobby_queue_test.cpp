@@ -135,6 +135,8 @@ TEST_F(LobbyQueueTest, EachProblemIsToldUnderTheTitleOfItsKind) {
          "This product is no longer sold."},
         {[] { PlayerAccountManager::GetInstance()->onBindRefused("error_bad_credentials"); }, "",
          DataTexts::GetTextForKey("error_bad_credentials"), true},
+        {[] { GameMenuUIManager::Instance()->ShowBuyStamina(); }, "",
+         DataTexts::GetTextForKey("prompt_refill_need_zero_stamina")},
     };
     for (const Case& each : cases) {
         each.raise();
@@ -152,6 +154,7 @@ TEST_F(LobbyQueueTest, EachProblemIsToldUnderTheTitleOfItsKind) {
             const auto* alert = dynamic_cast<LayerAlert*>(open[0]);
             ASSERT_TRUE(alert) << each.content;
             EXPECT_EQ(alert->titleText->text, each.title);
+            EXPECT_EQ(alert->titleText->GetObject().Parent()->IsActive(), !each.title.empty()) << "its banner";
             EXPECT_EQ(alert->contentText->text, each.content);
         }
         PressBack();

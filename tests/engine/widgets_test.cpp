@@ -113,6 +113,16 @@ TEST_F(Controls, AnInputFieldEditsWholeCharactersAndShowsThemLiterally) {
     EXPECT_EQ(Robot::TextOf(field.label->GetObject()), field.Text());
 }
 
+TEST_F(Controls, AnInputFieldCountsItsLimitAsAPlayerCountsCharacters) {
+    InputField& field = Instantiate(TextField({}, 3));
+    robot.Tap(field.GetObject());
+    robot.Type("\U0001F1EF\U0001F1F5\U0001F44D\U0001F3FDe\u0301x");
+    EXPECT_EQ(field.Text(), "\U0001F1EF\U0001F1F5\U0001F44D\U0001F3FDe\u0301");
+    // What joins the last character is still taken.
+    robot.Type("\u0308y");
+    EXPECT_EQ(field.Text(), "\U0001F1EF\U0001F1F5\U0001F44D\U0001F3FDe\u0301\u0308");
+}
+
 TEST_F(Controls, GroupsPlaceTheirActiveChildrenAndFollowThem) {
     std::vector<Ref<Object>> cells;
     const auto cell = [&](int index) { return Group().Size(100, 50).Hidden(index == 1).Bind(cells); };

@@ -197,6 +197,30 @@ TEST_F(Collection, NameAndLanguageAreChanged) {
     game->WaitForText("對戰", 60);
 }
 
+TEST_F(Collection, ARefusedNameIsToldWhatWasWrongAndTheFieldCountsCharactersAsTheServer) {
+    const std::string before = backend.Record(account, "status").at("name");
+    game->Tap("profileButton");
+    game->Tap("ownedButton");
+    game->WaitUntilTappable("okButton");
+    game->Type("\u2800\u2800\u2800");
+    game->PressKey("Enter");
+    game->WaitForText("Your name needs at least one letter, number or emoji that can be seen.");
+    game->Shot("refused");
+    game->Tap("LayerAlert/confirmButton");
+    EXPECT_EQ(backend.Record(account, "status").at("name"), before);
+    game->Tap("LayerNameChange/closeButton");
+
+    // Thirteen flags are typed; the twelve that the server takes are sent.
+    std::string flags;
+    for (int i = 0; i < 13; ++i) flags += "\U0001F1EF\U0001F1F5";
+    game->Tap("ownedButton");
+    game->WaitUntilTappable("okButton");
+    game->Type(flags);
+    game->PressKey("Enter");
+    game->WaitUntilGone("LayerNameChange");
+    EXPECT_EQ(backend.Record(account, "status").at("name"), flags.substr(0, 12 * 8));
+}
+
 TEST_F(Collection, AnEmojiInTheNameIsDrawnInItsOwnColours) {
     game->Tap("profileButton");
     game->Tap("ownedButton");

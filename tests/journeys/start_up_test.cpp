@@ -46,6 +46,15 @@ TEST_F(StartUp, ANewPlayerRegistersAndIsSignedInAtTheNextLaunch) {
     EXPECT_TRUE(game.ShowsText("Please select your gender"));
     game.Tap("maleButton");
     game.Shot("new_account");
+    // A name of braille blanks shows nothing, which the server refuses.
+    game.Tap("playerNameInputField");
+    for (int i = 0; i < 3; ++i) game.PressKey("Backspace");
+    game.Type("\u2800\u2800");
+    game.Tap("registerButton");
+    game.WaitForText("Failed to create new account. Please try again.");
+    game.Tap("playerNameInputField");
+    for (int i = 0; i < 2; ++i) game.PressKey("Backspace");
+    game.Type("Ann");
     game.Tap("registerButton");
     game.WaitFor("soloButton");
     game.Shot("title");

@@ -247,6 +247,47 @@ TEST_F(Versus, TwoGamesAgreeOnEveryScoreAndMarkAlsoWhenBothTapOnePiece) {
     EXPECT_EQ(Wins(guestAccount), wins + 1);
 }
 
+TEST_F(Versus, PlayersNamedAsTheyTypedMeetAndEverySideShowsTheirNamesWhole) {
+    // An emoji with its selector, and a Persian name whose spelling needs a non-joiner.
+    const std::string ann = "Ann\u2764\uFE0F", alireza = "\u0639\u0644\u06CC\u200C\u0631\u0636\u0627";
+    ASSERT_EQ(backend.Call(masterAccount, "user_update_name", {{"name", ann}})["suc"], 1);
+    ASSERT_EQ(backend.Call(guestAccount, "user_update_name", {{"name", alireza}})["suc"], 1);
+    const auto texts = [](DrivenGame& game, const std::string& name) {
+        std::vector<std::string> shown;
+        for (const SeenNode& node : game.FindAll(name)) shown.push_back(node.text);
+        return shown;
+    };
+    master = Enter(masterAccount, 1);
+    guest = Enter(guestAccount, 2);
+    EXPECT_EQ(master->TextOf("playername"), ann);
+    EXPECT_EQ(guest->TextOf("playername"), alireza);
+    master->Shot("lobby");
+
+    SearchOpponent(*master);
+    master->WaitUntilTappable("StartWithAIBtn");
+    SearchOpponent(*guest);
+    AwaitFirstTurn(*guest);
+    master->WaitUntilGone("startPage");
+    EXPECT_THAT(texts(*master, "PlayerPanel/playerName"), testing::ElementsAre("Me", alireza));
+    EXPECT_THAT(texts(*guest, "PlayerPanel/playerName"), testing::ElementsAre("Me", ann));
+    guest->Shot("match");
+
+    AwaitNextTurn(*guest);
+    PlayOut(*guest);
+    guest->WaitForText("Winner!");
+    master->WaitUntilTappable("okButton");
+    EXPECT_THAT(texts(*master, "VersusResult/name"), testing::ElementsAre(ann, alireza));
+    master->Shot("result");
+
+    master->Tap("okButton");
+    ReachLobby(*master);
+    master->Tap("playButton");
+    master->WaitForText(alireza);
+    master->WaitForText(ann);
+    master->Step(1);
+    master->Shot("ranking");
+}
+
 TEST_F(Versus, AKilledMasterComesBackToTheTurnTheScoresAndTheMarks) {
     Meet();
     FindPiece(*master);

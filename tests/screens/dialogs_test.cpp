@@ -4,6 +4,7 @@
 #include "data/player/user.h"
 #include "engine/widgets/label.h"
 #include "screens/dialogs/layer_alert.h"
+#include "screens/dialogs/layer_continue.h"
 #include "screens/dialogs/layer_prompt_grant_permission.h"
 #include "screens/dialogs/layer_prompt_purchase.h"
 #include "screens/rankings/channel_level_up_effect.h"
@@ -56,6 +57,15 @@ TEST_F(Dialogs, AnAnswerThatOpensTheNextAlertDoesNotCloseIt) {
     first.Alert("", "first", "", {Forever(), reopen});
     first.OnConfirmTap();
     EXPECT_EQ(std::tuple(first.contentText->text, first.IsActive()), std::tuple("second", true));
+}
+
+TEST_F(Dialogs, TheContinueOfferShowsItsTitleAsGivenAndNoEmptyBanner) {
+    auto& offer = Open<LayerContinue>();
+    const Object& banner = *offer.titleText->GetObject().Parent();
+    offer.PromptNoEnoughGems({}, {});
+    EXPECT_EQ(std::tuple(offer.titleText->text, banner.IsActive()), std::tuple("", false));
+    offer.PromptContinue("Continue?", "100", false, {}, {});
+    EXPECT_EQ(std::tuple(offer.titleText->text, banner.IsActive()), std::tuple("Continue?", true));
 }
 
 TEST_F(Dialogs, StartUpGoesOnAfterARefusedPermission) {

@@ -70,10 +70,16 @@ void InputField::Edit() {
 }
 
 void InputField::Insert(std::string_view typed) {
-    while (!typed.empty() && (characterLimit <= 0 || std::ssize(characters) < characterLimit)) {
+    while (!typed.empty()) {
         const char32_t character = Utf8::Next(typed);
-        if (acceptsCharacter && !acceptsCharacter(character)) continue;
-        if (character >= ' ' && character != '\x7f') characters.insert(cursor++, 1, character);
+        if ((acceptsCharacter && !acceptsCharacter(character)) || character < ' ' || character == '\x7f') continue;
+        characters.insert(cursor, 1, character);
+        // A mark, a skin tone or a joiner that becomes part of the last character is still taken at the limit.
+        if (characterLimit > 0 && Utf8::CountClusters(Text()) > static_cast<size_t>(characterLimit)) {
+            characters.erase(cursor, 1);
+            return;
+        }
+        ++cursor;
     }
 }
 

@@ -15,7 +15,7 @@ public:
     Ref<Object> placeholder;
     /// A child of the label, moved to where the next character goes; may be empty.
     Ref<Object> caret;
-    /// In characters; 0 for no limit.
+    /// In characters as a player counts them (grapheme clusters); 0 for no limit.
     int characterLimit = 0;
     /// When set, a character that it refuses is dropped.
     std::function<bool(char32_t)> acceptsCharacter;

@@ -11,7 +11,6 @@
 namespace glintrove::SeatTable {
 namespace {
 
-constexpr size_t MAX_NAME_BYTES = 96;
 constexpr size_t MAX_POWERUPS = 4;
 constexpr char POWERUP_SEPARATOR = '&';
 
@@ -25,7 +24,7 @@ std::optional<RoomKeys::Texts> PerSeatTexts(RoomKey<RoomKeys::Texts> key) {
 std::shared_ptr<User> MakeUser(const std::string& id, const std::string& name, const std::string& characterId,
                                std::vector<std::string> powerups) {
     const GameSettings& settings = *GameSettings::GetInstance();
-    auto user = std::make_shared<User>(id, Utf8::Repair(name.substr(0, MAX_NAME_BYTES)));
+    auto user = std::make_shared<User>(id, Utf8::Repair(name.substr(0, Utf8::MAX_NAME_BYTES)));
     user->character = settings.GetCharacterSettings(characterId);
     if (!user->character) user->character = User::Current()->character;
     std::erase_if(powerups, [&](const std::string& powerup) { return !settings.GetPowerupSettings(powerup); });

@@ -1,6 +1,7 @@
 #include "screens/dialogs/dialog_parts.h"
 
 #include "app/ads/ad_button.h"
+#include "engine/widgets/label.h"
 #include "screens/dialogs/layer_prompt.h"
 
 namespace glintrove {
@@ -35,6 +36,11 @@ Node PriceTag(const std::string& icon, NodeOf<Label> amount) {
 
 Node Emblem(const std::string& icon) {
     return Group(Glow(Theme::SUN, 300), Bobbing(Icon(icon, 150), {0, 6})).Size(170);
+}
+
+void ShowTitle(Label& title, const std::string& text) {
+    title.text = text;
+    title.GetObject().Parent()->SetActive(!text.empty());
 }
 
 }  // namespace glintrove

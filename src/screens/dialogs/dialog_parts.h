@@ -24,4 +24,7 @@ Node PriceTag(const std::string& icon, NodeOf<Label> amount);
 /// A picture that floats in a glow above a dialog's text.
 Node Emblem(const std::string& icon);
 
+/// Gives a dialog its title as it is; an untitled dialog shows no empty banner.
+void ShowTitle(Label& title, const std::string& text);
+
 }  // namespace glintrove

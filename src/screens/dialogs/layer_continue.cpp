@@ -9,6 +9,7 @@
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/label.h"
 #include "match/global_game_controller.h"
+#include "screens/dialogs/dialog_parts.h"
 
 namespace glintrove {
 namespace {
@@ -44,7 +45,7 @@ void LayerContinue::OnDespawned() {
 
 void LayerContinue::PromptContinue(const std::string& title, const std::string& price, bool isFree,
                                    Callback<> onConfirm, Callback<> onCancel) {
-    titleText->text = title;
+    ShowTitle(*titleText, title);
     timerText->fontSize = COUNT_DOWN_SIZE;
     buttonText->text = price;
     confirmButtonDiamondIcon->SetActive(true);
@@ -53,7 +54,7 @@ void LayerContinue::PromptContinue(const std::string& title, const std::string& 
 }
 
 void LayerContinue::PromptNoEnoughGems(Callback<> onConfirm, Callback<> onCancel) {
-    titleText->text = DataTexts::GetTextForKey("alert_untitled");
+    ShowTitle(*titleText, "");
     timerText->fontSize = MESSAGE_SIZE;
     timerText->text = DataTexts::GetTextForKey("not_enough_gem_to_continue");
     buttonText->text = DataTexts::GetTextForKey("confirm");

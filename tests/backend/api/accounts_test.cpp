@@ -1,5 +1,6 @@
 #include "backend/api/api_fixture.h"
 #include "platform/files.h"
+#include "platform/utf8.h"
 
 namespace glintrove::backend {
 namespace {
@@ -64,9 +65,19 @@ TEST_F(AccountsTest, SendsARecordAgainOnlyWhenItsContentChanged) {
 TEST_F(AccountsTest, ChecksNamesByCharactersAndWhatAPlayerEquips) {
     const Credentials ann = Register();
     // Direction marks and overrides would turn round what is shown after the name.
-    for (const char* name : {"", "   ", "Thirteen long", "a\nb", "<b>Ann", "Ann\u202Egnp.exe", "\u2067Ann", "Ann\u200F",
-                             "An\x7Fn", "An\u0085n"})
-        ExpectRefusal(BAD_NAME, ann, "user_update_name", {{"name", name}});
+    const std::vector<std::pair<std::string, Reason>> refused = {
+        {"", NAME_SHOWS_NOTHING},
+        {"   ", NAME_SHOWS_NOTHING},
+        {"Thirteen long", NAME_TOO_LONG},
+        {"a\nb", NAME_HIDES_CHARACTER},
+        {"<b>Ann", NAME_ANGLE_BRACKETS},
+        {"Ann\u202Egnp.exe", NAME_HIDES_CHARACTER},
+        {"\u2067Ann", NAME_HIDES_CHARACTER},
+        {"Ann\u200F", NAME_HIDES_CHARACTER},
+        {"An\x7Fn", NAME_HIDES_CHARACTER},
+        {"An\u0085n", NAME_HIDES_CHARACTER},
+    };
+    for (const auto& [name, reason] : refused) ExpectRefusal(reason, ann, "user_update_name", {{"name", name}});
     Succeed(ann, "user_update_name", {{"name", "一二三四五六七八九十百千"}});
     Succeed(ann, "user_update_name", {{"name", "שרה"}});
     ExpectRefusal(NOT_OWNED, ann, "user_update_character", {{"character_id", "bubbin"}});
@@ -78,11 +89,105 @@ TEST_F(AccountsTest, ChecksNamesByCharactersAndWhatAPlayerEquips) {
 
 TEST_F(AccountsTest, RefusesANameWithNothingToSeeOrWithCharactersThatAreNeverDrawn) {
     const Credentials ann = Register();
-    for (const char* name : {"\u200B", "\u3164", "Ann\u2028", "\uFEFFAnn", "An\u00ADn", "Ann\U000E0041", "\u0301\u0308",
-                             " \u0301 ", "\u3000", "Ann\u2060", "\u115F", "Ann\uFE0F", "\U0001D173Ann"})
-        ExpectRefusal(BAD_NAME, ann, "user_update_name", {{"name", name}});
+    for (const char* name : {"\u200B", "\u3164", "Ann\u2028", "\uFEFFAnn", "An\u00ADn", "Ann\U000E0041", "Ann\u2060",
+                             "\u115F", "Ann\uFE0F", "\U0001D173Ann"})
+        ExpectRefusal(NAME_HIDES_CHARACTER, ann, "user_update_name", {{"name", name}});
+    for (const char* name : {"\u0301\u0308", " \u0301 ", "\u3000"})
+        ExpectRefusal(NAME_SHOWS_NOTHING, ann, "user_update_name", {{"name", name}});
     for (const char* name : {"Zoë", "é/😀", "😀", "李小龍", "Ann Lee", "e\u0301"})
         Succeed(ann, "user_update_name", {{"name", name}});
+}
+
+// Names as players type them: what an emoji keyboard sends, scripts whose spelling needs a joiner, and names that show
+// nothing or hide something. The limit counts what a player counts as a character.
+TEST_F(AccountsTest, TakesANameThatShowsSomethingAndCountsItsCharactersAsAPlayerDoes) {
+    const auto times = [](std::string_view piece, int count) {
+        std::string text;
+        for (int i = 0; i < count; ++i) text += piece;
+        return text;
+    };
+    const std::string family = "\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466";
+    const std::string scotland = "\U0001F3F4\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F";
+    // Five syllables in thirteen jamo, as some keyboards send them.
+    const std::string jamo = "\u1112\u1161\u11AB\u1100\u116E\u11A8\u110B\u1165\u110B\u1175\u1105\u1173\u11B7";
+    struct Row {
+        std::string name;
+        size_t clusters;
+        const Reason* refusal = nullptr;
+    };
+    const std::vector<Row> rows = {
+        // Everyday names.
+        {"\u2764\uFE0F", 1},
+        {"Ann\u2764\uFE0F", 4},
+        {"\u263A\uFE0F", 1},
+        {"\u270C\uFE0F", 1},
+        {"1\uFE0F\u20E3", 1},
+        {"\U0001F469\u200D\U0001F4BB", 1},
+        {"\U0001F3F3\uFE0F\u200D\U0001F308", 1},
+        {family, 1},
+        {"\U0001F469\U0001F3FD\u200D\U0001F4BB", 1},
+        {scotland, 1},
+        {"\u0639\u0644\u06CC\u200C\u0631\u0636\u0627", 6},
+        {"\u0DC1\u0DCA\u200D\u0DBB\u0DD3", 2},
+        {"\u845B\U000E0100\u98FE", 2},
+        {"Zo\u00EB", 3},
+        {"\u674E\u5C0F\u9F8D", 3},
+        {"Ren\u00E9e", 5},
+        {"Rene\u0301e", 5},
+        {"Z\u0336a\u0336l\u0336g\u0336o\u0336", 5},
+        // Nothing to see.
+        {times("\u0E31", 6), 1, &NAME_SHOWS_NOTHING},
+        {times("\u064B", 6), 1, &NAME_SHOWS_NOTHING},
+        {"\u0901\u0902\u0903", 1, &NAME_SHOWS_NOTHING},
+        {times("\u3099", 4), 1, &NAME_SHOWS_NOTHING},
+        {times("\u2800", 3), 3, &NAME_SHOWS_NOTHING},
+        {"\u3164\u3164", 2, &NAME_HIDES_CHARACTER},
+        {"\u115F", 1, &NAME_HIDES_CHARACTER},
+        {"\uFFF9", 1, &NAME_HIDES_CHARACTER},
+        {"\uE000\uE001", 2, &NAME_HIDES_CHARACTER},
+        {"\u0378", 1, &NAME_HIDES_CHARACTER},
+        {"\uFFFF", 1, &NAME_HIDES_CHARACTER},
+        {"\u200D", 1, &NAME_HIDES_CHARACTER},
+        {"\uFE0F", 1, &NAME_HIDES_CHARACTER},
+        {"\U000E0100", 1, &NAME_HIDES_CHARACTER},
+        // Something hidden.
+        {"Ann\uFFFB", 4, &NAME_HIDES_CHARACTER},
+        {"Ann\U000F0041", 4, &NAME_HIDES_CHARACTER},
+        {"Ann\uFDD0", 4, &NAME_HIDES_CHARACTER},
+        {"\u200DAnn", 4, &NAME_HIDES_CHARACTER},
+        {"\uFE0FAnn", 4, &NAME_HIDES_CHARACTER},
+        {"Ann\uFE0F", 3, &NAME_HIDES_CHARACTER},
+        {"An\u200Dn", 3, &NAME_HIDES_CHARACTER},
+        {"\u2764\uFE0F\uFE0F", 1, &NAME_HIDES_CHARACTER},
+        {"\U0001F469\u200D\u200D\U0001F4BB", 2, &NAME_HIDES_CHARACTER},
+        {"\u0639\u0644\u06CC\u200C\u200C\u0631", 4, &NAME_HIDES_CHARACTER},
+        {"\u0639\u0644\u06CC\u200C", 3, &NAME_HIDES_CHARACTER},
+        {"\U0001F3F4\U000E0067\U000E0062", 1, &NAME_HIDES_CHARACTER},
+        {"Ann\U000E0067\U000E007F", 3, &NAME_HIDES_CHARACTER},
+        // The limit.
+        {times("\U0001F1EF\U0001F1F5", 7), 7},
+        {times("\U0001F1EF\U0001F1F5", 12), 12},
+        {times("\U0001F1EF\U0001F1F5", 13), 13, &NAME_TOO_LONG},
+        {times("\U0001F44D\U0001F3FD", 7), 7},
+        {times("\U0001F44D\U0001F3FD", 12), 12},
+        {times("\U0001F44D\U0001F3FD", 13), 13, &NAME_TOO_LONG},
+        {jamo, 5},
+        {times(family, 10), 10},
+        {times("a" + times("\u0336", 40), 12), 12, &NAME_TOO_LONG},
+    };
+    const Credentials ann = Register();
+    for (const auto& [name, clusters, refusal] : rows) {
+        EXPECT_EQ(Utf8::CountClusters(name), clusters) << name;
+        const Json registered = Send({}, "user_register", {{"name", name}, {"language", "en"}});
+        if (refusal) {
+            EXPECT_EQ(registered["error"]["msg"], refusal->textKey) << "registering " << name;
+            ExpectRefusal(*refusal, ann, "user_update_name", {{"name", name}});
+        } else {
+            EXPECT_EQ(Record(SignedIn(registered), "status")["name"], name);
+            Succeed(ann, "user_update_name", {{"name", name}});
+            EXPECT_EQ(Record(ann, "status")["name"], name);
+        }
+    }
 }
 
 TEST_F(AccountsTest, ATransferCodeWorksOnceAndNoSecretIsStored) {

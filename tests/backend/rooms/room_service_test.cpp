@@ -439,24 +439,30 @@ TEST_F(Rooms, WhatMembersWhoLeftHeldLeavesTheMasterItsShareForAWholeMatch) {
 }
 
 TEST_F(Rooms, ANameStoredWithIgnorableCharactersStillSeatsItsPlayerShownWithoutThem) {
-    Player& ann = Host("ann");
-    // Stored before such names were refused: one that shows more, and one that shows nothing.
-    const std::vector<std::pair<std::string, std::string>> names = {{"Bo\u200Bb\u00AD\U000E0041", "Bob"},
-                                                                    {"\u3164\u2028\uFEFF", ""}};
+    // Stored before such names were refused: one that shows more, and one that shows nothing. Joiners and selectors
+    // where they do their work are kept.
+    const std::vector<std::pair<std::string, std::string>> names = {
+        {"Bo\u200Bb\u00AD\U000E0041", "Bob"},
+        {"\u3164\u2028\uFEFF", ""},
+        {"Ann\u2764\uFE0F\uFE0F", "Ann\u2764\uFE0F"},
+        {"\u0639\u0644\u06CC\u200C\u0631\u0636\u0627", "\u0639\u0644\u06CC\u200C\u0631\u0636\u0627"}};
     for (const auto& [stored, shown] : names) {
+        // A room of its own for each, as a room seats three.
+        const std::string host = fmt::format("host{}", players.size());
+        Player& master = Host(host);
         const std::string userId = fmt::format("legacy{}", players.size());
         Player& guest = players.emplace_back();
         guest.client.Connect({Address(), "app", "1", userId, stored, service->IssueTicket(userId)});
         ASSERT_TRUE(Until([&] { return guest.client.IsConnected(); })) << shown;
-        guest.client.JoinRoom("ann");
+        guest.client.JoinRoom(host);
         ASSERT_TRUE(Answered(guest).client.InRoom()) << shown;
         guest.client.Send(MessageTarget::Master, SeatStatement(stored, userId, "tock", {"PupA003"}));
-        ASSERT_TRUE(
-            Until([&] { return ann.Saw(fmt::format("SendSelfToMasterClient from {}", guest.client.LocalActor())); }));
+        ASSERT_TRUE(Until(
+            [&] { return master.Saw(fmt::format("SendSelfToMasterClient from {}", guest.client.LocalActor())); }));
 
-        EXPECT_EQ(ann.client.Room()->FindPlayer(guest.client.LocalActor())->nickName, shown);
-        EXPECT_EQ(std::get<std::string>(ann.messages.back().arguments.at(0)), shown);
-        const auto choice = service->StatedChoice(userId, "ann");
+        EXPECT_EQ(master.client.Room()->FindPlayer(guest.client.LocalActor())->nickName, shown);
+        EXPECT_EQ(std::get<std::string>(master.messages.back().arguments.at(0)), shown);
+        const auto choice = service->StatedChoice(userId, host);
         ASSERT_TRUE(choice) << shown;
         EXPECT_EQ(choice->characterId, "tock");
     }

@@ -9,12 +9,13 @@ constexpr size_t SKILL_SLOTS = 3;
 
 std::string CheckedName(const Call& call) {
     std::string name = call.arguments.Text("name");
-    const auto startsCharacter = [](unsigned char byte) { return (byte & 0xC0) != 0x80; };
+    Require(!Utf8::HidesCharacter(name), NAME_HIDES_CHARACTER);
     // Labels read angle brackets as mark-up, and a name is shown to other players.
-    const auto isForbidden = [](unsigned char byte) { return byte == '<' || byte == '>'; };
-    Require(Utf8::IsShowableName(name) && std::ranges::none_of(name, isForbidden) &&
-                std::ranges::count_if(name, startsCharacter) <= call.tables.tuning.nameLengthMax,
-            BAD_NAME);
+    Require(name.find_first_of("<>") == std::string::npos, NAME_ANGLE_BRACKETS);
+    Require(Utf8::ShowsSomething(name), NAME_SHOWS_NOTHING);
+    Require(name.size() <= Utf8::MAX_NAME_BYTES &&
+                Utf8::CountClusters(name) <= static_cast<size_t>(call.tables.tuning.nameLengthMax),
+            NAME_TOO_LONG);
     return name;
 }
 

@@ -20,7 +20,11 @@ inline constexpr Reason BAD_CREDENTIALS{100006, "error_bad_credentials"};
 inline constexpr Reason BAD_TRANSFER_CODE{200001, "error_bad_transfer_code"};
 inline constexpr Reason SOCIAL_ACCOUNT_UNKNOWN{200002, "error_social_account_unknown"};
 inline constexpr Reason SOCIAL_ACCOUNT_TAKEN{200003, "error_social_account_taken"};
-inline constexpr Reason BAD_NAME{200004, "error_bad_name"};
+/// A name that holds a character that would not show where it stands, or a control.
+inline constexpr Reason NAME_HIDES_CHARACTER{200004, "error_name_hides_character"};
+inline constexpr Reason NAME_SHOWS_NOTHING{200005, "error_name_shows_nothing"};
+inline constexpr Reason NAME_ANGLE_BRACKETS{200006, "error_name_angle_brackets"};
+inline constexpr Reason NAME_TOO_LONG{200007, "error_name_too_long"};
 inline constexpr Reason NOT_FOUND{300001, "error_not_found"};
 inline constexpr Reason NOT_AVAILABLE{300002, "error_not_available"};
 inline constexpr Reason NOT_OWNED{300003, "error_not_owned"};
@@ -37,12 +41,33 @@ inline constexpr Reason VIDEO_NOT_WATCHED{500002, "error_video_not_watched"};
 inline constexpr Reason MATCH_UNKNOWN{600001, "error_match_unknown"};
 
 inline constexpr std::array ALL_REASONS = {
-    BAD_REQUEST,     BAD_SIGNATURE,     SERVER_FAULT,           SIGN_IN_REQUIRED,
-    BAD_CREDENTIALS, BAD_TRANSFER_CODE, SOCIAL_ACCOUNT_UNKNOWN, SOCIAL_ACCOUNT_TAKEN,
-    BAD_NAME,        NOT_FOUND,         NOT_AVAILABLE,          NOT_OWNED,
-    NOT_READY,       ALREADY_CLAIMED,   ALREADY_FULL,           DAILY_LIMIT,
-    TOO_FEW_COINS,   TOO_FEW_GEMS,      TOO_LITTLE_STAMINA,     TOO_FEW_ITEMS,
-    BAD_RECEIPT,     VIDEO_NOT_WATCHED, MATCH_UNKNOWN};
+    BAD_REQUEST,
+    BAD_SIGNATURE,
+    SERVER_FAULT,
+    SIGN_IN_REQUIRED,
+    BAD_CREDENTIALS,
+    BAD_TRANSFER_CODE,
+    SOCIAL_ACCOUNT_UNKNOWN,
+    SOCIAL_ACCOUNT_TAKEN,
+    NAME_HIDES_CHARACTER,
+    NAME_SHOWS_NOTHING,
+    NAME_ANGLE_BRACKETS,
+    NAME_TOO_LONG,
+    NOT_FOUND,
+    NOT_AVAILABLE,
+    NOT_OWNED,
+    NOT_READY,
+    ALREADY_CLAIMED,
+    ALREADY_FULL,
+    DAILY_LIMIT,
+    TOO_FEW_COINS,
+    TOO_FEW_GEMS,
+    TOO_LITTLE_STAMINA,
+    TOO_FEW_ITEMS,
+    BAD_RECEIPT,
+    VIDEO_NOT_WATCHED,
+    MATCH_UNKNOWN,
+};
 
 /// Thrown by a rule to end the call. Nothing that the call changed is kept.
 struct Refusal : std::exception {
