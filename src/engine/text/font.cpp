@@ -5,6 +5,7 @@
 #include <hb.h>
 
 #include <array>
+#include <cmath>
 #include <stdexcept>
 #include <utility>
 
@@ -16,6 +17,9 @@ namespace {
 
 /// The only size at which the emoji are held.
 constexpr int EMOJI_SIZE = 109;
+/// Advances are whole pixels, rounded up, at this size or at the size of a coloured font's pictures, as they have
+/// always been measured, so that letters stand where they always stood.
+constexpr int MEASURING_SIZE = 512;
 
 /// Kerning would move the letters of every text from where they have always stood.
 const std::array<hb_feature_t, 1> FEATURES{
@@ -57,11 +61,9 @@ Bitmap ToBitmap(const FT_Bitmap& glyph) {
                 target[x].a = source[x];
                 continue;
             }
-            // Premultiplied blue, green, red and alpha.
+            // Blue, green, red and alpha, taken as they are, as the pictures have always been drawn.
             const unsigned char* bgra = source + 4 * x;
-            const int alpha = bgra[3];
-            const auto straight = [&](int value) { return static_cast<uint8_t>(alpha ? value * 255 / alpha : 0); };
-            target[x] = {straight(bgra[2]), straight(bgra[1]), straight(bgra[0]), static_cast<uint8_t>(alpha)};
+            target[x] = {bgra[2], bgra[1], bgra[0], bgra[3]};
         }
     }
     return bitmap;
@@ -91,6 +93,7 @@ struct Font::Face {
         hb_face_t* shapingFace = hb_face_create(blob, static_cast<unsigned>(index));
         hb_blob_destroy(blob);
         unitsPerEm = static_cast<float>(hb_face_get_upem(shapingFace));
+        if (pictureSize > 0) measuringSize = static_cast<float>(pictureSize);
         shaper = hb_font_create(shapingFace);
         hb_face_destroy(shapingFace);
     }
@@ -98,6 +101,10 @@ struct Font::Face {
         hb_font_destroy(shaper);
         FT_Done_Face(face);
         FT_Done_FreeType(library);
+    }
+
+    float Advance(hb_position_t units) const {
+        return std::ceil(static_cast<float>(units) * measuringSize / unitsPerEm) / measuringSize;
     }
 
     void SetPixelSize(int pixels) {
@@ -108,6 +115,7 @@ struct Font::Face {
     FT_Face face = nullptr;
     hb_font_t* shaper = nullptr;
     float unitsPerEm = 1;
+    float measuringSize = MEASURING_SIZE;
     int size = 0;
 };
 
@@ -150,7 +158,7 @@ std::optional<Font::Glyph> Font::Own(char32_t character) {
     if (!isNew) return entry->second;
     hb_codepoint_t index = 0;
     if (hb_font_get_nominal_glyph(OpenFace().shaper, character, &index)) {
-        const float advance = static_cast<float>(hb_font_get_glyph_h_advance(face->shaper, index)) / face->unitsPerEm;
+        const float advance = face->Advance(hb_font_get_glyph_h_advance(face->shaper, index));
         entry->second = Glyph{this, character, index, advance};
     }
     return entry->second;
@@ -176,7 +184,7 @@ std::vector<Font::Shaped> Font::Shape(std::u32string_view text, size_t begin, si
     for (unsigned i = 0; i < count; ++i) {
         // A character that the font lacks after all is left out rather than drawn as an empty box.
         if (infos[i].codepoint == 0) continue;
-        const float advance = static_cast<float>(positions[i].x_advance) / own.unitsPerEm;
+        const float advance = own.Advance(positions[i].x_advance);
         const Vec2 offset = Vec2(positions[i].x_offset, positions[i].y_offset) / own.unitsPerEm;
         shaped.push_back({{this, text[infos[i].cluster], infos[i].codepoint, advance}, offset, infos[i].cluster});
     }
