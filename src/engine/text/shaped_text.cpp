@@ -153,28 +153,26 @@ ShapedText ShapedText::Of(const std::vector<RichCharacter>& text, Font& font) {
         begin = end + 1;
     }
 
-    for (size_t first = 0; first < items.size();) {
-        size_t last = first + 1;
+    for (size_t first = 0, last = 0; first < items.size(); first = last) {
+        last = first + 1;
+        if (shaped.clusters[first].character == '\n') continue;
         const auto isSameRun = [&](size_t i) {
             return items[i].face == items[first].face && items[i].script == items[first].script &&
                    shaped.clusters[i].level == shaped.clusters[first].level && shaped.clusters[i].character != '\n';
         };
-        while (last < items.size() && shaped.clusters[first].character != '\n' && isSameRun(last)) ++last;
-        if (shaped.clusters[first].character == '\n') {
-        } else if (!items[first].face) {
-            for (size_t i = first; i < last; ++i) shaped.clusters[i].glyphs.push_back({.glyph = font.Find('?')});
-        } else {
+        while (last < items.size() && isSameRun(last)) ++last;
+        if (Font* face = items[first].face) {
             const bool readsBack = shaped.clusters[first].level % 2 == 1;
             for (const Font::Shaped& glyph :
-                 items[first].face->Shape(characters, items[first].begin, items[last - 1].end, readsBack)) {
+                 face->Shape(characters, items[first].begin, items[last - 1].end, readsBack))
                 shaped.clusters[clusterOf[glyph.cluster]].glyphs.push_back(glyph);
-            }
+        } else {
+            for (size_t i = first; i < last; ++i) shaped.clusters[i].glyphs.push_back({.glyph = font.Find('?')});
         }
         for (size_t i = first; i < last; ++i) {
             for (const Font::Shaped& glyph : shaped.clusters[i].glyphs)
                 shaped.clusters[i].advance += glyph.glyph.advance;
         }
-        first = last;
     }
     return shaped;
 }
