@@ -73,8 +73,8 @@ Bitmap ToBitmap(const FT_Bitmap& glyph) {
 
 struct Font::Face {
     Face(const std::filesystem::path& file, int index, int pictureSize) {
-        hb_blob_t* blob = hb_blob_create_from_file_or_fail(file.c_str());
         if (FT_Init_FreeType(&library) != 0) throw std::runtime_error("Cannot read fonts");
+        hb_blob_t* blob = hb_blob_create_from_file_or_fail(file.c_str());
         if (!blob || FT_New_Face(library, file.c_str(), index, &face) != 0) {
             hb_blob_destroy(blob);
             FT_Done_FreeType(library);
@@ -84,7 +84,7 @@ struct Font::Face {
             int best = 0;
             for (int i = 1; i < face->num_fixed_sizes; ++i) {
                 const auto distance = [&](int strike) {
-                    return std::abs(face->available_sizes[strike].height - pictureSize);
+                    return std::abs(static_cast<int>(face->available_sizes[strike].y_ppem >> 6) - pictureSize);
                 };
                 if (distance(i) < distance(best)) best = i;
             }
