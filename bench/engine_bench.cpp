@@ -42,5 +42,17 @@ void CrowdedFrame(benchmark::State& state) {
 }
 GUARDED("CrowdedFrame", CrowdedFrame)->Unit(benchmark::kMillisecond);
 
+/// Laying out a label's text afresh: a score, as most labels read, or a player's name in another script.
+void LayingOutText(benchmark::State& state, const std::string& text) {
+    const TempFolder home;
+    Engine engine({.homeFolder = home.Path()});
+    const TextLayout::Request request{text, Font::Named("main"), 36, 16, {300, 0}};
+    TextLayout::Of(request);
+    for ([[maybe_unused]] auto step : state) benchmark::DoNotOptimize(TextLayout::Of(request));
+}
+GUARDED("LayingOutText/score", LayingOutText, std::string("Score 12"))->Unit(benchmark::kMicrosecond);
+GUARDED("LayingOutText/name", LayingOutText, Literal("Ann❤️ علی‌رضا 👍🏽"))
+    ->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace glintrove

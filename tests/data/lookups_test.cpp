@@ -97,7 +97,8 @@ TEST_F(Lookups, EachChineseScriptDrawsTheCharactersTheyShareInItsOwnForms) {
     DataTexts::SetCurrentLanguage("zh-CN");
     EXPECT_THAT(Font::Named("main")->Fallbacks(), ElementsAre(simplified, traditional));
 
-    EXPECT_NE(traditional->Rasterize(SHARED, 64).bitmap.Pixels(), simplified->Rasterize(SHARED, 64).bitmap.Pixels());
+    const auto drawing = [&](Font* font) { return font->Rasterize(font->Find(SHARED).index, 64).bitmap.Pixels(); };
+    EXPECT_NE(drawing(traditional), drawing(simplified));
 }
 
 TEST_F(Lookups, ChannelsAddUpTheirPhotos) {

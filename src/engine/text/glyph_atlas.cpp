@@ -106,12 +106,12 @@ Bitmap Framed(const Bitmap& glyph, const Rect& ink) {
 }  // namespace
 
 const GlyphAtlas::Entry& GlyphAtlas::Get(const Font::Glyph& glyph, int pixelSize, int outlinePixels) {
-    const uint64_t key = uint64_t{glyph.character} << 32 | uint64_t(pixelSize) << 16 | uint64_t(outlinePixels);
+    const uint64_t key = uint64_t{glyph.index} << 32 | uint64_t(pixelSize) << 16 | uint64_t(outlinePixels);
     const auto [place, isNew] = entries[glyph.font].try_emplace(key);
     Entry& entry = place->second;
     if (!isNew) return entry;
 
-    const Font::Raster raster = glyph.font->Rasterize(glyph.character, pixelSize);
+    const Font::Raster raster = glyph.font->Rasterize(glyph.index, pixelSize);
     const Rect ink = InkOf(raster.bitmap);
     if (ink.IsEmpty()) return entry;
     // An outline is the glyph's shape only, drawn in the outline's colour.

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/text/rich_text.h"
+#include "engine/text/shaped_text.h"
 
 namespace glintrove {
 namespace {
@@ -34,10 +34,10 @@ bool MayBreakBetween(char32_t before, char32_t after) {
 }
 
 /// A wrapped paragraph that would end on one ideograph and its punctuation takes the ideograph before it along.
-void KeepWidowCompany(const std::vector<TextLayout::PlacedGlyph>& text, Line& before, Line& last) {
-    const auto character = [&](size_t i) { return text[i].glyph.character; };
-    const auto isPunctuation = [](const TextLayout::PlacedGlyph& placed) {
-        return IsAmong(NEVER_FIRST, placed.glyph.character);
+void KeepWidowCompany(const std::vector<ShapedText::Cluster>& text, Line& before, Line& last) {
+    const auto character = [&](size_t i) { return text[i].character; };
+    const auto isPunctuation = [](const ShapedText::Cluster& cluster) {
+        return IsAmong(NEVER_FIRST, cluster.character);
     };
     const bool isWidow = last.begin == before.end && last.begin < last.end && IsIdeographic(character(last.begin)) &&
                          std::all_of(text.begin() + last.begin + 1, text.begin() + last.end, isPunctuation);
@@ -45,25 +45,25 @@ void KeepWidowCompany(const std::vector<TextLayout::PlacedGlyph>& text, Line& be
         !MayBreakBetween(character(before.end - 2), character(before.end - 1))) {
         return;
     }
-    const float moved = text[--before.end].glyph.advance;
+    const float moved = text[--before.end].advance;
     before.width -= moved;
     --last.begin;
     last.width += moved;
 }
 
 /// Lines no wider than `limit`; a word that is wider is split only when `splitsWords`.
-std::vector<Line> BreakLines(const std::vector<TextLayout::PlacedGlyph>& text, float limit, bool splitsWords) {
+std::vector<Line> BreakLines(const std::vector<ShapedText::Cluster>& text, float limit, bool splitsWords) {
     std::vector<Line> lines;
     Line line, atLastBreak;
     float pen = 0;
     for (size_t i = 0; i <= text.size(); ++i) {
-        const char32_t character = i < text.size() ? text[i].glyph.character : U'\n';
+        const char32_t character = i < text.size() ? text[i].character : U'\n';
         line.end = i;
         if (character == '\n') {
             line.width = pen;
         } else {
-            if (i > line.begin && MayBreakBetween(text[i - 1].glyph.character, character)) atLastBreak = line;
-            pen += text[i].glyph.advance;
+            if (i > line.begin && MayBreakBetween(text[i - 1].character, character)) atLastBreak = line;
+            pen += text[i].advance;
             if (character == ' ') continue;
             const bool hasBreak = atLastBreak.end > line.begin;
             if (pen <= limit || i == line.begin || !(hasBreak || splitsWords)) {
@@ -88,10 +88,8 @@ Vec2 SizeOf(const std::vector<Line>& lines) {
 }  // namespace
 
 TextLayout TextLayout::Of(const Request& request) {
-    std::vector<PlacedGlyph> text;
-    for (const auto& [character, color] : ParseRichText(request.text)) {
-        text.push_back({character == '\n' ? Font::Glyph{.character = '\n'} : request.font->Find(character), {}, color});
-    }
+    const ShapedText shaped = ShapedText::Of(ParseRichText(request.text), *request.font);
+    const std::vector<ShapedText::Cluster>& text = shaped.clusters;
 
     constexpr float UNLIMITED = std::numeric_limits<float>::infinity();
     const Vec2 box(request.box.x > 0 ? request.box.x : UNLIMITED, request.box.y > 0 ? request.box.y : UNLIMITED);
@@ -110,9 +108,11 @@ TextLayout TextLayout::Of(const Request& request) {
     for (const Line& line : lines) {
         Vec2 pen((layout.size.x - line.width * layout.fontSize) * request.alignment,
                  -(layout.lineCount++ * LINE_HEIGHT + BASELINE) * layout.fontSize);
-        for (size_t i = line.begin; i < line.end; ++i) {
-            layout.glyphs.push_back({text[i].glyph, pen, text[i].color});
-            pen.x += text[i].glyph.advance * layout.fontSize;
+        for (const size_t i : shaped.VisualOrder(line.begin, line.end)) {
+            for (const Font::Shaped& shown : text[i].glyphs) {
+                layout.glyphs.push_back({shown.glyph, pen + shown.offset * layout.fontSize, text[i].color});
+                pen.x += shown.glyph.advance * layout.fontSize;
+            }
         }
     }
     return layout;

@@ -96,7 +96,18 @@ Jobs PlanArt(const fs::path& content) {
     const std::vector<fs::path> drawings = FindSources(art, ".svg");
     Jobs jobs = {CopyFont("/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf", "main.ttf"),
                  CopyFont("/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc", "chinese.ttc"),
-                 CopyFont("/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf", "emoji.ttf")};
+                 CopyFont("/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf", "emoji.ttf"),
+                 CopyFont("/usr/share/fonts/truetype/noto/NotoSansSymbols2-Regular.ttf", "symbols2.ttf")};
+    // The faces of the other scripts that players write their names in, bold where the face has a bold weight.
+    for (const auto& [face, name] : std::vector<std::pair<std::string, std::string>>{
+             {"", "latin"},          {"Arabic", "arabic"},     {"Hebrew", "hebrew"},     {"Devanagari", "devanagari"},
+             {"Bengali", "bengali"}, {"Gurmukhi", "gurmukhi"}, {"Gujarati", "gujarati"}, {"Oriya", "oriya"},
+             {"Tamil", "tamil"},     {"Telugu", "telugu"},     {"Kannada", "kannada"},   {"Malayalam", "malayalam"},
+             {"Sinhala", "sinhala"}, {"Thai", "thai"},         {"Lao", "lao"},           {"Khmer", "khmer"},
+             {"Myanmar", "myanmar"}, {"Georgian", "georgian"}, {"Armenian", "armenian"}, {"Ethiopic", "ethiopic"},
+             {"Thaana", "thaana"},   {"Symbols", "symbols"}}) {
+        jobs.push_back(CopyFont("/usr/share/fonts/truetype/noto/NotoSans" + face + "-Bold.ttf", name + ".ttf"));
+    }
     for (const fs::path& file : drawings) {
         jobs.push_back({.name = PathBelow(content, file), .code = {"art", "graphics"}, .inputs = {file}, .make = [=] {
                             return std::vector{SpriteFile(SpriteName(art, file), RenderSprite(file))};
