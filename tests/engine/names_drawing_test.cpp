@@ -80,6 +80,13 @@ TEST_F(NamesDrawing, EveryNameThatPlayersTypeIsDrawnWithoutAQuestionMarkOrAnEmpt
         {"\u2800\u2800\u2800", 3},
         {"\u200B\u2060\u200E", 0},
         {"Ann小安", 5},
+        {"བསྟན་འཛིན"},
+        {"ᠪᠠᠲᠤ"},
+        {"ܐܦܪܝܡ"},
+        {"ᏣᎳᎩ ᐃᓄᒃ"},
+        {"ߒߞߏ ⵜⴰⵎⴰⵣⵉⵖⵜ"},
+        {"ꆈꌠ ꕙꔤ"},
+        {"ꦗꦮ ᱥᱟᱱᱛᱟᱲᱤ 𞤀𞤣𞤤𞤢𞤥"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);

@@ -39,12 +39,16 @@ struct Fonts {
     Font traditional{"chinese.ttc", 3};
     Font simplified{"chinese.ttc", 2};
     // Latin, Greek and Cyrillic with all their marks first, then the scripts that these lack.
-    std::array<Font, 23> scripts{
-        Font{"latin.ttf"},    Font{"arabic.ttf"},    Font{"hebrew.ttf"},   Font{"devanagari.ttf"}, Font{"bengali.ttf"},
-        Font{"gurmukhi.ttf"}, Font{"gujarati.ttf"},  Font{"oriya.ttf"},    Font{"tamil.ttf"},      Font{"telugu.ttf"},
-        Font{"kannada.ttf"},  Font{"malayalam.ttf"}, Font{"sinhala.ttf"},  Font{"thai.ttf"},       Font{"lao.ttf"},
-        Font{"khmer.ttf"},    Font{"myanmar.ttf"},   Font{"georgian.ttf"}, Font{"armenian.ttf"},   Font{"ethiopic.ttf"},
-        Font{"thaana.ttf"},   Font{"symbols.ttf"},   Font{"symbols2.ttf"},
+    std::array<Font, 35> scripts{
+        Font{"latin.ttf"},    Font{"arabic.ttf"},   Font{"hebrew.ttf"},    Font{"devanagari.ttf"},
+        Font{"bengali.ttf"},  Font{"gurmukhi.ttf"}, Font{"gujarati.ttf"},  Font{"oriya.ttf"},
+        Font{"tamil.ttf"},    Font{"telugu.ttf"},   Font{"kannada.ttf"},   Font{"malayalam.ttf"},
+        Font{"sinhala.ttf"},  Font{"thai.ttf"},     Font{"lao.ttf"},       Font{"khmer.ttf"},
+        Font{"myanmar.ttf"},  Font{"georgian.ttf"}, Font{"armenian.ttf"},  Font{"ethiopic.ttf"},
+        Font{"thaana.ttf"},   Font{"tibetan.ttf"},  Font{"mongolian.ttf"}, Font{"syriac.ttf"},
+        Font{"cherokee.ttf"}, Font{"canadian.ttf"}, Font{"adlam.ttf"},     Font{"nko.ttf"},
+        Font{"tifinagh.ttf"}, Font{"yi.ttf"},       Font{"vai.ttf"},       Font{"javanese.ttf"},
+        Font{"olchiki.ttf"},  Font{"symbols.ttf"},  Font{"symbols2.ttf"},
     };
     Font emoji{"emoji.ttf", 0, EMOJI_SIZE};
 };

@@ -99,14 +99,46 @@ Jobs PlanArt(const fs::path& content) {
                  CopyFont("/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf", "emoji.ttf"),
                  CopyFont("/usr/share/fonts/truetype/noto/NotoSansSymbols2-Regular.ttf", "symbols2.ttf")};
     // The faces of the other scripts that players write their names in, bold where the face has a bold weight.
-    for (const auto& [face, name] : std::vector<std::pair<std::string, std::string>>{
-             {"", "latin"},          {"Arabic", "arabic"},     {"Hebrew", "hebrew"},     {"Devanagari", "devanagari"},
-             {"Bengali", "bengali"}, {"Gurmukhi", "gurmukhi"}, {"Gujarati", "gujarati"}, {"Oriya", "oriya"},
-             {"Tamil", "tamil"},     {"Telugu", "telugu"},     {"Kannada", "kannada"},   {"Malayalam", "malayalam"},
-             {"Sinhala", "sinhala"}, {"Thai", "thai"},         {"Lao", "lao"},           {"Khmer", "khmer"},
-             {"Myanmar", "myanmar"}, {"Georgian", "georgian"}, {"Armenian", "armenian"}, {"Ethiopic", "ethiopic"},
-             {"Thaana", "thaana"},   {"Symbols", "symbols"}}) {
+    for (const auto& [face, name] :
+         std::vector<std::pair<std::string, std::string>>{{"", "latin"},
+                                                          {"Arabic", "arabic"},
+                                                          {"Hebrew", "hebrew"},
+                                                          {"Devanagari", "devanagari"},
+                                                          {"Bengali", "bengali"},
+                                                          {"Gurmukhi", "gurmukhi"},
+                                                          {"Gujarati", "gujarati"},
+                                                          {"Oriya", "oriya"},
+                                                          {"Tamil", "tamil"},
+                                                          {"Telugu", "telugu"},
+                                                          {"Kannada", "kannada"},
+                                                          {"Malayalam", "malayalam"},
+                                                          {"Sinhala", "sinhala"},
+                                                          {"Thai", "thai"},
+                                                          {"Lao", "lao"},
+                                                          {"Khmer", "khmer"},
+                                                          {"Myanmar", "myanmar"},
+                                                          {"Georgian", "georgian"},
+                                                          {"Armenian", "armenian"},
+                                                          {"Ethiopic", "ethiopic"},
+                                                          {"Thaana", "thaana"},
+                                                          {"Symbols", "symbols"},
+                                                          {"Cherokee", "cherokee"},
+                                                          {"Adlam", "adlam"},
+                                                          {"Javanese", "javanese"},
+                                                          {"OlChiki", "olchiki"},
+                                                          {"CanadianAboriginal", "canadian"}}) {
         jobs.push_back(CopyFont("/usr/share/fonts/truetype/noto/NotoSans" + face + "-Bold.ttf", name + ".ttf"));
+    }
+    // Those that come in one weight only.
+    for (const auto& [face, name] :
+         std::vector<std::pair<std::string, std::string>>{{"SerifTibetan-Bold", "tibetan"},
+                                                          {"SansMongolian-Regular", "mongolian"},
+                                                          {"SansSyriac-Regular", "syriac"},
+                                                          {"SansNKo-Regular", "nko"},
+                                                          {"SansTifinagh-Regular", "tifinagh"},
+                                                          {"SansYi-Regular", "yi"},
+                                                          {"SansVai-Regular", "vai"}}) {
+        jobs.push_back(CopyFont("/usr/share/fonts/truetype/noto/Noto" + face + ".ttf", name + ".ttf"));
     }
     for (const fs::path& file : drawings) {
         jobs.push_back({.name = PathBelow(content, file), .code = {"art", "graphics"}, .inputs = {file}, .make = [=] {
