@@ -194,6 +194,18 @@ size_t CountClusters(std::string_view text) {
     return count;
 }
 
+std::vector<size_t> ClusterBounds(std::u32string_view text) {
+    std::vector<size_t> bounds;
+    utf8proc_int32_t state = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (i == 0 || utf8proc_grapheme_break_stateful(static_cast<utf8proc_int32_t>(text[i - 1]),
+                                                       static_cast<utf8proc_int32_t>(text[i]), &state))
+            bounds.push_back(i);
+    }
+    bounds.push_back(text.size());
+    return bounds;
+}
+
 bool HasControl(std::string_view text) {
     while (!text.empty()) {
         if (IsControl(Next(text))) return true;

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// All text in the project is UTF-8.
 namespace glintrove::Utf8 {
@@ -24,6 +25,9 @@ std::string Repair(std::string_view bytes);
 /// The number of grapheme clusters: what a player counts as characters, so that a flag, an emoji with its skin tone or
 /// a letter with its marks is one.
 size_t CountClusters(std::string_view text);
+
+/// Where each grapheme cluster of the text starts, in order; the text's length last.
+std::vector<size_t> ClusterBounds(std::u32string_view text);
 
 /// Whether the text holds a control character: C0, DEL, C1, or one that changes the direction of what follows it (such
 /// as U+202E), which would turn round the text shown beside a name.

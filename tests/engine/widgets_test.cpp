@@ -121,6 +121,15 @@ TEST_F(Controls, AnInputFieldCountsItsLimitAsAPlayerCountsCharacters) {
     // What joins the last character is still taken.
     robot.Type("\u0308y");
     EXPECT_EQ(field.Text(), "\U0001F1EF\U0001F1F5\U0001F44D\U0001F3FDe\u0301\u0308");
+
+    // The cursor steps over, and the keys delete, whole characters.
+    robot.Press(Key::Backspace);
+    EXPECT_EQ(field.Text(), "\U0001F1EF\U0001F1F5\U0001F44D\U0001F3FD");
+    robot.Press(Key::Left);
+    robot.Press(Key::Backspace);
+    EXPECT_EQ(field.Text(), "\U0001F44D\U0001F3FD");
+    robot.Press(Key::Delete);
+    EXPECT_EQ(field.Text(), "");
 }
 
 TEST_F(Controls, GroupsPlaceTheirActiveChildrenAndFollowThem) {

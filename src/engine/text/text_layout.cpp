@@ -110,7 +110,7 @@ TextLayout TextLayout::Of(const Request& request) {
                  -(layout.lineCount++ * LINE_HEIGHT + BASELINE) * layout.fontSize);
         for (const size_t i : shaped.VisualOrder(line.begin, line.end)) {
             for (const Font::Shaped& shown : text[i].glyphs) {
-                layout.glyphs.push_back({shown.glyph, pen + shown.offset * layout.fontSize, text[i].color});
+                layout.glyphs.push_back({shown.glyph, pen + shown.offset * layout.fontSize, text[i].color, i});
                 pen.x += shown.glyph.advance * layout.fontSize;
             }
         }

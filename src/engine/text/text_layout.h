@@ -24,6 +24,8 @@ struct TextLayout {
         /// The pen's place on the baseline, from the top left of the text.
         Vec2 pen;
         std::optional<Color> color;
+        /// The grapheme cluster of the text that it draws, counted in the text's own order.
+        size_t cluster = 0;
     };
 
     static TextLayout Of(const Request& request);

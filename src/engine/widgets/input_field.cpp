@@ -61,10 +61,18 @@ void InputField::Update() {
 void InputField::Edit() {
     const Input& input = Shared<Input>();
     Insert(input.TypedText());
-    if (input.WasPressed(Key::Backspace) && cursor > 0) characters.erase(--cursor, 1);
-    if (input.WasPressed(Key::Delete)) characters.erase(cursor, 1);
-    if (input.WasPressed(Key::Left) && cursor > 0) --cursor;
-    if (input.WasPressed(Key::Right) && cursor < characters.size()) ++cursor;
+    // The cursor moves and deletes whole clusters, so that a flag or a letter with its marks goes at once.
+    const std::vector<size_t> bounds = Utf8::ClusterBounds(characters);
+    const auto below = std::ranges::lower_bound(bounds, cursor), above = std::ranges::upper_bound(bounds, cursor);
+    const size_t before = below == bounds.begin() ? 0 : *std::prev(below);
+    const size_t after = above == bounds.end() ? characters.size() : *above;
+    if (input.WasPressed(Key::Backspace) && cursor > 0) {
+        characters.erase(before, cursor - before);
+        cursor = before;
+    }
+    if (input.WasPressed(Key::Delete)) characters.erase(cursor, after - cursor);
+    if (input.WasPressed(Key::Left)) cursor = before;
+    if (input.WasPressed(Key::Right)) cursor = after;
     if (input.WasPressed(Key::Home)) cursor = 0;
     if (input.WasPressed(Key::End)) cursor = characters.size();
 }
@@ -92,8 +100,10 @@ void InputField::LateUpdate() {
     caret->SetActive(isFocused && isBlinkOn);
     const Rect shown = label->TextRect();
     const auto& glyphs = label->CurrentLayout().glyphs;
-    caret->SetLocalPosition(
-        {shown.x + (cursor < glyphs.size() ? glyphs[cursor].pen.x : shown.width), shown.Centre().y});
+    const std::vector<size_t> bounds = Utf8::ClusterBounds(characters);
+    const auto cluster = static_cast<size_t>(std::ranges::lower_bound(bounds, cursor) - bounds.begin());
+    const auto next = std::ranges::find(glyphs, cluster, &TextLayout::PlacedGlyph::cluster);
+    caret->SetLocalPosition({shown.x + (next != glyphs.end() ? next->pen.x : shown.width), shown.Centre().y});
 }
 
 }  // namespace glintrove
