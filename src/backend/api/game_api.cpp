@@ -102,6 +102,11 @@ double GameApi::SystemTime() {
     return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
+bool GameApi::IsReadOnly(std::string_view method) {
+    const auto handler = METHODS.find(method);
+    return handler != METHODS.end() && handler->second == DataGet;
+}
+
 std::string GameApi::Run(std::string_view method, std::string_view body, std::string_view signature) {
     const auto handler = METHODS.find(method);
     Require(handler != METHODS.end(), BAD_REQUEST);

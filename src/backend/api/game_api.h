@@ -37,6 +37,8 @@ public:
     std::string Refuse(Reason reason) const;
 
     static double SystemTime();
+    /// Whether a method only reads, so that it never waits for the calls that write.
+    static bool IsReadOnly(std::string_view method);
 
     /// A running game that sees it change starts over. Set it before serving.
     int dataVersion = 1;
