@@ -118,6 +118,43 @@ TEST(HttpServing, AnswersRequestsThatArriveTogetherOnOneConnection) {
                 testing::AllOf(testing::HasSubstr(R"("suc":0)"), testing::Not(testing::HasSubstr("Glintrove"))));
 }
 
+TEST(HttpServing, RefusesMalformedFramingAtOnce) {
+    BackendProcess backend;
+    std::string manyArguments = "GET /?a=0";
+    for (int index = 1; index < 1500; ++index) manyArguments += fmt::format("&a{}={}", index, index);
+    const struct {
+        const char* name;
+        std::string request;
+        int status;
+    } cases[] = {
+        {"a length beside an encoding",
+         "POST /api/trade HTTP/1.1\r\nHost: g\r\nContent-Length: 5\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n",
+         400},
+        {"two different lengths",
+         "POST /api/trade HTTP/1.1\r\nHost: g\r\nContent-Length: 2\r\nContent-Length: 4\r\n\r\n{}{}", 400},
+        {"an encoding other than chunked", "POST /api/trade HTTP/1.1\r\nHost: g\r\nTransfer-Encoding: gzip\r\n\r\n{}",
+         501},
+        {"chunked, then another encoding",
+         "POST /api/trade HTTP/1.1\r\nHost: g\r\nTransfer-Encoding: chunked, gzip\r\n\r\n{}", 501},
+        {"HTTP/1.1 without a host", "GET / HTTP/1.1\r\nAccept: */*\r\n\r\n", 400},
+        {"a folded header", "GET / HTTP/1.1\r\nHost: g\r\nX-Long: a\r\n b\r\n\r\n", 400},
+        {"a query of 1,500 arguments", manyArguments + " HTTP/1.1\r\nHost: g\r\n\r\n", 400},
+    };
+    for (const auto& [name, request, status] : cases) {
+        RawTlsPeer peer(backend.HttpsPort(), {.timeout = 2s});
+        ASSERT_TRUE(peer.IsOpen()) << name;
+        // What follows must not be answered: the connection is closed after the refusal.
+        peer.Send(request + "GET / HTTP/1.1\r\nHost: g\r\n\r\n");
+        const std::string reply = peer.ReadToEnd();
+        EXPECT_TRUE(reply.starts_with(fmt::format("HTTP/1.1 {} ", status))) << name << ": " << reply.substr(0, 60);
+        EXPECT_THAT(reply, testing::Not(testing::HasSubstr("Glintrove"))) << name;
+    }
+    // The same requests well framed are answered.
+    RawTlsPeer peer(backend.HttpsPort(), {.timeout = 2s});
+    peer.Send("GET /?a=1&b=2 HTTP/1.1\r\nHost: g\r\nX-Long: a b\r\nConnection: close\r\n\r\n");
+    EXPECT_TRUE(peer.ReadToEnd().ends_with("Glintrove\n"));
+}
+
 TEST(HttpServing, KeepsAConnectionLongerThanTheGameWaitsToUseItAgain) {
     // The game uses a kept connection again only within two seconds, so one silent for longer than that must still
     // be open: a close at that moment would cross the game's next request, which then never gets an answer.

@@ -13,6 +13,7 @@
 #include <array>
 #include <charconv>
 #include <cstdarg>
+#include <cstring>
 #include <optional>
 #include <thread>
 
@@ -38,6 +39,8 @@ constexpr size_t CONNECTION_BYTES = 80 * 1024;
 /// A few games on one machine, or a household behind one address, open far fewer: a game opens up to 6 at once.
 constexpr unsigned CONNECTIONS_PER_ADDRESS = 192;
 constexpr unsigned CONNECTIONS = 512;
+/// No call takes arguments in its query; a few go through, for a client that adds its own.
+constexpr ptrdiff_t MAX_ARGUMENTS = 64;
 /// Below this many free places, each newcomer ends a connection that is not in a request.
 constexpr unsigned ROOM_FOR_NEWCOMERS = 64;
 /// What the TLS layer may read of a connection before its handshake is done. A game's whole handshake is a few KiB.
@@ -181,6 +184,8 @@ struct WebServer::Routes {
         ConnectionDeadlines::Watched* deadline = nullptr;
         bool isStarted = false;
         bool isPosted = false;
+        /// The status of the refusal that a flaw found before the request's head was whole calls for.
+        unsigned flaw = 0;
         std::string body;
         size_t shared = 0;
         /// Set on the thread that ran the call, before it resumes the connection.
@@ -304,13 +309,22 @@ struct WebServer::Routes {
     }
 
     /// Called once a request's first line has arrived, through the handshake.
-    static void* OnRequest(void* routes, const char*, MHD_Connection* connection) {
+    static void* OnRequest(void* routes, const char* target, MHD_Connection* connection) {
         Routes& self = *static_cast<Routes*>(routes);
         MHD_set_connection_option(connection, MHD_CONNECTION_OPTION_TIMEOUT, SILENCE_SECONDS);
         Peer* peer = PeerOf(connection);
         if (peer) self.places.Begin(peer->place);
         if (peer && peer->address && !std::exchange(peer->hasRequested, true)) self.pace.Repay(*peer->address);
-        return new Request{self, peer ? peer->deadline : nullptr};
+        auto* request = new Request{self, peer ? peer->deadline : nullptr};
+        // The library reads the query's arguments next, each into the connection's memory, and a query of many runs
+        // it out with no room left even for a refusal. Nothing here reads them, so a long list is cut off unread, in
+        // the library's own copy of the request line, and the request refused.
+        if (char* query = const_cast<char*>(std::strchr(target, '?'));
+            query && std::count(query, query + std::strlen(query), '&') >= MAX_ARGUMENTS) {
+            query[1] = '\0';
+            request->flaw = MHD_HTTP_BAD_REQUEST;
+        }
+        return request;
     }
 
     /// Once the reply has gone, the connection waits for the next request.
@@ -355,7 +369,8 @@ struct WebServer::Routes {
             request.isStarted = true;
             // Turned away before its body is read. Only these replies come before the request is whole, and they
             // close the connection.
-            if (const unsigned flaw = FramingFlaw(connection, version)) return Reject(connection, request, flaw);
+            if (const unsigned flaw = request.flaw ? request.flaw : FramingFlaw(connection, version))
+                return Reject(connection, request, flaw);
             if (!isGet && !isCall) return Send(connection, request, MHD_HTTP_NOT_FOUND, Text("", nullptr));
             if (!isCall) return MHD_YES;
             uint64_t length = 0;
@@ -420,9 +435,11 @@ struct WebServer::Routes {
                 const auto is = [&](std::string_view wanted) {
                     return std::ranges::equal(name, wanted, [](char a, char b) { return std::tolower(a) == b; });
                 };
-                // A folded line, which the library would take as part of a name, or the end of a value.
-                framing.isFolded |= name.find_first_of(" \t") != std::string_view::npos ||
-                                    text.find_first_of("\r\n") != std::string_view::npos;
+                // The library joins a folded line to the name of the header before it, in a copy of its own;
+                // an unfolded name stays where it was read, just before its value and the spaces ahead of it.
+                const char* const end = key + name.size();
+                framing.isFolded |=
+                    value < end + 1 || !std::all_of(end + 1, value, [](char c) { return c == ' ' || c == '\t'; });
                 if (is("content-length")) {
                     framing.areLengthsEqual &= framing.lengths++ == 0 || framing.length == text;
                     framing.length = text;
