@@ -12,6 +12,7 @@
 #include <sstream>
 #include <thread>
 
+#include "app/states/required_data.h"
 #include "backend/api/game_api.h"
 #include "platform/files.h"
 #include "support/backend_process.h"
@@ -67,6 +68,13 @@ public:
         }
         const std::optional<std::string> reply = peer.ReadReply();
         return reply && reply->starts_with("HTTP/1.1 200") && reply->find(R"("suc":1)") != std::string::npos;
+    }
+
+    /// The length of the reply to a request, as one peer reads it whole.
+    size_t ReplySize(const std::string& request) const {
+        RawTlsPeer peer(backend.HttpsPort(), {});
+        const std::optional<std::string> reply = peer.Send(request) ? peer.ReadReply() : std::nullopt;
+        return reply ? reply->size() - reply->find("\r\n\r\n") - 4 : 0;
     }
 
     uint16_t Port() const { return backend.HttpsPort(); }
@@ -320,6 +328,50 @@ TEST(BackendUnderAttack, HoldsItsMemoryWhatever1000PeersSend) {
 #if !defined(__SANITIZE_ADDRESS__)
     EXPECT_LT(peak, 128);
 #endif
+}
+
+TEST(BackendUnderAttack, HoldsItsMemoryWhile1000PeersReadTheLargestReplySlowly) {
+    constexpr size_t PEERS = 1000, ADDRESSES = 10, READERS = 20;
+    AllowManyConnections();
+    Target target;
+    json everything = {{"text/en", ""}};
+    for (const char* key : INIT_DATA_REQUIRED) everything[key] = "";
+    const auto [head, body] = target.Call("data_get", {{"data", everything}});
+    const double before = MemoryMib(target.ProcessId(), "VmRSS");
+    std::atomic<size_t> asked = 0, read = 0;
+    std::atomic<bool> isOver = false;
+    {
+        std::vector<std::jthread> readers;
+        for (size_t reader = 0; reader < READERS; ++reader) {
+            readers.emplace_back([&, reader] {
+                std::vector<std::unique_ptr<RawTlsPeer>> peers;
+                for (size_t index = reader; index < PEERS; index += READERS) {
+                    auto peer = std::make_unique<RawTlsPeer>(
+                        target.Port(), PeerOptions{.from = fmt::format("127.0.0.{}", 2 + index % ADDRESSES),
+                                                   .timeout = 1s,
+                                                   .receiveBytes = 4096});
+                    if (peer->Send(head + body)) ++asked;
+                    peers.push_back(std::move(peer));
+                }
+                // Each takes a kilobyte of its reply a second, and lets the system hold little more for it.
+                for (int second = 0; second < 4 && !isOver; ++second) {
+                    const Steady::time_point next = Steady::now() + 1s;
+                    for (auto& peer : peers) read += peer->Take(1024);
+                    std::this_thread::sleep_until(next);
+                }
+            });
+        }
+    }
+    const double peak = MemoryMib(target.ProcessId(), "VmHWM");
+    fmt::print(
+        "{} peers from {} addresses asked for a {}-byte start-up reply, {} of them sent, and read {} KiB of "
+        "them in 4 s: the backend went from {:.1f} MiB to a peak of {:.1f} MiB\n",
+        PEERS, ADDRESSES, target.ReplySize(head + body), asked.load(), read.load() / 1024, before, peak);
+#if !defined(__SANITIZE_ADDRESS__)
+    EXPECT_LT(peak, 128);
+#endif
+    EXPECT_LT(peak - before, 100);
+    EXPECT_TRUE(target.Answers());
 }
 
 TEST(BackendUnderAttack, HoldsLittleForHandshakesThatDeclareHugeMessages) {

@@ -59,6 +59,8 @@ RawTcpPeer::RawTcpPeer(uint16_t port, const PeerOptions& options)
     // As a game's client does, which sends each part of a request as soon as it has it.
     const int yes = 1;
     setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+    if (options.receiveBytes > 0)
+        setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &options.receiveBytes, sizeof options.receiveBytes);
     const sockaddr_in from = AddressOf(options.from, 0), to = AddressOf("127.0.0.1", port);
     isOpen = bind(socket, reinterpret_cast<const sockaddr*>(&from), sizeof from) == 0 &&
              connect(socket, reinterpret_cast<const sockaddr*>(&to), sizeof to) == 0;
@@ -124,6 +126,12 @@ size_t RawTlsPeer::Drain(size_t limit) {
         return true;
     });
     return total;
+}
+
+size_t RawTlsPeer::Take(size_t count) {
+    std::string buffer(count, '\0');
+    const int got = SSL_read(ssl.get(), buffer.data(), static_cast<int>(count));
+    return got > 0 ? static_cast<size_t>(got) : 0;
 }
 
 std::string RawTlsPeer::ReadToEnd() {

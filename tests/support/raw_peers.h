@@ -19,6 +19,8 @@ struct PeerOptions {
     std::chrono::milliseconds timeout = std::chrono::seconds(5);
     /// The newest TLS version it offers, such as TLS1_2_VERSION; 0 for the newest both sides speak.
     int tlsVersion = 0;
+    /// What the system may hold of what the server sends before the peer reads it; 0 for the system's own choice.
+    int receiveBytes = 0;
 };
 
 /// A TCP connection to a port of 127.0.0.1 that sends whatever it is told, as an attacker's script does.
@@ -59,6 +61,8 @@ public:
 
     /// Reads until the server ends the connection or falls silent, and counts the bytes, up to `limit`.
     size_t Drain(size_t limit);
+    /// Reads at most `count` bytes of the reply, as a reader that takes it slowly does: how many came.
+    size_t Take(size_t count);
     std::string ReadToEnd();
     /// One whole reply, head and body, as its Content-Length gives it; nothing if the connection ends first.
     std::optional<std::string> ReadReply();

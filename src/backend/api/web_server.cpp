@@ -85,6 +85,22 @@ Reply Text(std::string_view text, const char* type) {
     return reply;
 }
 
+/// A call's answer, copied a piece at a time as the peer takes it: the records of the catalogue in it are shared by
+/// every reply that carries them.
+Reply AnswerReply(PiecedText text) {
+    const auto read = [](void* text, uint64_t offset, char* into, size_t count) -> ssize_t {
+        const size_t copied = static_cast<const PiecedText*>(text)->Copy(offset, into, count);
+        return copied > 0 ? static_cast<ssize_t>(copied) : MHD_CONTENT_READER_END_WITH_ERROR;
+    };
+    auto* source = new PiecedText(std::move(text));
+    MHD_Response* response = MHD_create_response_from_callback(
+        source->Size(), BUNDLE_PIECE_BYTES, read, source, [](void* text) { delete static_cast<PiecedText*>(text); });
+    if (!response) delete source;
+    Reply reply = Made(response);
+    MHD_add_response_header(reply.get(), MHD_HTTP_HEADER_CONTENT_TYPE, "application/json");
+    return reply;
+}
+
 /// `length` bytes of `file` from `first` on, read a piece at a time as the peer takes them.
 Reply Part(BundleFile file, uint64_t first, uint64_t length) {
     struct Source {
@@ -189,7 +205,7 @@ struct WebServer::Routes {
         std::string body;
         size_t shared = 0;
         /// Set on the thread that ran the call, before it resumes the connection.
-        std::optional<std::string> answer;
+        std::optional<PiecedText> answer;
 
         ~Request() { routes.sharedBodyBytes -= shared; }
 
@@ -397,13 +413,13 @@ struct WebServer::Routes {
                            MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_RANGE));
             return Send(connection, request, status, reply);
         }
-        if (request.answer) return Send(connection, request, MHD_HTTP_OK, Text(*request.answer, "application/json"));
+        if (request.answer) return Send(connection, request, MHD_HTTP_OK, AnswerReply(std::move(*request.answer)));
         // The call runs on a thread of its own, and the connection waits, taking no turn of its thread, until the
         // answer is there. Once the server stops, what still comes in is answered here.
         const std::string_view name = path.substr(std::string_view("/api/").size());
         const auto run = [&self, &request, connection, method = std::string(name),
                           signature = std::string(ValueOf(connection, "cs"))] {
-            request.answer = self.api.Handle(method, request.body, signature);
+            request.answer = self.api.Answer(method, request.body, signature);
         };
         if (request.isPosted) return MHD_NO;
         request.isPosted = true;
