@@ -3,14 +3,19 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <thread>
 
 #include "backend/api/game_api.h"
+#include "backend/api/web_server.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "support/backend_process.h"
 #include "support/raw_peers.h"
+#include "support/temp_folder.h"
 
 namespace glintrove {
 namespace {
@@ -153,6 +158,25 @@ TEST(HttpServing, RefusesMalformedFramingAtOnce) {
     RawTlsPeer peer(backend.HttpsPort(), {.timeout = 2s});
     peer.Send("GET /?a=1&b=2 HTTP/1.1\r\nHost: g\r\nX-Long: a b\r\nConnection: close\r\n\r\n");
     EXPECT_TRUE(peer.ReadToEnd().ends_with("Glintrove\n"));
+}
+
+TEST(HttpServing, ClosesItsListeningSocketOnceWhenItCannotStart) {
+    const TempFolder folder;
+    const backend::Identity identity(folder.Path(), "127.0.0.1");
+    // A key that the library cannot read: it fails to start once it has taken the socket over.
+    WriteFile(identity.keyFile, "-----BEGIN PRIVATE KEY-----\nAAAA\n-----END PRIVATE KEY-----\n");
+    const backend::Catalogue catalogue{ContentFolder() / "server", {"https://api", "https://assets"}};
+    backend::Database database{folder.Path() / "backend.db"};
+    backend::GameApi api{catalogue, database, identity.signing};
+    int opened = -1;
+    {
+        backend::WebServer server(identity, "127.0.0.1", 0);
+        EXPECT_THROW(server.Serve(api, ContentFolder() / "bundles"), std::runtime_error);
+        // Takes the lowest free number, which is the socket's if it was closed: a second close would close this.
+        opened = open("/dev/null", O_RDONLY | O_CLOEXEC);
+    }
+    EXPECT_NE(fcntl(opened, F_GETFD), -1) << "the server closed a file that was not its own";
+    close(opened);
 }
 
 TEST(HttpServing, KeepsAConnectionLongerThanTheGameWaitsToUseItAgain) {

@@ -514,7 +514,7 @@ WebServer::~WebServer() {
         // Every call still running resumes its connection first: the library must not stop with one suspended.
         routes->lanes.Stop();
         MHD_stop_daemon(daemon);
-    } else {
+    } else if (listener >= 0) {
         close(listener);
     }
 }
@@ -555,7 +555,11 @@ void WebServer::Serve(GameApi& api, const std::filesystem::path& bundleFolder) {
     daemon = MHD_start_daemon(MHD_USE_POLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME | MHD_USE_TLS | MHD_USE_ERROR_LOG,
                               0, &Routes::Admits, shared, &Routes::Answer, shared, MHD_OPTION_ARRAY, options.data(),
                               MHD_OPTION_END);
-    if (!daemon) throw std::runtime_error("Cannot start serving HTTPS");
+    if (!daemon) {
+        // The library has closed the socket that it was given.
+        listener = -1;
+        throw std::runtime_error("Cannot start serving HTTPS");
+    }
 }
 
 }  // namespace glintrove::backend
