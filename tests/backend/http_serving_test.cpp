@@ -1,9 +1,8 @@
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
-
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -177,6 +176,32 @@ TEST(HttpServing, ClosesItsListeningSocketOnceWhenItCannotStart) {
     }
     EXPECT_NE(fcntl(opened, F_GETFD), -1) << "the server closed a file that was not its own";
     close(opened);
+}
+
+TEST(HttpServing, RefusesABodyOfStatedLengthBeforeReadingItOnceTheBodiesShareIsTaken) {
+    // The bodies that peers are sending share a bound. One that says how long it is takes its share as soon as its
+    // head has come, so that a body which cannot fit is refused before a byte of it is read.
+    constexpr size_t PEERS = 40;
+    BackendProcess backend;
+    const std::string head = fmt::format(
+        "POST /api/trade HTTP/1.1\r\nHost: glintrove\r\nContent-Type: application/json\r\nContent-Length: {}\r\n\r\n",
+        512 * 1024);
+    std::atomic<size_t> refused = 0, waiting = 0;
+    {
+        std::vector<std::jthread> peers;
+        for (size_t index = 0; index < PEERS; ++index) {
+            peers.emplace_back([&] {
+                RawTlsPeer peer(backend.HttpsPort(), {.timeout = 1s});
+                ASSERT_TRUE(peer.IsOpen() && peer.Send(head));
+                const std::optional<std::string> reply = peer.ReadReply();
+                ++(reply && reply->find(R"("suc":0)") != std::string::npos ? refused : waiting);
+            });
+        }
+    }
+    fmt::print("{} peers sent the heads of 512 KiB bodies and nothing more: {} were refused at once\n", PEERS,
+               refused.load());
+    EXPECT_GE(refused, 1U);
+    EXPECT_GE(waiting, PEERS / 2);
 }
 
 TEST(HttpServing, KeepsAConnectionLongerThanTheGameWaitsToUseItAgain) {
