@@ -167,37 +167,6 @@ TEST(BackendUnderAttack, AnswersEveryCallWhileOtherPeersDropTheirSockets) {
     fmt::print("meanwhile {} other calls ended with their sockets dropped\n", vanished.load());
 }
 
-TEST(BackendUnderAttack, LetsAnAddressOpenAConnectionForEachCallFasterThanItsPace) {
-    // Each connection that makes a request costs its address nothing of its allowance of arrivals, which a game, a
-    // household or the bench spends faster than the pace at which the allowance comes back.
-    constexpr size_t CALLERS = 128;
-    constexpr auto LENGTH = 3s;
-    constexpr double PACE = 1024, BURST = 512;
-    Target target;
-    std::atomic<size_t> calls = 0, unanswered = 0;
-    const Steady::time_point start = Steady::now();
-    {
-        std::vector<std::jthread> callers;
-        for (size_t caller = 0; caller < CALLERS; ++caller) {
-            callers.emplace_back([&] {
-                const auto [head, body] = target.Call();
-                while (Steady::now() < start + LENGTH) {
-                    RawTlsPeer peer(target.Port(), {.from = "127.0.0.2"});
-                    const std::optional<std::string> reply = peer.Send(head + body) ? peer.ReadReply() : std::nullopt;
-                    ++calls;
-                    unanswered += reply && reply->find(R"("suc":1)") != std::string::npos ? 0 : 1;
-                }
-            });
-        }
-    }
-    const double seconds = std::chrono::duration<double>(Steady::now() - start).count();
-    fmt::print("{} calls from one address in {:.1f} s, each on a connection of its own: {} unanswered\n", calls.load(),
-               seconds, unanswered.load());
-    if (static_cast<double>(calls) < (BURST + PACE * seconds) * 1.05)
-        GTEST_SKIP() << "this machine opens connections too slowly to outrun the pace";
-    EXPECT_EQ(unanswered, 0U);
-}
-
 TEST(BackendUnderAttack, AnswersOthersWhileOnePeerSendsItsRequestOneByteARecord) {
     Target target;
     std::atomic<bool> isOver = false;

@@ -10,7 +10,8 @@ ConnectionPlaces::~ConnectionPlaces() {
     for (Place* each : places) delete each;
 }
 
-bool ConnectionPlaces::Admits(std::optional<uint32_t> address) {
+bool ConnectionPlaces::Admits(std::optional<uint32_t> address, Clock::time_point now) {
+    if (address && !pace.Admits(*address, now)) return false;
     const std::lock_guard lock(mutex);
     if (address) {
         const auto holding = perAddress.find(*address);
@@ -30,8 +31,12 @@ ConnectionPlaces::Place* ConnectionPlaces::Take(int socket, std::optional<uint32
 }
 
 void ConnectionPlaces::Begin(Place* place) {
-    const std::lock_guard lock(mutex);
-    if (place->state != Place::State::Ended) place->state = Place::State::InRequest;
+    {
+        const std::lock_guard lock(mutex);
+        if (place->state != Place::State::Ended) place->state = Place::State::InRequest;
+        if (std::exchange(place->hasRequested, true) || !place->address) return;
+    }
+    pace.Repay(*place->address);
 }
 
 void ConnectionPlaces::Finish(Place* place) {

@@ -7,12 +7,15 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "backend/api/arrival_pace.h"
+
 namespace glintrove::backend {
 
-/// Who holds the server's places for connections. Each address may hold a share of them. When few are left, each
-/// newcomer ends one that is not in the middle of a request: first those that have made none, from the address that
-/// holds the most and oldest first, then those kept open between requests. So whoever fills the places, a newcomer
-/// finds one, and what a peer is answering is never cut short.
+/// Who may open a connection, and who holds the server's places for them. Each address comes in at the pace that it
+/// is given, free of the connections that went on to make a request, and may hold a share of the places. When few
+/// are left, each newcomer ends one that is not in the middle of a request: first those that have made none, from
+/// the address that holds the most and oldest first, then those kept open between requests. So whoever fills the
+/// places, a newcomer finds one, and what a peer is being answered is never cut short.
 class ConnectionPlaces {
 public:
     using Clock = std::chrono::steady_clock;
@@ -29,6 +32,7 @@ public:
     private:
         friend class ConnectionPlaces;
         enum class State { Unused, InRequest, Between, Ended };
+        bool hasRequested = false;
 
         Place(int socket, std::optional<uint32_t> address, Clock::time_point since)
             : socket(socket), address(address), since(since) {}
@@ -39,15 +43,16 @@ public:
         State state = State::Unused;
     };
 
-    explicit ConnectionPlaces(Limits limits) : limits(limits) {}
+    ConnectionPlaces(Limits limits, ArrivalPace::Allowance pace) : limits(limits), pace(pace) {}
     ~ConnectionPlaces();
     ConnectionPlaces(const ConnectionPlaces&) = delete;
     ConnectionPlaces& operator=(const ConnectionPlaces&) = delete;
 
     /// Whether a connection from `address` may come in, after making room for it. Any thread may ask.
-    bool Admits(std::optional<uint32_t> address);
+    bool Admits(std::optional<uint32_t> address, Clock::time_point now = Clock::now());
     Place* Take(int socket, std::optional<uint32_t> address, Clock::time_point now = Clock::now());
-    /// A request has begun on the connection, or its reply has gone and it waits for the next.
+    /// A request has begun on the connection, or its reply has gone and it waits for the next. The first request
+    /// pays back what the connection's arrival cost its address.
     void Begin(Place* place);
     void Finish(Place* place);
     /// Must come before the socket is closed: the socket is never touched afterwards.
@@ -61,6 +66,7 @@ private:
     void Free(Place& place);
 
     const Limits limits;
+    ArrivalPace pace;
     mutable std::mutex mutex;
     std::unordered_set<Place*> places;
     std::unordered_map<uint32_t, size_t> perAddress;

@@ -17,7 +17,6 @@
 #include <optional>
 #include <thread>
 
-#include "backend/api/arrival_pace.h"
 #include "backend/api/bundle_file.h"
 #include "backend/api/call_lanes.h"
 #include "backend/api/connection_deadlines.h"
@@ -189,9 +188,9 @@ struct WebServer::Routes {
     GameApi& api;
     const std::filesystem::path bundleFolder;
     ConnectionDeadlines deadlines;
-    ConnectionPlaces places{{CONNECTIONS, CONNECTIONS_PER_ADDRESS, ROOM_FOR_NEWCOMERS}};
+    ConnectionPlaces places{{CONNECTIONS, CONNECTIONS_PER_ADDRESS, ROOM_FOR_NEWCOMERS},
+                            {ARRIVAL_BURST, ARRIVALS_PER_SECOND}};
     std::atomic<size_t> sharedBodyBytes = 0;
-    ArrivalPace pace{ARRIVAL_BURST, ARRIVALS_PER_SECOND};
     CallLanes lanes{Readers()};
 
     /// One request, from its first line on.
@@ -238,10 +237,8 @@ struct WebServer::Routes {
     struct Peer {
         ConnectionDeadlines::Watched* deadline;
         ConnectionPlaces::Place* place;
-        std::optional<uint32_t> address;
         int socket;
         gnutls_session_t session = nullptr;
-        bool hasRequested = false;
         bool isHandshaken = false;
         size_t handshakeBytes = 0;
 
@@ -290,7 +287,7 @@ struct WebServer::Routes {
     static MHD_Result Admits(void* routes, const sockaddr* address, socklen_t size) {
         Routes& self = *static_cast<Routes*>(routes);
         const std::optional<uint32_t> from = size >= sizeof(sockaddr_in) ? AddressOf(address) : std::nullopt;
-        return (!from || self.pace.Admits(*from)) && self.places.Admits(from) ? MHD_YES : MHD_NO;
+        return self.places.Admits(from) ? MHD_YES : MHD_NO;
     }
 
     static void OnConnection(void* routes, MHD_Connection* connection, void** context,
@@ -304,7 +301,7 @@ struct WebServer::Routes {
             const MHD_ConnectionInfo* client = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
             const std::optional<uint32_t> address = client ? AddressOf(client->client_addr) : std::nullopt;
             auto* peer = new Peer{self.deadlines.Watch(socket, Clock::now() + REQUEST_TIME),
-                                  self.places.Take(socket, address), address, socket};
+                                  self.places.Take(socket, address), socket};
             *context = peer;
             // The TLS layer reads the socket through these, so that it cannot gather more of a handshake than
             // a game sends: it would gather whatever length a handshake message declares before it checks any of it.
@@ -330,7 +327,6 @@ struct WebServer::Routes {
         MHD_set_connection_option(connection, MHD_CONNECTION_OPTION_TIMEOUT, SILENCE_SECONDS);
         Peer* peer = PeerOf(connection);
         if (peer) self.places.Begin(peer->place);
-        if (peer && peer->address && !std::exchange(peer->hasRequested, true)) self.pace.Repay(*peer->address);
         auto* request = new Request{self, peer ? peer->deadline : nullptr};
         // The library reads the query's arguments next, each into the connection's memory, and a query of many runs
         // it out with no room left even for a refusal. Nothing here reads them, so a long list is cut off unread, in
