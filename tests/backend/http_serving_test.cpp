@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
+#include <openssl/ssl.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -202,6 +203,23 @@ TEST(HttpServing, RefusesABodyOfStatedLengthBeforeReadingItOnceTheBodiesShareIsT
                refused.load());
     EXPECT_GE(refused, 1U);
     EXPECT_GE(waiting, PEERS / 2);
+}
+
+TEST(HttpServing, LetsATls13ClientResumeItsSessionButKeepsTls12ToWholeHandshakes) {
+    BackendProcess backend;
+    for (const int version : {TLS1_3_VERSION, TLS1_2_VERSION}) {
+        const int newest = version == TLS1_2_VERSION ? version : 0;
+        // Open while the other resumes: a client drops a session whose connection ended without a close.
+        RawTlsPeer first(backend.HttpsPort(), {.tlsVersion = newest});
+        // A TLS 1.3 ticket comes after the handshake, before the first reply.
+        ASSERT_TRUE(first.Send("GET / HTTP/1.1\r\nHost: g\r\n\r\n") && first.ReadReply());
+        SSL_SESSION* session = first.Session();
+        RawTlsPeer again(backend.HttpsPort(), {.tlsVersion = newest, .resumed = session});
+        SSL_SESSION_free(session);
+        EXPECT_EQ(again.IsResumed(), version == TLS1_3_VERSION) << version;
+        ASSERT_TRUE(again.Send("GET / HTTP/1.1\r\nHost: g\r\nConnection: close\r\n\r\n"));
+        EXPECT_TRUE(again.ReadToEnd().ends_with("Glintrove\n"));
+    }
 }
 
 TEST(HttpServing, KeepsAConnectionLongerThanTheGameWaitsToUseItAgain) {

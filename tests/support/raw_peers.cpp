@@ -96,6 +96,7 @@ RawTlsPeer::RawTlsPeer(uint16_t port, const PeerOptions& options)
     : tcp(port, options), ssl(SSL_new(Context(options.tlsVersion)), FreeSsl) {
     // TLS writes to the socket without MSG_NOSIGNAL: a server that closes on the peer must not end the tests.
     std::signal(SIGPIPE, SIG_IGN);
+    if (options.resumed) SSL_set_session(ssl.get(), options.resumed);
     isOpen = tcp.IsOpen() && SSL_set_fd(ssl.get(), tcp.Socket()) == 1 && SSL_connect(ssl.get()) == 1;
     if (!isOpen) return;
     // Writes gather in a buffer until a flush, so that a peer can send many small records quickly.
@@ -160,6 +161,17 @@ bool RawTlsPeer::IsEnded() {
     if (SSL_pending(ssl.get()) == 0 && poll(&readable, 1, 0) == 0) return false;
     std::array<char, 4096> buffer{};
     return SSL_read(ssl.get(), buffer.data(), buffer.size()) <= 0;
+}
+
+bool RawTlsPeer::IsResumed() const {
+    return SSL_session_reused(ssl.get()) == 1;
+}
+
+ssl_session_st* RawTlsPeer::Session() const {
+    SSL_SESSION* session = SSL_get1_session(ssl.get());
+    if (session && SSL_SESSION_is_resumable(session) == 1) return session;
+    SSL_SESSION_free(session);
+    return nullptr;
 }
 
 void RawTlsPeer::Abort() {

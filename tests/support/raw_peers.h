@@ -8,6 +8,7 @@
 #include <string_view>
 
 struct ssl_st;
+struct ssl_session_st;
 
 namespace glintrove {
 
@@ -21,6 +22,8 @@ struct PeerOptions {
     int tlsVersion = 0;
     /// What the system may hold of what the server sends before the peer reads it; 0 for the system's own choice.
     int receiveBytes = 0;
+    /// A session to resume, from `Session` of an earlier peer; null for a whole handshake.
+    ssl_session_st* resumed = nullptr;
 };
 
 /// A TCP connection to a port of 127.0.0.1 that sends whatever it is told, as an attacker's script does.
@@ -69,6 +72,11 @@ public:
 
     /// Whether the server has ended the connection, without waiting for it.
     bool IsEnded();
+
+    /// Whether the handshake resumed the session given; the session to resume on another connection, which the
+    /// caller frees with SSL_SESSION_free, or null when the server gave none.
+    bool IsResumed() const;
+    ssl_session_st* Session() const;
     /// Ends the connection with a reset and no TLS close notification.
     void Abort();
 

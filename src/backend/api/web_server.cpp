@@ -59,7 +59,9 @@ constexpr auto IDLE_TIME = 3s;
 constexpr unsigned SILENCE_SECONDS = 5;
 /// Bundles are sent in pieces of this size, straight from their files.
 constexpr size_t BUNDLE_PIECE_BYTES = 64 * 1024;
-constexpr std::string_view TLS_VERSIONS = "NORMAL:-VERS-ALL:+VERS-TLS1.3:+VERS-TLS1.2";
+/// A TLS 1.2 ticket would hold the session's keys under the server's ticket key alone, for as long as that lasts; a
+/// TLS 1.3 one is only a key from which a resumed session agrees on new keys of its own.
+constexpr std::string_view TLS_VERSIONS = "NORMAL:-VERS-ALL:+VERS-TLS1.3:+VERS-TLS1.2:%NO_TICKETS_TLS12";
 
 unsigned Threads() {
     return std::clamp(std::thread::hardware_concurrency(), 2U, 16U);
@@ -183,7 +185,16 @@ void LogLibrary(void*, const char* format, va_list arguments) {
 
 /// What the library's callbacks share; each of them runs on the thread that serves its connection.
 struct WebServer::Routes {
-    Routes(GameApi& api, std::filesystem::path bundleFolder) : api(api), bundleFolder(std::move(bundleFolder)) {}
+    Routes(GameApi& api, std::filesystem::path bundleFolder) : api(api), bundleFolder(std::move(bundleFolder)) {
+        if (gnutls_session_ticket_key_generate(&ticketKey) != GNUTLS_E_SUCCESS)
+            throw std::runtime_error("Cannot make a key for TLS tickets");
+    }
+    ~Routes() {
+        gnutls_memset(ticketKey.data, 0, ticketKey.size);
+        gnutls_free(ticketKey.data);
+    }
+    Routes(const Routes&) = delete;
+    Routes& operator=(const Routes&) = delete;
 
     GameApi& api;
     const std::filesystem::path bundleFolder;
@@ -192,6 +203,8 @@ struct WebServer::Routes {
                             {ARRIVAL_BURST, ARRIVALS_PER_SECOND}};
     std::atomic<size_t> sharedBodyBytes = 0;
     CallLanes lanes{Readers()};
+    /// Seals the tickets with which a client resumes a session without a whole handshake. Made anew at each start.
+    gnutls_datum_t ticketKey{};
 
     /// One request, from its first line on.
     struct Request {
@@ -313,6 +326,7 @@ struct WebServer::Routes {
                 gnutls_transport_set_vec_push_function(peer->session, &Peer::Push);
                 gnutls_handshake_set_hook_function(peer->session, GNUTLS_HANDSHAKE_FINISHED, GNUTLS_HOOK_POST,
                                                    &Peer::OnHandshakeMessage);
+                gnutls_session_ticket_enable_server(peer->session, &self.ticketKey);
             }
         } else if (auto* peer = static_cast<Peer*>(*context)) {
             self.deadlines.Forget(peer->deadline);
