@@ -369,10 +369,11 @@ TEST(BackendUnderAttack, HoldsItsMemoryWhile1000PeersReadTheLargestReplySlowly) 
         "{} peers from {} addresses asked for a {}-byte start-up reply, {} of them sent, and read {} KiB of "
         "them in 4 s: the backend went from {:.1f} MiB to a peak of {:.1f} MiB\n",
         PEERS, ADDRESSES, target.ReplySize(head + body), asked.load(), read.load() / 1024, before, peak);
+    // The sanitizer's own bookkeeping and the memory that it keeps back from reuse would be counted too.
 #if !defined(__SANITIZE_ADDRESS__)
     EXPECT_LT(peak, 128);
-#endif
     EXPECT_LT(peak - before, 100);
+#endif
     EXPECT_TRUE(target.Answers());
 }
 
