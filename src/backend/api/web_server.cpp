@@ -427,15 +427,12 @@ struct WebServer::Routes {
         // The call runs on a thread of its own, and the connection waits, taking no turn of its thread, until the
         // answer is there. Once the server stops, what still comes in is answered here.
         const std::string_view name = path.substr(std::string_view("/api/").size());
-        const auto run = [&self, &request, connection, method = std::string(name),
-                          signature = std::string(ValueOf(connection, "cs"))] {
-            request.answer = self.api.Answer(method, request.body, signature);
-        };
         if (request.isPosted) return MHD_NO;
         request.isPosted = true;
         MHD_suspend_connection(connection);
-        const auto answer = [run, connection] {
-            run();
+        const auto answer = [&self, &request, connection, method = std::string(name),
+                             signature = std::string(ValueOf(connection, "cs"))] {
+            request.answer = self.api.Answer(method, request.body, signature);
             MHD_resume_connection(connection);
         };
         if (!self.lanes.Post(GameApi::IsReadOnly(name), answer)) answer();
