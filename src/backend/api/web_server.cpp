@@ -429,6 +429,8 @@ struct WebServer::Routes {
         const std::string_view name = path.substr(std::string_view("/api/").size());
         if (request.isPosted) return MHD_NO;
         request.isPosted = true;
+        // The request has come whole: however long the call waits for its turn, the connection is not cut short.
+        if (request.deadline) request.deadline->Until(ConnectionDeadlines::NEVER);
         MHD_suspend_connection(connection);
         const auto answer = [&self, &request, connection, method = std::string(name),
                              signature = std::string(ValueOf(connection, "cs"))] {
