@@ -167,6 +167,32 @@ TEST(BackendUnderAttack, AnswersEveryCallWhileOtherPeersDropTheirSockets) {
     fmt::print("meanwhile {} other calls ended with their sockets dropped\n", vanished.load());
 }
 
+TEST(BackendUnderAttack, AnswersEveryCallOfAnAddressWhoseCallersEachOpenAConnectionForIt) {
+    // As many callers as an address may hold connections, less a few: each connection that ends must leave its place
+    // at once, or the next caller of the address finds none.
+    constexpr size_t CALLERS = 150;
+    Target target;
+    std::atomic<size_t> calls = 0, unanswered = 0;
+    const Steady::time_point end = Steady::now() + 3s;
+    {
+        std::vector<std::jthread> callers;
+        for (size_t caller = 0; caller < CALLERS; ++caller) {
+            callers.emplace_back([&] {
+                const auto [head, body] = target.Call();
+                while (Steady::now() < end) {
+                    RawTlsPeer peer(target.Port(), {.from = "127.0.0.2"});
+                    const std::optional<std::string> reply = peer.Send(head + body) ? peer.ReadReply() : std::nullopt;
+                    ++calls;
+                    unanswered += reply && reply->find(R"("suc":1)") != std::string::npos ? 0 : 1;
+                }
+            });
+        }
+    }
+    fmt::print("{} callers of one address made {} calls, each on a connection of its own: {} unanswered\n", CALLERS,
+               calls.load(), unanswered.load());
+    EXPECT_EQ(unanswered, 0U);
+}
+
 TEST(BackendUnderAttack, AnswersOthersWhileOnePeerSendsItsRequestOneByteARecord) {
     Target target;
     std::atomic<bool> isOver = false;
