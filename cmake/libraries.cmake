@@ -5,7 +5,8 @@ find_package(Threads REQUIRED)
 set(missing)
 
 foreach(module sdl2 SDL2_image SDL2_ttf SDL2_mixer harfbuzz freetype2 libutf8proc imgui stb libcurl openssl libenet
-               sqlite3 libarchive pugixml cpp-httplib libmicrohttpd librsvg-2.0 cairo libpng libjpeg ogg vorbis vorbisenc)
+               sqlite3 libarchive pugixml cpp-httplib libmicrohttpd gnutls librsvg-2.0 cairo libpng libjpeg ogg vorbis
+               vorbisenc)
     pkg_check_modules(${module} QUIET IMPORTED_TARGET ${module})
     if(NOT ${module}_FOUND)
         list(APPEND missing ${module})

@@ -1,16 +1,21 @@
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
+#include <openssl/ssl.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <thread>
 
 #include "backend/api/game_api.h"
+#include "backend/api/web_server.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "support/backend_process.h"
 #include "support/raw_peers.h"
+#include "support/temp_folder.h"
 
 namespace glintrove {
 namespace {
@@ -116,6 +121,105 @@ TEST(HttpServing, AnswersRequestsThatArriveTogetherOnOneConnection) {
     EXPECT_LT(Steady::now() - sent, 2s);
     EXPECT_THAT(refusal,
                 testing::AllOf(testing::HasSubstr(R"("suc":0)"), testing::Not(testing::HasSubstr("Glintrove"))));
+}
+
+TEST(HttpServing, RefusesMalformedFramingAtOnce) {
+    BackendProcess backend;
+    std::string manyArguments = "GET /?a=0";
+    for (int index = 1; index < 1500; ++index) manyArguments += fmt::format("&a{}={}", index, index);
+    const struct {
+        const char* name;
+        std::string request;
+        int status;
+    } cases[] = {
+        {"a length beside an encoding",
+         "POST /api/trade HTTP/1.1\r\nHost: g\r\nContent-Length: 5\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n",
+         400},
+        {"two different lengths",
+         "POST /api/trade HTTP/1.1\r\nHost: g\r\nContent-Length: 2\r\nContent-Length: 4\r\n\r\n{}{}", 400},
+        {"an encoding other than chunked", "POST /api/trade HTTP/1.1\r\nHost: g\r\nTransfer-Encoding: gzip\r\n\r\n{}",
+         501},
+        {"chunked, then another encoding",
+         "POST /api/trade HTTP/1.1\r\nHost: g\r\nTransfer-Encoding: chunked, gzip\r\n\r\n{}", 501},
+        {"HTTP/1.1 without a host", "GET / HTTP/1.1\r\nAccept: */*\r\n\r\n", 400},
+        {"a folded header", "GET / HTTP/1.1\r\nHost: g\r\nX-Long: a\r\n b\r\n\r\n", 400},
+        {"a query of 1,500 arguments", manyArguments + " HTTP/1.1\r\nHost: g\r\n\r\n", 400},
+    };
+    for (const auto& [name, request, status] : cases) {
+        RawTlsPeer peer(backend.HttpsPort(), {.timeout = 2s});
+        ASSERT_TRUE(peer.IsOpen()) << name;
+        // What follows must not be answered: the connection is closed after the refusal.
+        peer.Send(request + "GET / HTTP/1.1\r\nHost: g\r\n\r\n");
+        const std::string reply = peer.ReadToEnd();
+        EXPECT_TRUE(reply.starts_with(fmt::format("HTTP/1.1 {} ", status))) << name << ": " << reply.substr(0, 60);
+        EXPECT_THAT(reply, testing::Not(testing::HasSubstr("Glintrove"))) << name;
+    }
+    // The same requests well framed are answered.
+    RawTlsPeer peer(backend.HttpsPort(), {.timeout = 2s});
+    peer.Send("GET /?a=1&b=2 HTTP/1.1\r\nHost: g\r\nX-Long: a b\r\nConnection: close\r\n\r\n");
+    EXPECT_TRUE(peer.ReadToEnd().ends_with("Glintrove\n"));
+}
+
+TEST(HttpServing, ClosesItsListeningSocketOnceWhenItCannotStart) {
+    const TempFolder folder;
+    const backend::Identity identity(folder.Path(), "127.0.0.1");
+    // A key that the library cannot read: it fails to start once it has taken the socket over.
+    WriteFile(identity.keyFile, "-----BEGIN PRIVATE KEY-----\nAAAA\n-----END PRIVATE KEY-----\n");
+    const backend::Catalogue catalogue{ContentFolder() / "server", {"https://api", "https://assets"}};
+    backend::Database database{folder.Path() / "backend.db"};
+    backend::GameApi api{catalogue, database, identity.signing};
+    int opened = -1;
+    {
+        backend::WebServer server(identity, "127.0.0.1", 0);
+        EXPECT_THROW(server.Serve(api, ContentFolder() / "bundles"), std::runtime_error);
+        // Takes the lowest free number, which is the socket's if it was closed: a second close would close this.
+        opened = open("/dev/null", O_RDONLY | O_CLOEXEC);
+    }
+    EXPECT_NE(fcntl(opened, F_GETFD), -1) << "the server closed a file that was not its own";
+    close(opened);
+}
+
+TEST(HttpServing, RefusesABodyOfStatedLengthBeforeReadingItOnceTheBodiesShareIsTaken) {
+    // The bodies that peers are sending share a bound. One that says how long it is takes its share as soon as its
+    // head has come, so that a body which cannot fit is refused before a byte of it is read.
+    constexpr size_t PEERS = 40;
+    BackendProcess backend;
+    const std::string head = fmt::format(
+        "POST /api/trade HTTP/1.1\r\nHost: glintrove\r\nContent-Type: application/json\r\nContent-Length: {}\r\n\r\n",
+        512 * 1024);
+    std::atomic<size_t> refused = 0, waiting = 0;
+    {
+        std::vector<std::jthread> peers;
+        for (size_t index = 0; index < PEERS; ++index) {
+            peers.emplace_back([&] {
+                RawTlsPeer peer(backend.HttpsPort(), {.timeout = 1s});
+                ASSERT_TRUE(peer.IsOpen() && peer.Send(head));
+                const std::optional<std::string> reply = peer.ReadReply();
+                ++(reply && reply->find(R"("suc":0)") != std::string::npos ? refused : waiting);
+            });
+        }
+    }
+    fmt::print("{} peers sent the heads of 512 KiB bodies and nothing more: {} were refused at once\n", PEERS,
+               refused.load());
+    EXPECT_GE(refused, 1U);
+    EXPECT_GE(waiting, PEERS / 2);
+}
+
+TEST(HttpServing, LetsATls13ClientResumeItsSessionButKeepsTls12ToWholeHandshakes) {
+    BackendProcess backend;
+    for (const int version : {TLS1_3_VERSION, TLS1_2_VERSION}) {
+        const int newest = version == TLS1_2_VERSION ? version : 0;
+        // Open while the other resumes: a client drops a session whose connection ended without a close.
+        RawTlsPeer first(backend.HttpsPort(), {.tlsVersion = newest});
+        // A TLS 1.3 ticket comes after the handshake, before the first reply.
+        ASSERT_TRUE(first.Send("GET / HTTP/1.1\r\nHost: g\r\n\r\n") && first.ReadReply());
+        SSL_SESSION* session = first.Session();
+        RawTlsPeer again(backend.HttpsPort(), {.tlsVersion = newest, .resumed = session});
+        SSL_SESSION_free(session);
+        EXPECT_EQ(again.IsResumed(), version == TLS1_3_VERSION) << version;
+        ASSERT_TRUE(again.Send("GET / HTTP/1.1\r\nHost: g\r\nConnection: close\r\n\r\n"));
+        EXPECT_TRUE(again.ReadToEnd().ends_with("Glintrove\n"));
+    }
 }
 
 TEST(HttpServing, KeepsAConnectionLongerThanTheGameWaitsToUseItAgain) {

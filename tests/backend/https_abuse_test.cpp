@@ -3,11 +3,16 @@
 #include <nlohmann/json.hpp>
 #include <openssl/ssl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <fstream>
+#include <iterator>
 #include <mutex>
+#include <sstream>
 #include <thread>
 
+#include "app/states/required_data.h"
 #include "backend/api/game_api.h"
 #include "platform/files.h"
 #include "support/backend_process.h"
@@ -40,16 +45,14 @@ public:
     }
 
     /// A signed call that the backend accepts: its head and its body, to be sent in separate records.
-    std::pair<std::string, std::string> Call() const {
+    std::pair<std::string, std::string> Call(const std::string& method = "data_get",
+                                             json arguments = {{"data", {{"status", ""}}}}) const {
         const int64_t now = std::time(nullptr);
-        const std::string body = json{
-            {"data", {{"status", ""}}},
-            {"user_id", account.id},
-            {"user_token", account.token},
-            {"client_ts", now}}.dump();
-        return {fmt::format("POST /api/data_get HTTP/1.1\r\nHost: glintrove\r\nContent-Type: application/json\r\n"
+        arguments.update({{"user_id", account.id}, {"user_token", account.token}, {"client_ts", now}});
+        const std::string body = arguments.dump();
+        return {fmt::format("POST /api/{} HTTP/1.1\r\nHost: glintrove\r\nContent-Type: application/json\r\n"
                             "cs: {}\r\nContent-Length: {}\r\n\r\n",
-                            signing.Sign(body, now), body.size()),
+                            method, signing.Sign(body, now), body.size()),
                 body};
     }
 
@@ -67,6 +70,13 @@ public:
         return reply && reply->starts_with("HTTP/1.1 200") && reply->find(R"("suc":1)") != std::string::npos;
     }
 
+    /// The length of the reply to a request, as one peer reads it whole.
+    size_t ReplySize(const std::string& request) const {
+        RawTlsPeer peer(backend.HttpsPort(), {});
+        const std::optional<std::string> reply = peer.Send(request) ? peer.ReadReply() : std::nullopt;
+        return reply ? reply->size() - reply->find("\r\n\r\n") - 4 : 0;
+    }
+
     uint16_t Port() const { return backend.HttpsPort(); }
     int ProcessId() const { return backend.ProcessId(); }
 
@@ -80,12 +90,33 @@ private:
 struct Probe {
     Milliseconds slowest{0};
     size_t calls = 0, unanswered = 0;
+    std::vector<Milliseconds> times;
+
+    /// The time that `share` of the calls took at most.
+    Milliseconds Quantile(double share) const {
+        if (times.empty()) return Milliseconds::max();
+        std::vector<Milliseconds> sorted = times;
+        std::ranges::sort(sorted);
+        return sorted[std::min(sorted.size() - 1, static_cast<size_t>(share * static_cast<double>(sorted.size())))];
+    }
 
     std::string Figures() const {
-        return fmt::format("{} normal calls, {} unanswered, the slowest took {:.1f} ms", calls, unanswered,
-                           slowest.count());
+        return fmt::format("{} normal calls, {} unanswered, median {:.1f} ms, p95 {:.1f} ms, the slowest {:.1f} ms",
+                           calls, unanswered, Quantile(0.5).count(), Quantile(0.95).count(), slowest.count());
     }
 };
+
+/// The processor time that a process has spent so far, on all its threads.
+double ProcessorSeconds(int processId) {
+    std::ifstream stat(fmt::format("/proc/{}/stat", processId));
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    // The fields after the command's name, which is in brackets and may hold spaces.
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::vector<std::string> values{std::istream_iterator<std::string>(fields), {}};
+    // utime and stime, the 14th and 15th fields of the whole line.
+    return static_cast<double>(std::stoll(values.at(11)) + std::stoll(values.at(12))) /
+           static_cast<double>(sysconf(_SC_CLK_TCK));
+}
 
 /// Probes until the attack sets `isOver`, or for `longest` at most.
 Probe ProbeDuring(const Target& target, std::chrono::seconds longest, const std::atomic<bool>& isOver) {
@@ -93,7 +124,8 @@ Probe ProbeDuring(const Target& target, std::chrono::seconds longest, const std:
     for (const Steady::time_point end = Steady::now() + longest; !isOver && Steady::now() < end;) {
         const Steady::time_point start = Steady::now();
         const bool isAnswered = target.Answers({.timeout = 10s});
-        probe.slowest = std::max<Milliseconds>(probe.slowest, Steady::now() - start);
+        probe.times.push_back(Steady::now() - start);
+        probe.slowest = std::max(probe.slowest, probe.times.back());
         ++probe.calls;
         probe.unanswered += isAnswered ? 0 : 1;
         std::this_thread::sleep_for(20ms);
@@ -133,6 +165,32 @@ TEST(BackendUnderAttack, AnswersEveryCallWhileOtherPeersDropTheirSockets) {
     isOver = true;
     vanishers.clear();
     fmt::print("meanwhile {} other calls ended with their sockets dropped\n", vanished.load());
+}
+
+TEST(BackendUnderAttack, AnswersEveryCallOfAnAddressWhoseCallersEachOpenAConnectionForIt) {
+    // As many callers as an address may hold connections, less a few: each connection that ends must leave its place
+    // at once, or the next caller of the address finds none.
+    constexpr size_t CALLERS = 150;
+    Target target;
+    std::atomic<size_t> calls = 0, unanswered = 0;
+    const Steady::time_point end = Steady::now() + 3s;
+    {
+        std::vector<std::jthread> callers;
+        for (size_t caller = 0; caller < CALLERS; ++caller) {
+            callers.emplace_back([&] {
+                const auto [head, body] = target.Call();
+                while (Steady::now() < end) {
+                    RawTlsPeer peer(target.Port(), {.from = "127.0.0.2"});
+                    const std::optional<std::string> reply = peer.Send(head + body) ? peer.ReadReply() : std::nullopt;
+                    ++calls;
+                    unanswered += reply && reply->find(R"("suc":1)") != std::string::npos ? 0 : 1;
+                }
+            });
+        }
+    }
+    fmt::print("{} callers of one address made {} calls, each on a connection of its own: {} unanswered\n", CALLERS,
+               calls.load(), unanswered.load());
+    EXPECT_EQ(unanswered, 0U);
 }
 
 TEST(BackendUnderAttack, AnswersOthersWhileOnePeerSendsItsRequestOneByteARecord) {
@@ -255,6 +313,8 @@ TEST(BackendUnderAttack, AnswersOthersWhileAnotherAddressFloodsClientHellos) {
     fmt::print("while another address kept {} ClientHellos in flight, {} sent in all: {}\n", IN_FLIGHT, sent.load(),
                probe.Figures());
     EXPECT_EQ(probe.unanswered, 0U);
+    // Unpaced, the flood's handshakes take every core, and a normal call waits for its turn at one.
+    EXPECT_LT(probe.Quantile(0.5), 50ms);
     EXPECT_LT(probe.slowest, 250ms);
 }
 
@@ -296,6 +356,178 @@ TEST(BackendUnderAttack, HoldsItsMemoryWhatever1000PeersSend) {
 #if !defined(__SANITIZE_ADDRESS__)
     EXPECT_LT(peak, 128);
 #endif
+}
+
+TEST(BackendUnderAttack, HoldsItsMemoryWhile1000PeersReadTheLargestReplySlowly) {
+    constexpr size_t PEERS = 1000, ADDRESSES = 10, READERS = 20;
+    AllowManyConnections();
+    Target target;
+    json everything = {{"text/en", ""}};
+    for (const char* key : INIT_DATA_REQUIRED) everything[key] = "";
+    const auto [head, body] = target.Call("data_get", {{"data", everything}});
+    const double before = MemoryMib(target.ProcessId(), "VmRSS");
+    std::atomic<size_t> asked = 0, read = 0;
+    std::atomic<bool> isOver = false;
+    {
+        std::vector<std::jthread> readers;
+        for (size_t reader = 0; reader < READERS; ++reader) {
+            readers.emplace_back([&, reader] {
+                std::vector<std::unique_ptr<RawTlsPeer>> peers;
+                for (size_t index = reader; index < PEERS; index += READERS) {
+                    auto peer = std::make_unique<RawTlsPeer>(
+                        target.Port(), PeerOptions{.from = fmt::format("127.0.0.{}", 2 + index % ADDRESSES),
+                                                   .timeout = 1s,
+                                                   .receiveBytes = 4096});
+                    if (peer->Send(head + body)) ++asked;
+                    peers.push_back(std::move(peer));
+                }
+                // Each takes a kilobyte of its reply a second, and lets the system hold little more for it.
+                for (int second = 0; second < 4 && !isOver; ++second) {
+                    const Steady::time_point next = Steady::now() + 1s;
+                    for (auto& peer : peers) read += peer->Take(1024);
+                    std::this_thread::sleep_until(next);
+                }
+            });
+        }
+    }
+    const double peak = MemoryMib(target.ProcessId(), "VmHWM");
+    fmt::print(
+        "{} peers from {} addresses asked for a {}-byte start-up reply, {} of them sent, and read {} KiB of "
+        "them in 4 s: the backend went from {:.1f} MiB to a peak of {:.1f} MiB\n",
+        PEERS, ADDRESSES, target.ReplySize(head + body), asked.load(), read.load() / 1024, before, peak);
+    // The sanitizer's own bookkeeping and the memory that it keeps back from reuse would be counted too.
+#if !defined(__SANITIZE_ADDRESS__)
+    EXPECT_LT(peak, 128);
+    EXPECT_LT(peak - before, 100);
+#endif
+    EXPECT_TRUE(target.Answers());
+}
+
+TEST(BackendUnderAttack, HoldsLittleForHandshakesThatDeclareHugeMessages) {
+    constexpr size_t PEERS = 20, DECLARED = (16 << 20) - 1, RECORD_BYTES = 16 * 1024;
+    Target target;
+    const double before = MemoryMib(target.ProcessId(), "VmRSS");
+    // A first record that opens a ClientHello of the declared length, then records of zeros that carry the rest.
+    const auto record = [](std::string_view payload) {
+        const std::string head = {0x16, 0x03, 0x01, static_cast<char>(payload.size() >> 8),
+                                  static_cast<char>(payload.size() & 0xff)};
+        return head + std::string(payload);
+    };
+    std::string opening = {0x01, static_cast<char>(DECLARED >> 16), static_cast<char>((DECLARED >> 8) & 0xff),
+                           static_cast<char>(DECLARED & 0xff)};
+    opening.resize(RECORD_BYTES, '\0');
+    const std::string first = record(opening), next = record(std::string(RECORD_BYTES, '\0'));
+    std::atomic<size_t> sentMib = 0;
+    {
+        std::vector<std::jthread> peers;
+        for (size_t index = 0; index < PEERS; ++index) {
+            peers.emplace_back([&, index] {
+                RawTcpPeer peer(target.Port(), {.from = fmt::format("127.0.0.{}", 2 + index % 10), .timeout = 2s});
+                size_t sent = 0;
+                for (bool isTaken = peer.Send(first); isTaken && sent < DECLARED; sent += RECORD_BYTES)
+                    isTaken = peer.Send(next);
+                sentMib += sent >> 20;
+            });
+        }
+    }
+    const double peak = MemoryMib(target.ProcessId(), "VmHWM");
+    fmt::print(
+        "{} peers declared ClientHellos of 16 MiB and sent {} MiB of them in all: the backend went from "
+        "{:.1f} MiB to a peak of {:.1f} MiB\n",
+        PEERS, sentMib.load(), before, peak);
+    EXPECT_LT(peak - before, 64);
+    EXPECT_TRUE(target.Answers());
+}
+
+TEST(BackendUnderAttack, SpendsNoProcessorOnHandshakesThatWaitForTheirPeers) {
+    constexpr size_t PEERS = 20;
+    Target target;
+    const std::string hello = RawTlsPeer::ClientHello();
+    std::vector<std::unique_ptr<RawTcpPeer>> peers;
+    for (size_t index = 0; index < PEERS; ++index) {
+        peers.push_back(std::make_unique<RawTcpPeer>(
+            target.Port(), PeerOptions{.from = fmt::format("127.0.0.{}", 2 + index % 10), .timeout = 1s}));
+        ASSERT_TRUE(peers.back()->Send(hello.substr(0, hello.size() / 2)));
+    }
+    std::this_thread::sleep_for(100ms);
+    const double start = ProcessorSeconds(target.ProcessId());
+    std::this_thread::sleep_for(3s);
+    const double spent = ProcessorSeconds(target.ProcessId()) - start;
+    const size_t waiting =
+        static_cast<size_t>(std::ranges::count_if(peers, [](const auto& peer) { return !peer->HasHeardBack(); }));
+    fmt::print("{} half-sent ClientHellos, {} still waiting after 3 s, cost the backend {:.2f} s of processor time\n",
+               PEERS, waiting, spent);
+    EXPECT_EQ(waiting, PEERS);
+    EXPECT_LT(spent, 0.5);
+}
+
+TEST(BackendUnderAttack, KeepsRoomForNewcomersWhileManyAddressesFillThePlaces) {
+    constexpr size_t IDLE = 600, ADDRESSES = 200;
+    AllowManyConnections();
+    Target target;
+    std::atomic<bool> isOver = false, isFull = false;
+    std::atomic<size_t> reopened = 0;
+    std::jthread holder([&] {
+        const auto open = [&](size_t index) {
+            return std::make_unique<RawTcpPeer>(
+                target.Port(),
+                PeerOptions{.from = fmt::format("127.0.{}.{}", 1 + index % ADDRESSES / 100, 1 + index % 100),
+                            .timeout = 1s});
+        };
+        std::vector<std::unique_ptr<RawTcpPeer>> peers;
+        while (peers.size() < IDLE && !isOver) peers.push_back(open(peers.size()));
+        isFull = true;
+        while (!isOver) {
+            for (size_t index = 0; index < peers.size() && !isOver; ++index) {
+                if (!peers[index]->IsOpen() || peers[index]->HasHeardBack()) {
+                    peers[index] = open(index);
+                    ++reopened;
+                }
+            }
+            std::this_thread::sleep_for(10ms);
+        }
+    });
+    while (!isFull) std::this_thread::sleep_for(10ms);
+    std::this_thread::sleep_for(500ms);
+    const Probe probe = ProbeDuring(target, 6s, isOver);
+    isOver = true;
+    holder.join();
+    fmt::print("while {} addresses held {} idle connections and reopened {} that were closed: {}\n", ADDRESSES, IDLE,
+               reopened.load(), probe.Figures());
+    EXPECT_EQ(probe.unanswered, 0U);
+    EXPECT_LT(probe.Quantile(0.5), 100ms);
+    EXPECT_LT(probe.slowest, 500ms);
+}
+
+TEST(BackendUnderAttack, AnswersReadsWhileOthersWriteBackToBack) {
+    constexpr size_t WRITERS = 100;
+    Target target;
+    std::atomic<bool> isOver = false;
+    std::atomic<size_t> writes = 0;
+    std::vector<std::jthread> writers;
+    for (size_t index = 0; index < WRITERS; ++index) {
+        writers.emplace_back([&, index] {
+            const PeerOptions options{.from = fmt::format("127.0.0.{}", 2 + index % 10), .timeout = 10s};
+            while (!isOver) {
+                RawTlsPeer peer(target.Port(), options);
+                for (bool isKept = peer.IsOpen(); isKept && !isOver;) {
+                    const auto [head, body] = target.Call("user_update_tutorial_step", {{"step", 1}, {"completed", 0}});
+                    isKept = peer.Send(head + body) && peer.ReadReply();
+                    writes += isKept ? 1 : 0;
+                }
+            }
+        });
+    }
+    while (writes < WRITERS) std::this_thread::sleep_for(10ms);
+    const size_t writesBefore = writes;
+    const Probe probe = ProbeDuring(target, 5s, isOver);
+    const size_t written = writes - writesBefore;
+    isOver = true;
+    writers.clear();
+    fmt::print("while {} callers wrote back to back ({} writes): {}\n", WRITERS, written, probe.Figures());
+    EXPECT_GT(written, WRITERS);
+    EXPECT_EQ(probe.unanswered, 0U);
+    EXPECT_LT(probe.Quantile(0.95), 100ms);
 }
 
 }  // namespace

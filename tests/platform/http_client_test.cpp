@@ -108,16 +108,25 @@ TEST_F(HttpClientTest, ManyDownloadsSideBySideEachCompleteOnceWithTheirOwnBody) 
 
 TEST_F(HttpClientTest, ADroppedClientCompletesNothingOfWhatStillRuns) {
     server.Answer("/file", {std::string(16 << 20, 'x')});
-    bool isCompleted = false;
+    server.Answer("/small", {"small"});
+    int completed = 0;
     {
         HttpClient dropped;
         dropped.TrustAuthority(server.CertificatePem());
-        for (int i = 0; i < 8; ++i) {
-            dropped.Send({server.Address() + "/file"}, [&](const HttpTransfer&) { isCompleted = true; });
-        }
+        // Some have ended, though nobody has polled for them, and others still run when the client is dropped.
+        for (int i = 0; i < 4; ++i)
+            dropped.Send({server.Address() + "/small"}, [&](const HttpTransfer&) { ++completed; });
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (server.Requests().size() < 4 && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        for (int i = 0; i < 4; ++i)
+            dropped.Send({server.Address() + "/file"}, [&](const HttpTransfer&) { ++completed; });
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
-    EXPECT_FALSE(isCompleted);
+    // Nor does another client complete them.
+    client.TrustAuthority(server.CertificatePem());
+    EXPECT_EQ(Exchange({server.Address() + "/small"}).error, "");
+    EXPECT_EQ(completed, 0);
 }
 
 TEST_F(HttpClientTest, ReachesNothingButHttps) {

@@ -59,6 +59,8 @@ RawTcpPeer::RawTcpPeer(uint16_t port, const PeerOptions& options)
     // As a game's client does, which sends each part of a request as soon as it has it.
     const int yes = 1;
     setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+    if (options.receiveBytes > 0)
+        setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &options.receiveBytes, sizeof options.receiveBytes);
     const sockaddr_in from = AddressOf(options.from, 0), to = AddressOf("127.0.0.1", port);
     isOpen = bind(socket, reinterpret_cast<const sockaddr*>(&from), sizeof from) == 0 &&
              connect(socket, reinterpret_cast<const sockaddr*>(&to), sizeof to) == 0;
@@ -94,6 +96,7 @@ RawTlsPeer::RawTlsPeer(uint16_t port, const PeerOptions& options)
     : tcp(port, options), ssl(SSL_new(Context(options.tlsVersion)), FreeSsl) {
     // TLS writes to the socket without MSG_NOSIGNAL: a server that closes on the peer must not end the tests.
     std::signal(SIGPIPE, SIG_IGN);
+    if (options.resumed) SSL_set_session(ssl.get(), options.resumed);
     isOpen = tcp.IsOpen() && SSL_set_fd(ssl.get(), tcp.Socket()) == 1 && SSL_connect(ssl.get()) == 1;
     if (!isOpen) return;
     // Writes gather in a buffer until a flush, so that a peer can send many small records quickly.
@@ -126,6 +129,12 @@ size_t RawTlsPeer::Drain(size_t limit) {
     return total;
 }
 
+size_t RawTlsPeer::Take(size_t count) {
+    std::string buffer(count, '\0');
+    const int got = SSL_read(ssl.get(), buffer.data(), static_cast<int>(count));
+    return got > 0 ? static_cast<size_t>(got) : 0;
+}
+
 std::string RawTlsPeer::ReadToEnd() {
     std::string text;
     ReadEach(std::numeric_limits<size_t>::max(), [&](std::string_view bytes) {
@@ -152,6 +161,17 @@ bool RawTlsPeer::IsEnded() {
     if (SSL_pending(ssl.get()) == 0 && poll(&readable, 1, 0) == 0) return false;
     std::array<char, 4096> buffer{};
     return SSL_read(ssl.get(), buffer.data(), buffer.size()) <= 0;
+}
+
+bool RawTlsPeer::IsResumed() const {
+    return SSL_session_reused(ssl.get()) == 1;
+}
+
+ssl_session_st* RawTlsPeer::Session() const {
+    SSL_SESSION* session = SSL_get1_session(ssl.get());
+    if (session && SSL_SESSION_is_resumable(session) == 1) return session;
+    SSL_SESSION_free(session);
+    return nullptr;
 }
 
 void RawTlsPeer::Abort() {

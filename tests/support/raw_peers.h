@@ -8,6 +8,7 @@
 #include <string_view>
 
 struct ssl_st;
+struct ssl_session_st;
 
 namespace glintrove {
 
@@ -19,6 +20,10 @@ struct PeerOptions {
     std::chrono::milliseconds timeout = std::chrono::seconds(5);
     /// The newest TLS version it offers, such as TLS1_2_VERSION; 0 for the newest both sides speak.
     int tlsVersion = 0;
+    /// What the system may hold of what the server sends before the peer reads it; 0 for the system's own choice.
+    int receiveBytes = 0;
+    /// A session to resume, from `Session` of an earlier peer; null for a whole handshake.
+    ssl_session_st* resumed = nullptr;
 };
 
 /// A TCP connection to a port of 127.0.0.1 that sends whatever it is told, as an attacker's script does.
@@ -59,12 +64,19 @@ public:
 
     /// Reads until the server ends the connection or falls silent, and counts the bytes, up to `limit`.
     size_t Drain(size_t limit);
+    /// Reads at most `count` bytes of the reply, as a reader that takes it slowly does: how many came.
+    size_t Take(size_t count);
     std::string ReadToEnd();
     /// One whole reply, head and body, as its Content-Length gives it; nothing if the connection ends first.
     std::optional<std::string> ReadReply();
 
     /// Whether the server has ended the connection, without waiting for it.
     bool IsEnded();
+
+    /// Whether the handshake resumed the session given; the session to resume on another connection, which the
+    /// caller frees with SSL_SESSION_free, or null when the server gave none.
+    bool IsResumed() const;
+    ssl_session_st* Session() const;
     /// Ends the connection with a reset and no TLS close notification.
     void Abort();
 

@@ -12,7 +12,7 @@ constexpr size_t KNOWN_ADDRESSES = 4096;
 }  // namespace
 
 bool ArrivalPace::Admits(uint32_t address, Clock::time_point now) {
-    const auto refilled = [&](const Allowance& allowance) {
+    const auto refilled = [&](const Left& allowance) {
         return std::min(burst,
                         allowance.left + perSecond * std::chrono::duration<double>(now - allowance.since).count());
     };
@@ -21,8 +21,8 @@ bool ArrivalPace::Admits(uint32_t address, Clock::time_point now) {
         std::erase_if(addresses, [&](const auto& known) { return refilled(known.second) >= burst; });
         forgetAt = std::max(KNOWN_ADDRESSES, 2 * addresses.size());
     }
-    const auto [known, isNew] = addresses.try_emplace(address, Allowance{burst, now});
-    Allowance& allowance = known->second;
+    const auto [known, isNew] = addresses.try_emplace(address, Left{burst, now});
+    Left& allowance = known->second;
     allowance = {refilled(allowance), now};
     if (allowance.left < 1) return false;
     allowance.left -= 1;

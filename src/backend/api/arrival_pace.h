@@ -14,7 +14,13 @@ class ArrivalPace {
 public:
     using Clock = std::chrono::steady_clock;
 
+    struct Allowance {
+        double burst;
+        double perSecond;
+    };
+
     ArrivalPace(double burst, double perSecond) : burst(burst), perSecond(perSecond) {}
+    explicit ArrivalPace(Allowance allowance) : ArrivalPace(allowance.burst, allowance.perSecond) {}
 
     /// Whether a connection from `address` may come in now. Any thread may ask.
     bool Admits(uint32_t address, Clock::time_point now = Clock::now());
@@ -22,7 +28,7 @@ public:
     void Repay(uint32_t address);
 
 private:
-    struct Allowance {
+    struct Left {
         double left;
         Clock::time_point since;
     };
@@ -31,7 +37,7 @@ private:
     const double perSecond;
 
     std::mutex mutex;
-    std::unordered_map<uint32_t, Allowance> addresses;
+    std::unordered_map<uint32_t, Left> addresses;
     size_t forgetAt = 0;
 };
 

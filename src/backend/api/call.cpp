@@ -42,7 +42,13 @@ Player& Call::Edit(int64_t accountId) {
 
 void Call::Send(const std::string& key, const DataItem& item, const std::string& heldHash) {
     const std::string content = item.hash == heldHash ? "" : R"(,"data":)" + item.text;
-    dataItems.push_back(fmt::format(R"({{"key":{},"hash":"{}"{}}})", Json(key).dump(), item.hash, content));
+    dataItems.push_back({fmt::format(R"({{"key":{},"hash":"{}"{}}})", Json(key).dump(), item.hash, content), {}, ""});
+}
+
+void Call::SendLasting(const std::string& key, const DataItem& item, const std::string& heldHash) {
+    if (item.hash == heldHash) return Send(key, item, heldHash);
+    dataItems.push_back(
+        {fmt::format(R"({{"key":{},"hash":"{}","data":)", Json(key).dump(), item.hash), item.text, "}"});
 }
 
 void Call::Popup(const std::string& type, const std::string& titleKey, const std::string& messageKey,

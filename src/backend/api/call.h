@@ -35,6 +35,8 @@ public:
 
     /// Adds a record to the reply. Its content is left out when the client holds it already.
     void Send(const std::string& key, const DataItem& item, const std::string& heldHash = "");
+    /// The same for a record that outlives the reply, such as the catalogue's, which is not copied into it.
+    void SendLasting(const std::string& key, const DataItem& item, const std::string& heldHash);
     /// Makes the reply carry all the caller's records, for when somebody else's call may have changed them.
     void SendAllOwnRecords() { heldRecords.clear(); }
 
@@ -52,8 +54,13 @@ public:
 
     Json response = Json::object();
     Json extra = Json::object();
-    /// The elements of the reply's "data", as JSON text.
-    std::vector<std::string> dataItems;
+    /// One element of the reply's "data", as JSON text, which may run through a lasting record's text.
+    struct DataElement {
+        std::string head;
+        std::string_view lasting;
+        std::string tail;
+    };
+    std::vector<DataElement> dataItems;
 
 private:
     void DeliverNotices(Notices& notices);

@@ -57,15 +57,33 @@ Json Envelope(bool isSuccess, double now, int dataVersion) {
             {"ver", {{"app", APP_VERSION}, {"app_min", APP_VERSION}, {"asset", dataVersion}, {"data", dataVersion}}}};
 }
 
-std::string Reply(const Call& call, int dataVersion) {
+PiecedText Reply(const Call& call, int dataVersion) {
     Json envelope = Envelope(true, call.now, dataVersion);
     if (!call.response.empty()) envelope["response"] = call.response;
     if (!call.extra.empty()) envelope["extra"] = call.extra;
     std::string text = envelope.dump();
+    PiecedText reply;
+    if (call.dataItems.empty()) {
+        reply.Add(std::move(text));
+        return reply;
+    }
     // The records are text already, and some are large: they are spliced in before the closing brace.
-    if (!call.dataItems.empty())
-        text.insert(text.size() - 1, fmt::format(R"(,"data":[{}])", fmt::join(call.dataItems, ",")));
-    return text;
+    text.back() = ',';
+    reply.Add(std::move(text) + R"("data":[)");
+    for (size_t index = 0; index < call.dataItems.size(); ++index) {
+        const auto& [head, lasting, tail] = call.dataItems[index];
+        reply.Add(index == 0 ? head : ',' + head);
+        reply.AddLasting(lasting);
+        reply.Add(tail);
+    }
+    reply.Add("]}");
+    return reply;
+}
+
+PiecedText Whole(std::string text) {
+    PiecedText whole;
+    whole.Add(std::move(text));
+    return whole;
 }
 
 }  // namespace
@@ -78,6 +96,10 @@ GameApi::GameApi(const Catalogue& catalogue, Database& database, SigningValues s
     : catalogue(catalogue), signing(std::move(signing)), clock(std::move(clock)), database(database) {}
 
 std::string GameApi::Handle(std::string_view method, std::string_view body, std::string_view signature) {
+    return Answer(method, body, signature).Joined();
+}
+
+PiecedText GameApi::Answer(std::string_view method, std::string_view body, std::string_view signature) {
     try {
         return Run(method, body, signature);
     } catch (const Refusal& refusal) {
@@ -85,10 +107,10 @@ std::string GameApi::Handle(std::string_view method, std::string_view body, std:
             Log::Info("Refused {}: {}{}", METHODS.contains(method) ? method : "an unknown method", refusal.what(),
                       LogLimiter::HeldBack(*heldBack));
         }
-        return Refuse(refusal.reason);
+        return Whole(Refuse(refusal.reason));
     } catch (const std::exception& error) {
         Log::Error("The call {} failed: {}", method, error.what());
-        return Refuse(SERVER_FAULT);
+        return Whole(Refuse(SERVER_FAULT));
     }
 }
 
@@ -102,7 +124,12 @@ double GameApi::SystemTime() {
     return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
-std::string GameApi::Run(std::string_view method, std::string_view body, std::string_view signature) {
+bool GameApi::IsReadOnly(std::string_view method) {
+    const auto handler = METHODS.find(method);
+    return handler != METHODS.end() && handler->second == DataGet;
+}
+
+PiecedText GameApi::Run(std::string_view method, std::string_view body, std::string_view signature) {
     const auto handler = METHODS.find(method);
     Require(handler != METHODS.end(), BAD_REQUEST);
     const Json request = Arguments::Parse(body);
@@ -114,21 +141,21 @@ std::string GameApi::Run(std::string_view method, std::string_view body, std::st
     return Transact(database, Database::Transaction::Mode::Write, handler->second, request);
 }
 
-std::string GameApi::Read(const Json& request) {
+PiecedText GameApi::Read(const Json& request) {
     std::unique_ptr<Database> reader;
     if (const std::lock_guard lock(borrowing); !idleReaders.empty()) {
         reader = std::move(idleReaders.back());
         idleReaders.pop_back();
     }
     if (!reader) reader = database.OpenReader();
-    std::string reply = Transact(*reader, Database::Transaction::Mode::Read, DataGet, request);
+    PiecedText reply = Transact(*reader, Database::Transaction::Mode::Read, DataGet, request);
     const std::lock_guard lock(borrowing);
     idleReaders.push_back(std::move(reader));
     return reply;
 }
 
-std::string GameApi::Transact(Database& connection, Database::Transaction::Mode mode, void (*method)(Call&),
-                              const Json& request) {
+PiecedText GameApi::Transact(Database& connection, Database::Transaction::Mode mode, void (*method)(Call&),
+                             const Json& request) {
     const Services services{catalogue, connection, dice, signing.storeKey, rooms};
     Call call(services, request, clock());
     Database::Transaction transaction(connection, mode);

@@ -5,6 +5,7 @@
 
 #include "backend/api/catalogue.h"
 #include "backend/api/database.h"
+#include "backend/api/pieced_text.h"
 #include "backend/api/room_witness.h"
 #include "backend/log_limiter.h"
 
@@ -32,11 +33,15 @@ public:
 
     /// Runs one method as one transaction. Whatever is sent, the result is a reply.
     std::string Handle(std::string_view method, std::string_view body, std::string_view signature);
+    /// The same reply in pieces, some of which the catalogue holds: it must not outlive the catalogue.
+    PiecedText Answer(std::string_view method, std::string_view body, std::string_view signature);
 
     /// The reply to a request that could not even be read.
     std::string Refuse(Reason reason) const;
 
     static double SystemTime();
+    /// Whether a method only reads, so that it never waits for the calls that write.
+    static bool IsReadOnly(std::string_view method);
 
     /// A running game that sees it change starts over. Set it before serving.
     int dataVersion = 1;
@@ -44,10 +49,10 @@ public:
     RoomWitness* rooms = nullptr;
 
 private:
-    std::string Run(std::string_view method, std::string_view body, std::string_view signature);
-    std::string Read(const Json& request);
-    std::string Transact(Database& connection, Database::Transaction::Mode mode, void (*method)(Call&),
-                         const Json& request);
+    PiecedText Run(std::string_view method, std::string_view body, std::string_view signature);
+    PiecedText Read(const Json& request);
+    PiecedText Transact(Database& connection, Database::Transaction::Mode mode, void (*method)(Call&),
+                        const Json& request);
 
     const Catalogue& catalogue;
     const SigningValues signing;

@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <gnutls/gnutls.h>
 #include <microhttpd.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
@@ -12,12 +13,14 @@
 #include <array>
 #include <charconv>
 #include <cstdarg>
+#include <cstring>
 #include <optional>
 #include <thread>
 
-#include "backend/api/arrival_pace.h"
 #include "backend/api/bundle_file.h"
+#include "backend/api/call_lanes.h"
 #include "backend/api/connection_deadlines.h"
+#include "backend/api/connection_places.h"
 #include "backend/log_limiter.h"
 #include "platform/files.h"
 #include "platform/log.h"
@@ -35,6 +38,12 @@ constexpr size_t CONNECTION_BYTES = 80 * 1024;
 /// A few games on one machine, or a household behind one address, open far fewer: a game opens up to 6 at once.
 constexpr unsigned CONNECTIONS_PER_ADDRESS = 192;
 constexpr unsigned CONNECTIONS = 512;
+/// No call takes arguments in its query; a few go through, for a client that adds its own.
+constexpr ptrdiff_t MAX_ARGUMENTS = 64;
+/// Below this many free places, each newcomer ends a connection that is not in a request.
+constexpr unsigned ROOM_FOR_NEWCOMERS = 64;
+/// What the TLS layer may read of a connection before its handshake is done. A game's whole handshake is a few KiB.
+constexpr size_t HANDSHAKE_BYTES = 64 * 1024;
 /// New connections from one address: a game opens 6 at once, the bench 64, a test hundreds a second.
 constexpr double ARRIVAL_BURST = 512, ARRIVALS_PER_SECOND = 1024;
 /// Bodies are held whole until they are answered. Beyond the first bytes of each, which the game's own calls do not
@@ -50,10 +59,17 @@ constexpr auto IDLE_TIME = 3s;
 constexpr unsigned SILENCE_SECONDS = 5;
 /// Bundles are sent in pieces of this size, straight from their files.
 constexpr size_t BUNDLE_PIECE_BYTES = 64 * 1024;
-constexpr std::string_view TLS_VERSIONS = "NORMAL:-VERS-ALL:+VERS-TLS1.3:+VERS-TLS1.2";
+/// A TLS 1.2 ticket would hold the session's keys under the server's ticket key alone, for as long as that lasts; a
+/// TLS 1.3 one is only a key from which a resumed session agrees on new keys of its own.
+constexpr std::string_view TLS_VERSIONS = "NORMAL:-VERS-ALL:+VERS-TLS1.3:+VERS-TLS1.2:%NO_TICKETS_TLS12";
 
 unsigned Threads() {
     return std::clamp(std::thread::hardware_concurrency(), 2U, 16U);
+}
+
+/// The threads that run calls which only read; those that write take turns on one more.
+unsigned Readers() {
+    return std::clamp(std::thread::hardware_concurrency(), 2U, 8U);
 }
 
 using Reply = std::unique_ptr<MHD_Response, decltype(&MHD_destroy_response)>;
@@ -67,6 +83,22 @@ Reply Text(std::string_view text, const char* type) {
     Reply reply =
         Made(MHD_create_response_from_buffer(text.size(), const_cast<char*>(text.data()), MHD_RESPMEM_MUST_COPY));
     if (type) MHD_add_response_header(reply.get(), MHD_HTTP_HEADER_CONTENT_TYPE, type);
+    return reply;
+}
+
+/// A call's answer, copied a piece at a time as the peer takes it: the records of the catalogue in it are shared by
+/// every reply that carries them.
+Reply AnswerReply(PiecedText text) {
+    const auto read = [](void* text, uint64_t offset, char* into, size_t count) -> ssize_t {
+        const size_t copied = static_cast<const PiecedText*>(text)->Copy(offset, into, count);
+        return copied > 0 ? static_cast<ssize_t>(copied) : MHD_CONTENT_READER_END_WITH_ERROR;
+    };
+    auto* source = new PiecedText(std::move(text));
+    MHD_Response* response = MHD_create_response_from_callback(
+        source->Size(), BUNDLE_PIECE_BYTES, read, source, [](void* text) { delete static_cast<PiecedText*>(text); });
+    if (!response) delete source;
+    Reply reply = Made(response);
+    MHD_add_response_header(reply.get(), MHD_HTTP_HEADER_CONTENT_TYPE, "application/json");
     return reply;
 }
 
@@ -153,21 +185,39 @@ void LogLibrary(void*, const char* format, va_list arguments) {
 
 /// What the library's callbacks share; each of them runs on the thread that serves its connection.
 struct WebServer::Routes {
-    Routes(GameApi& api, std::filesystem::path bundleFolder) : api(api), bundleFolder(std::move(bundleFolder)) {}
+    Routes(GameApi& api, std::filesystem::path bundleFolder) : api(api), bundleFolder(std::move(bundleFolder)) {
+        if (gnutls_session_ticket_key_generate(&ticketKey) != GNUTLS_E_SUCCESS)
+            throw std::runtime_error("Cannot make a key for TLS tickets");
+    }
+    ~Routes() {
+        gnutls_memset(ticketKey.data, 0, ticketKey.size);
+        gnutls_free(ticketKey.data);
+    }
+    Routes(const Routes&) = delete;
+    Routes& operator=(const Routes&) = delete;
 
     GameApi& api;
     const std::filesystem::path bundleFolder;
     ConnectionDeadlines deadlines;
+    ConnectionPlaces places{{CONNECTIONS, CONNECTIONS_PER_ADDRESS, ROOM_FOR_NEWCOMERS},
+                            {ARRIVAL_BURST, ARRIVALS_PER_SECOND}};
     std::atomic<size_t> sharedBodyBytes = 0;
-    ArrivalPace pace{ARRIVAL_BURST, ARRIVALS_PER_SECOND};
+    CallLanes lanes{Readers()};
+    /// Seals the tickets with which a client resumes a session without a whole handshake. Made anew at each start.
+    gnutls_datum_t ticketKey{};
 
     /// One request, from its first line on.
     struct Request {
         Routes& routes;
         ConnectionDeadlines::Watched* deadline = nullptr;
         bool isStarted = false;
+        bool isPosted = false;
+        /// The status of the refusal that a flaw found before the request's head was whole calls for.
+        unsigned flaw = 0;
         std::string body;
         size_t shared = 0;
+        /// Set on the thread that ran the call, before it resumes the connection.
+        std::optional<PiecedText> answer;
 
         ~Request() { routes.sharedBodyBytes -= shared; }
 
@@ -199,8 +249,37 @@ struct WebServer::Routes {
     /// One connection, from its start to its close.
     struct Peer {
         ConnectionDeadlines::Watched* deadline;
-        std::optional<uint32_t> address;
-        bool hasRequested = false;
+        ConnectionPlaces::Place* place;
+        int socket;
+        gnutls_session_t session = nullptr;
+        bool isHandshaken = false;
+        size_t handshakeBytes = 0;
+
+        static ssize_t Pull(gnutls_transport_ptr_t context, void* into, size_t size) {
+            Peer& peer = *static_cast<Peer*>(context);
+            if (!peer.isHandshaken) {
+                if (peer.handshakeBytes >= HANDSHAKE_BYTES) {
+                    errno = ECONNRESET;
+                    return -1;
+                }
+                size = std::min(size, HANDSHAKE_BYTES - peer.handshakeBytes);
+            }
+            const ssize_t got = recv(peer.socket, into, size, 0);
+            if (got > 0 && !peer.isHandshaken) peer.handshakeBytes += static_cast<size_t>(got);
+            return got;
+        }
+
+        /// Once the client's Finished has come, the handshake is done whichever side finished first.
+        static int OnHandshakeMessage(gnutls_session_t session, unsigned, unsigned, unsigned isIncoming,
+                                      const gnutls_datum_t*) {
+            if (isIncoming) static_cast<Peer*>(gnutls_transport_get_ptr(session))->isHandshaken = true;
+            return 0;
+        }
+
+        static ssize_t Push(gnutls_transport_ptr_t context, const giovec_t* pieces, int count) {
+            msghdr message{.msg_iov = const_cast<iovec*>(pieces), .msg_iovlen = static_cast<size_t>(count)};
+            return sendmsg(static_cast<Peer*>(context)->socket, &message, MSG_NOSIGNAL);
+        }
     };
 
     static Peer* PeerOf(MHD_Connection* connection) {
@@ -219,44 +298,71 @@ struct WebServer::Routes {
     }
 
     static MHD_Result Admits(void* routes, const sockaddr* address, socklen_t size) {
+        Routes& self = *static_cast<Routes*>(routes);
         const std::optional<uint32_t> from = size >= sizeof(sockaddr_in) ? AddressOf(address) : std::nullopt;
-        return !from || static_cast<Routes*>(routes)->pace.Admits(*from) ? MHD_YES : MHD_NO;
+        return self.places.Admits(from) ? MHD_YES : MHD_NO;
     }
 
     static void OnConnection(void* routes, MHD_Connection* connection, void** context,
                              MHD_ConnectionNotificationCode code) {
-        ConnectionDeadlines& deadlines = static_cast<Routes*>(routes)->deadlines;
+        Routes& self = *static_cast<Routes*>(routes);
         if (code == MHD_CONNECTION_NOTIFY_STARTED) {
             const int socket = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
             // Else the first reply waits for the peer to acknowledge the end of the handshake.
             const int yes = 1;
             setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
             const MHD_ConnectionInfo* client = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
-            *context = new Peer{deadlines.Watch(socket, Clock::now() + REQUEST_TIME),
-                                client ? AddressOf(client->client_addr) : std::nullopt};
+            const std::optional<uint32_t> address = client ? AddressOf(client->client_addr) : std::nullopt;
+            auto* peer = new Peer{self.deadlines.Watch(socket, Clock::now() + REQUEST_TIME),
+                                  self.places.Take(socket, address), socket};
+            *context = peer;
+            // The TLS layer reads the socket through these, so that it cannot gather more of a handshake than
+            // a game sends: it would gather whatever length a handshake message declares before it checks any of it.
+            if (const MHD_ConnectionInfo* tls =
+                    MHD_get_connection_info(connection, MHD_CONNECTION_INFO_GNUTLS_SESSION)) {
+                peer->session = static_cast<gnutls_session_t>(tls->tls_session);
+                gnutls_transport_set_ptr(peer->session, peer);
+                gnutls_transport_set_pull_function(peer->session, &Peer::Pull);
+                gnutls_transport_set_vec_push_function(peer->session, &Peer::Push);
+                gnutls_handshake_set_hook_function(peer->session, GNUTLS_HANDSHAKE_FINISHED, GNUTLS_HOOK_POST,
+                                                   &Peer::OnHandshakeMessage);
+                gnutls_session_ticket_enable_server(peer->session, &self.ticketKey);
+            }
         } else if (auto* peer = static_cast<Peer*>(*context)) {
-            deadlines.Forget(peer->deadline);
+            self.deadlines.Forget(peer->deadline);
+            self.places.Leave(peer->place);
             delete peer;
         }
     }
 
     /// Called once a request's first line has arrived, through the handshake.
-    static void* OnRequest(void* routes, const char*, MHD_Connection* connection) {
+    static void* OnRequest(void* routes, const char* target, MHD_Connection* connection) {
         Routes& self = *static_cast<Routes*>(routes);
         MHD_set_connection_option(connection, MHD_CONNECTION_OPTION_TIMEOUT, SILENCE_SECONDS);
-        if (Peer* peer = PeerOf(connection); peer && peer->address && !std::exchange(peer->hasRequested, true))
-            self.pace.Repay(*peer->address);
-        return new Request{self, DeadlineOf(connection)};
+        Peer* peer = PeerOf(connection);
+        if (peer) self.places.Begin(peer->place);
+        auto* request = new Request{self, peer ? peer->deadline : nullptr};
+        // The library reads the query's arguments next, each into the connection's memory, and a query of many runs
+        // it out with no room left even for a refusal. Nothing here reads them, so a long list is cut off unread, in
+        // the library's own copy of the request line, and the request refused.
+        if (char* query = const_cast<char*>(std::strchr(target, '?'));
+            query && std::count(query, query + std::strlen(query), '&') >= MAX_ARGUMENTS) {
+            query[1] = '\0';
+            request->flaw = MHD_HTTP_BAD_REQUEST;
+        }
+        return request;
     }
 
     /// Once the reply has gone, the connection waits for the next request.
-    static void OnEnd(void*, MHD_Connection* connection, void** request, MHD_RequestTerminationCode) {
+    static void OnEnd(void* routes, MHD_Connection* connection, void** request, MHD_RequestTerminationCode) {
         delete static_cast<Request*>(*request);
         *request = nullptr;
         MHD_set_connection_option(connection, MHD_CONNECTION_OPTION_TIMEOUT,
                                   static_cast<unsigned>(std::chrono::seconds(IDLE_TIME).count()));
-        if (ConnectionDeadlines::Watched* deadline = DeadlineOf(connection))
-            deadline->Until(Clock::now() + IDLE_TIME + REQUEST_TIME);
+        if (Peer* peer = PeerOf(connection)) {
+            static_cast<Routes*>(routes)->places.Finish(peer->place);
+            peer->deadline->Until(Clock::now() + IDLE_TIME + REQUEST_TIME);
+        }
     }
 
     static MHD_Result Send(MHD_Connection* connection, Request& request, unsigned status, const Reply& reply) {
@@ -277,8 +383,8 @@ struct WebServer::Routes {
         }
     }
 
-    static MHD_Result Route(void* routes, MHD_Connection* connection, const char* url, const char* method, const char*,
-                            const char* bytes, size_t* size, void** state) {
+    static MHD_Result Route(void* routes, MHD_Connection* connection, const char* url, const char* method,
+                            const char* version, const char* bytes, size_t* size, void** state) {
         Routes& self = *static_cast<Routes*>(routes);
         if (!*state) *state = new Request{self, DeadlineOf(connection)};
         Request& request = *static_cast<Request*>(*state);
@@ -289,6 +395,8 @@ struct WebServer::Routes {
             request.isStarted = true;
             // Turned away before its body is read. Only these replies come before the request is whole, and they
             // close the connection.
+            if (const unsigned flaw = request.flaw ? request.flaw : FramingFlaw(connection, version))
+                return Reject(connection, request, flaw);
             if (!isGet && !isCall) return Send(connection, request, MHD_HTTP_NOT_FOUND, Text("", nullptr));
             if (!isCall) return MHD_YES;
             uint64_t length = 0;
@@ -315,9 +423,73 @@ struct WebServer::Routes {
                            MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_RANGE));
             return Send(connection, request, status, reply);
         }
-        const std::string answer =
-            self.api.Handle(path.substr(std::string_view("/api/").size()), request.body, ValueOf(connection, "cs"));
-        return Send(connection, request, MHD_HTTP_OK, Text(answer, "application/json"));
+        if (request.answer) return Send(connection, request, MHD_HTTP_OK, AnswerReply(std::move(*request.answer)));
+        // The call runs on a thread of its own, and the connection waits, taking no turn of its thread, until the
+        // answer is there. Once the server stops, what still comes in is answered here.
+        const std::string_view name = path.substr(std::string_view("/api/").size());
+        if (request.isPosted) return MHD_NO;
+        request.isPosted = true;
+        // The request has come whole: however long the call waits for its turn, the connection is not cut short.
+        if (request.deadline) request.deadline->Until(ConnectionDeadlines::NEVER);
+        MHD_suspend_connection(connection);
+        const auto answer = [&self, &request, connection, method = std::string(name),
+                             signature = std::string(ValueOf(connection, "cs"))] {
+            request.answer = self.api.Answer(method, request.body, signature);
+            MHD_resume_connection(connection);
+        };
+        if (!self.lanes.Post(GameApi::IsReadOnly(name), answer)) answer();
+        return MHD_YES;
+    }
+
+    /// What is wrong with how a request is framed, as the status of its refusal; 0 if nothing is.
+    static unsigned FramingFlaw(MHD_Connection* connection, std::string_view version) {
+        struct Framing {
+            unsigned lengths = 0;
+            bool areLengthsEqual = true;
+            std::string_view length;
+            unsigned encodings = 0;
+            bool isChunked = false;
+            bool hasHost = false;
+            bool isFolded = false;
+        } framing;
+        MHD_get_connection_values(
+            connection, MHD_HEADER_KIND,
+            [](void* into, MHD_ValueKind, const char* key, const char* value) {
+                Framing& framing = *static_cast<Framing*>(into);
+                const std::string_view name = key, text = value ? value : "";
+                const auto is = [&](std::string_view wanted) {
+                    return std::ranges::equal(name, wanted, [](char a, char b) { return std::tolower(a) == b; });
+                };
+                // The library joins a folded line to the name of the header before it, in a copy of its own;
+                // an unfolded name stays where it was read, just before its value and the spaces ahead of it.
+                const char* const end = key + name.size();
+                framing.isFolded |=
+                    value < end + 1 || !std::all_of(end + 1, value, [](char c) { return c == ' ' || c == '\t'; });
+                if (is("content-length")) {
+                    framing.areLengthsEqual &= framing.lengths++ == 0 || framing.length == text;
+                    framing.length = text;
+                } else if (is("transfer-encoding")) {
+                    ++framing.encodings;
+                    framing.isChunked = std::ranges::equal(text, std::string_view("chunked"),
+                                                           [](char a, char b) { return std::tolower(a) == b; });
+                } else if (is("host")) {
+                    framing.hasHost = true;
+                }
+                return MHD_YES;
+            },
+            &framing);
+        if (framing.isFolded || !framing.areLengthsEqual || (framing.lengths > 0 && framing.encodings > 0))
+            return MHD_HTTP_BAD_REQUEST;
+        if (framing.encodings > 1 || (framing.encodings == 1 && !framing.isChunked)) return MHD_HTTP_NOT_IMPLEMENTED;
+        if (version == MHD_HTTP_VERSION_1_1 && !framing.hasHost) return MHD_HTTP_BAD_REQUEST;
+        return 0;
+    }
+
+    /// A request that is not read further: the connection is closed after the refusal.
+    static MHD_Result Reject(MHD_Connection* connection, Request& request, unsigned status) {
+        Reply reply = Text("", nullptr);
+        MHD_add_response_header(reply.get(), MHD_HTTP_HEADER_CONNECTION, "close");
+        return Send(connection, request, status, reply);
     }
 
     /// The connection is closed after the refusal, and the rest of the body is never read.
@@ -348,8 +520,10 @@ WebServer::WebServer(const Identity& identity, const std::string& listenAddress,
 
 WebServer::~WebServer() {
     if (daemon) {
+        // Every call still running resumes its connection first: the library must not stop with one suspended.
+        routes->lanes.Stop();
         MHD_stop_daemon(daemon);
-    } else {
+    } else if (listener >= 0) {
         close(listener);
     }
 }
@@ -374,8 +548,9 @@ void WebServer::Serve(GameApi& api, const std::filesystem::path& bundleFolder) {
         option(MHD_OPTION_HTTPS_MEM_KEY, pointer(key.c_str())),
         option(MHD_OPTION_HTTPS_PRIORITIES, pointer(TLS_VERSIONS.data())),
         option(MHD_OPTION_THREAD_POOL_SIZE, number(Threads())),
-        option(MHD_OPTION_CONNECTION_LIMIT, number(CONNECTIONS)),
-        option(MHD_OPTION_PER_IP_CONNECTION_LIMIT, number(CONNECTIONS_PER_ADDRESS)),
+        // The places themselves are counted as connections end, not once the library has cleaned them up; this
+        // only bounds what a thread may hold while it has not.
+        option(MHD_OPTION_CONNECTION_LIMIT, number(2 * CONNECTIONS)),
         option(MHD_OPTION_CONNECTION_MEMORY_LIMIT, number(CONNECTION_BYTES)),
         option(MHD_OPTION_CONNECTION_TIMEOUT, number(SILENCE_SECONDS)),
         option(MHD_OPTION_NOTIFY_CONNECTION, callback(&Routes::OnConnection, shared)),
@@ -384,10 +559,16 @@ void WebServer::Serve(GameApi& api, const std::filesystem::path& bundleFolder) {
         option(MHD_OPTION_UNESCAPE_CALLBACK, callback(&Unescape, nullptr)),
         MHD_OptionItem{.option = MHD_OPTION_END},
     };
-    daemon = MHD_start_daemon(MHD_USE_EPOLL_INTERNAL_THREAD | MHD_USE_ITC | MHD_USE_TLS | MHD_USE_ERROR_LOG, 0,
-                              &Routes::Admits, shared, &Routes::Answer, shared, MHD_OPTION_ARRAY, options.data(),
+    // Polling, not epoll: with epoll the library takes a connection in its handshake to have more to read until it
+    // reads nothing itself, which only the TLS layer does then, so that such a connection spins its thread.
+    daemon = MHD_start_daemon(MHD_USE_POLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME | MHD_USE_TLS | MHD_USE_ERROR_LOG,
+                              0, &Routes::Admits, shared, &Routes::Answer, shared, MHD_OPTION_ARRAY, options.data(),
                               MHD_OPTION_END);
-    if (!daemon) throw std::runtime_error("Cannot start serving HTTPS");
+    if (!daemon) {
+        // The library has closed the socket that it was given.
+        listener = -1;
+        throw std::runtime_error("Cannot start serving HTTPS");
+    }
 }
 
 }  // namespace glintrove::backend

@@ -30,7 +30,7 @@ void DataGet(Call& call) {
     std::optional<Player> viewer;
     for (const auto& [key, heldHash] : call.arguments.Pairs("data")) {
         if (const DataItem* shared = call.services.catalogue.Find(key)) {
-            call.Send(key, *shared, heldHash);
+            call.SendLasting(key, *shared, heldHash);
             continue;
         }
         if (!viewer) viewer.emplace(call.SignedInAccount(), call.tables, call.now);
