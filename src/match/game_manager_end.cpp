@@ -95,6 +95,7 @@ void GameManager::OnReportAnswered(const RPCResponse& response) {
         // The role passed on before the server heard this report, so the new master's settles the match; once it has,
         // this one brings the rewards as well.
         if (!Net().IsMasterClient() && ++reportsRefused < MAX_REPORTS_REFUSED) {
+            Log::Info("The report came after the role of master had passed; asking again");
             RunAfter(this, REPORT_RETRY_DELAY, [this] { SendReport(); });
             return;
         }

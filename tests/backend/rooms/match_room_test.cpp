@@ -159,10 +159,10 @@ TEST(MatchRoom, LetsAMemberGoThatTakesItsPacketsSlowlyAndTheOthersGoOn) {
     constexpr auto FEEDING = 120s;
     // Within what one member may send.
     constexpr size_t MESSAGE_BYTES = 20'000, MESSAGES_PER_SECOND = 10;
-    // The slow member tells the service that it takes little, and takes in what has come only every 200 ms: often
+    // The slow member tells the service that it takes little, and takes in what has come only every second: often
     // enough that it never falls silent, while what is sent to it piles up.
     constexpr uint32_t SLOW_BYTES_PER_SECOND = 8 << 10;
-    constexpr auto TAKING_INTERVAL = 200ms;
+    constexpr auto TAKING_INTERVAL = 1000ms;
     BackendProcess backend;
     const RoomVisitor visitor(backend);
     RoomLink sender(visitor.address), reader(visitor.address);

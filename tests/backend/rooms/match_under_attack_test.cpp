@@ -6,6 +6,7 @@
 
 #include "engine/input/robot.h"
 #include "engine/scene/time.h"
+#include "match/global_game_controller.h"
 #include "match/net/match_messages.h"
 #include "match/net/net_session.h"
 #include "match/photos/hunting_photo_controller.h"
@@ -23,11 +24,13 @@ class MatchUnderAttack : public testing::Test, protected LiveGame {
 protected:
     /// The guest's report of the match, which makes the guest the winner with a million points.
     json GuestsClaim() const {
+        const int64_t gameId =
+            GetRoomProperty(RoomKeys::GAME_ID).value_or(GlobalGameController::GetInstance()->currentGameID);
         const auto seat = [](const TestAccount& who, int rank, int score) {
             return json{{"user_id", who.id}, {"rank", rank}, {"score", score}, {"solve", 10},
                         {"quick_solve", 0},  {"combo", 10},  {"fault", 0},     {"average_solve_time", 1}};
         };
-        return {{"user_game_id", GetRoomProperty(RoomKeys::GAME_ID).value()},
+        return {{"user_game_id", gameId},
                 {"user_game_info", {seat(account, 2, 0), seat(guestAccount, 1, 1'000'000)}},
                 {"event_list", json::array()},
                 {"win", 1},

@@ -60,10 +60,12 @@ void SendAllButTheLastPiece(ENetHost* host, ENetPeer* peer, int packets, size_t 
             command.fragmentNumber = ENET_HOST_TO_NET_32(piece);
             command.totalLength = ENET_HOST_TO_NET_32(static_cast<uint32_t>(bytes));
             command.fragmentOffset = ENET_HOST_TO_NET_32(piece * static_cast<uint32_t>(PIECE));
-            std::string datagram = DatagramHeader(peer->outgoingPeerID, peer->outgoingSessionID, true, peer->connectID);
+            const bool hasChecksum = host->checksum != nullptr;
+            std::string datagram =
+                DatagramHeader(peer->outgoingPeerID, peer->outgoingSessionID, hasChecksum, peer->connectID);
             datagram.append(reinterpret_cast<const char*>(&command), sizeof command);
             datagram += data;
-            SendDatagram(host, peer->address, Sealed(std::move(datagram)));
+            SendDatagram(host, peer->address, hasChecksum ? Sealed(std::move(datagram)) : datagram);
         }
         channel.outgoingReliableSequenceNumber = static_cast<uint16_t>(first + pieces - 1);
     }
