@@ -345,7 +345,8 @@ TEST_F(Versus, TwoGamesThatTapEveryTenthOfASecondForAWholeMatchBothShowTheResult
     const auto tapOnAndOn = [](DrivenGame& game) {
         const Rect photo = game.Find("Left Photo").rect;
         int taps = 0;
-        for (; taps % 20 != 0 || !game.Shows("EndBanner"); ++taps) {
+        // For longer than a match lasts, unless it ends.
+        for (; taps < 2000 && (taps % 20 != 0 || !game.Shows("EndBanner")); ++taps) {
             game.TapAt(photo.At({0.1F + 0.08F * static_cast<float>(taps % 10), 0.5F}));
             game.Step(0.05F);
         }

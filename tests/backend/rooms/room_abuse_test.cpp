@@ -317,9 +317,12 @@ TEST(RoomAbuseOfTheBackend, WhatWaitsForMembersThatStoppedReadingTakesLittleMemo
         for (size_t index = 0; index < STOPPED; ++index) {
             ASSERT_TRUE(
                 stopped.emplace_back(std::make_unique<RawMember>(visitor.address))->Join(visitor.Hello(), name));
+            for (auto& member : stopped) member->Take();
         }
     }
 
+    // They answer until the feeding starts, and then stop.
+    for (auto& member : stopped) ASSERT_TRUE(member->Take());
     const double before = MemoryMib(backend.ProcessId(), "VmRSS");
     // As much as each sender may send.
     const std::string message =
