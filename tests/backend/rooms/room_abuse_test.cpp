@@ -344,8 +344,9 @@ TEST(RoomAbuseOfTheBackend, WhatWaitsForMembersThatStoppedReadingTakesLittleMemo
         "{} senders each sent {} messages of {} bytes in {} s to {} members that stopped reading; the backend's "
         "memory went from {:.1f} MiB to a peak of {:.1f} MiB\n",
         senders.size(), sent, MESSAGE_BYTES, FEEDING.count(), stopped.size(), before, peak);
+    // Well within the 256 MiB that members who stop reading may cost at most.
     if (IS_MEMORY_TOLD) {
-        EXPECT_LT(peak - before, 256);
+        EXPECT_LT(peak - before, 128);
     }
     EXPECT_FALSE(end) << "the senders stay";
 }
