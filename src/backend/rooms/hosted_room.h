@@ -10,9 +10,9 @@ namespace glintrove::backend {
 
 class HostedRoom;
 
-/// What a peer may send, ten times what the game sends in its busiest second. Each packet takes its bytes from it, and
-/// it fills up again at that pace. It holds a few seconds' worth, for packets that a lost datagram held back arrive
-/// together.
+/// What a peer may send: far more than a game sends in its busiest second, the master's rewrites of its records apart.
+/// Each packet takes its bytes from it, and it fills up again at that pace. It holds a few seconds' worth, for packets
+/// that a lost datagram held back arrive together.
 class SendAllowance {
 public:
     static constexpr double BYTES_PER_SECOND = 256 << 10;

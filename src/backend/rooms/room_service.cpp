@@ -26,7 +26,7 @@ constexpr int SOCKET_BUFFER_BYTES = 4 * 1024 * 1024;
 /// that lets more pile up is let go.
 constexpr size_t MAX_WAITING_BYTES = 16 * MAX_PACKET_BYTES;
 /// What may wait across the service: packets on their way to peers, and those that peers have not finished sending.
-/// Beyond it, the peers for which or from which most waits are let go first.
+/// Beyond it, peers are let go until it holds again.
 constexpr size_t MAX_SERVICE_WAITING_BYTES = size_t{64} << 20;
 /// A peer that has sent nothing for this long, not even an acknowledgement, has stopped taking in what comes.
 constexpr int32_t QUIET_MS = 500;
