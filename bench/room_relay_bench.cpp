@@ -38,7 +38,7 @@ void RoomRelay(benchmark::State& state) {
         RoomClient& client = members[i].client;
         const std::string user = std::to_string(i);
         client.Connect(
-            {fmt::format("127.0.0.1:{}", service.Port()), "bench", "1", user, "", service.IssueTicket(user)});
+            {fmt::format("127.0.0.1:{}", service.Port()), "bench", "1", user, "", service.IssueTicket(user, user)});
         members[i].Await(ClientState::ConnectedToMaster);
         const std::string room = std::to_string(i / 2);
         i % 2 == 0 ? client.CreateRoom(room, {}) : client.JoinRoom(room);

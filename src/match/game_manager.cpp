@@ -155,7 +155,8 @@ void GameManager::OnApplicationPause(bool isPaused) {
 }
 
 void GameManager::OnDisconnectedFromNet() {
-    if (gameEnd) return;
+    // Once the report is sent, the end of the match comes from its answer.
+    if (gameEnd || handlingGameEnd) return;
     Log::Warn("Lost the room; the menu will try to get back into it");
     BackToMenu();
 }

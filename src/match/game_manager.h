@@ -106,6 +106,8 @@ public:
     void ContinueStage();
     /// Reports the match to the game server, once.
     void HandleGameEnd();
+    /// The report has been sent; the match's end comes from its answer.
+    bool IsReporting() const { return handlingGameEnd; }
     /// Leaves the room and, a moment later, the scene.
     void GiveUp();
     /// Says why the match cannot go on, and returns to the menu when the player has read it.
@@ -180,6 +182,7 @@ private:
     Routine EndGame();
     Routine GameCleared();
     Routine GameOver();
+    void SendReport();
     void OnReportAnswered(const RPCResponse& response);
     void OnEndGame(const message::OnEndGame& end);
     void CountPersonalScore();
@@ -224,6 +227,7 @@ private:
     bool swapedBGM = false;
     bool isBannerOver = false;
     bool handlingGameEnd = false;
+    int reportsRefused = 0;
 };
 
 }  // namespace glintrove

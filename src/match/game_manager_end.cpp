@@ -26,6 +26,10 @@ constexpr double RESULT_DELAY = 2;
 /// The tap that accepted the offer must not land on the photo.
 constexpr float CONTINUE_INPUT_DELAY = 0.5F;
 constexpr int64_t DRAW_RANK = -1;
+/// A master whose report came after the role had passed asks again, until the new master's report has settled the
+/// match or for about a minute.
+constexpr double REPORT_RETRY_DELAY = 2;
+constexpr int MAX_REPORTS_REFUSED = 30;
 
 GlobalGameController& Global() {
     return *GlobalGameController::GetInstance();
@@ -66,6 +70,11 @@ void GameManager::ContinueStage() {
 
 void GameManager::HandleGameEnd() {
     if (gameEnd || std::exchange(handlingGameEnd, true)) return;
+    SendReport();
+}
+
+void GameManager::SendReport() {
+    if (gameEnd) return;
     std::vector<GameEndUserGameInfo> results;
     for (int seat = 0; seat < Global().UserCount; ++seat) {
         const User& user = *Global().GetUser(seat);
@@ -82,7 +91,16 @@ void GameManager::HandleGameEnd() {
 }
 
 void GameManager::OnReportAnswered(const RPCResponse& response) {
-    if (!response.IsSuccess()) return Fail(response.error.msg);
+    if (!response.IsSuccess()) {
+        // The role passed on before the server heard this report, so the new master's settles the match; once it has,
+        // this one brings the rewards as well.
+        if (!Net().IsMasterClient() && ++reportsRefused < MAX_REPORTS_REFUSED) {
+            Log::Info("The report came after the role of master had passed; asking again");
+            RunAfter(this, REPORT_RETRY_DELAY, [this] { SendReport(); });
+            return;
+        }
+        return Fail(response.error.msg);
+    }
     Global().starCompleted = 0;
     const GameEndResponse result = RPCResponseHelper::GetGameEndResponse(response);
     for (const GameEndUserReward& reward : result.userGameReward) {
@@ -91,7 +109,10 @@ void GameManager::OnReportAnswered(const RPCResponse& response) {
         }
     }
     const std::vector<int64_t> noScores(SEAT_COUNT);
-    Send(message::OnEndGame{Global().currentGameID, noScores, noScores});
+    const message::OnEndGame end{Global().currentGameID, noScores, noScores};
+    if (Net().InRoom()) return Send(end);
+    // Out of the room, the match ends here as it did for the others.
+    OnEndGame(end);
 }
 
 void GameManager::OnEndGame(const message::OnEndGame& end) {

@@ -28,7 +28,7 @@ protected:
         GeneralConfig::Load(settings);
         User::SetCurrent(std::make_shared<User>("7", "Ann"));
         NetworkLauncher::GetInstance()->ticketIssuer = [this](const std::string& userId) {
-            return service.IssueTicket(userId);
+            return service.IssueTicket(userId, "Ann");
         };
     }
 
@@ -49,7 +49,7 @@ TEST_F(TestLauncherTest, ItMakesARoomOfItsChannelThatAnotherJoinsAndKeepsItsOwnM
     EXPECT_EQ(launcher.connect_count, 1);
     EXPECT_EQ(*FindProperty<int32_t>(Net().Room()->properties, RoomKeys::CHANNEL.name), 3);
 
-    guests.emplace_back("8", "7", service.IssueTicket("8"));
+    guests.emplace_back("8", "7", service.IssueTicket("8", "Guest"));
     ASSERT_TRUE(Until([] { return Net().Room()->PlayerCount() == 2; }));
     launcher.SetChannelText("two");
     EXPECT_EQ(launcher.channel, 0);

@@ -118,7 +118,7 @@ class RoomTarget final : public FuzzTarget {
     void Run(std::string_view input) override {
         int tickets = 0;
         backend::RoomHub hub([&] { return std::to_string(++tickets); });
-        for (const char* user : {"ann", "bob", "cat"}) hub.IssueTicket(user, 0);
+        for (const char* user : {"ann", "bob", "cat"}) hub.IssueTicket(user, user, 0);
         std::array<Peer, 3> peers;
         for (double now = 0; input.size() >= 2; ++now) {
             Peer& sender = peers[static_cast<uint8_t>(input[0]) % peers.size()];

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <future>
+#include <mutex>
 #include <thread>
 
 #include "backend/api/database.h"
@@ -32,6 +33,28 @@ public:
         worker = {};
         for (const auto& [client, socket] : upstream) close(socket);
         close(front);
+    }
+
+    /// What one game sent the service: in all, and in its busiest second.
+    struct Traffic {
+        size_t total = 0;
+        size_t busiestSecond = 0;
+    };
+
+    std::vector<Traffic> Sent() const {
+        const std::scoped_lock lock(counting);
+        std::vector<Traffic> all;
+        for (const auto& [client, tenths] : sent) {
+            Traffic& traffic = all.emplace_back();
+            for (const auto& [tenth, bytes] : tenths) {
+                traffic.total += bytes;
+                size_t second = 0;
+                for (auto within = tenths.lower_bound(tenth); within != tenths.end() && within->first < tenth + 10;)
+                    second += (within++)->second;
+                traffic.busiestSecond = std::max(traffic.busiestSecond, second);
+            }
+        }
+        return all;
     }
 
     uint16_t Port() const {
@@ -70,9 +93,16 @@ private:
                     upstream[client] = Bound();
                     clients[upstream[client]] = from;
                 }
-                if (length > 0)
+                if (length > 0) {
                     sendto(upstream[client], datagram.data(), length, 0, reinterpret_cast<const sockaddr*>(&service),
                            sizeof service);
+                    const auto tenth = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                           std::chrono::steady_clock::now().time_since_epoch())
+                                           .count() /
+                                       100;
+                    const std::scoped_lock lock(counting);
+                    sent[client][tenth] += static_cast<size_t>(length);
+                }
             }
             for (size_t i = 1; i < sockets.size(); ++i) {
                 if (!(sockets[i].revents & POLLIN)) continue;
@@ -88,8 +118,23 @@ private:
     sockaddr_in service{};
     std::map<Client, int> upstream;
     std::map<int, sockaddr_in> clients;
+    mutable std::mutex counting;
+    /// By the tenth of a second.
+    std::map<Client, std::map<int64_t, size_t>> sent;
     std::jthread worker;
 };
+
+/// Routes the journey's games to the room service through a relay of its own.
+UdpRelay& RouteThroughRelay(std::filesystem::path& settingsFile, std::optional<UdpRelay>& relay,
+                            const TempFolder& folder) {
+    auto settings = nlohmann::json::parse(ReadFile(settingsFile).value());
+    const std::string address = settings["ROOM_SERVER_ADDRESS"];
+    relay.emplace(static_cast<uint16_t>(std::stoi(address.substr(address.rfind(':') + 1))));
+    settings["ROOM_SERVER_ADDRESS"] = "127.0.0.1:" + std::to_string(relay->Port());
+    settingsFile = folder.Path() / "settings.json";
+    EXPECT_TRUE(WriteFile(settingsFile, settings.dump()));
+    return *relay;
+}
 
 TEST_F(Versus, TheComputerPlaysFiveTurnsAndTheWinnerIsPaid) {
     const int64_t coins = backend.BalancesOf(masterAccount).coins;
@@ -328,15 +373,48 @@ TEST_F(Versus, TheGuestFinishesWithoutItsMasterWhoIsToldLater) {
     ReachLobby(*master);
 }
 
-TEST_F(Versus, WithoutTheRoomServiceBothEndInAWorkingLobby) {
-    auto settings = nlohmann::json::parse(ReadFile(settingsFile).value());
-    const std::string address = settings["ROOM_SERVER_ADDRESS"];
-    std::optional<UdpRelay> rooms(std::in_place,
-                                  static_cast<uint16_t>(std::stoi(address.substr(address.rfind(':') + 1))));
-    settings["ROOM_SERVER_ADDRESS"] = "127.0.0.1:" + std::to_string(rooms->Port());
+TEST_F(Versus, TwoGamesThatTapEveryTenthOfASecondForAWholeMatchBothShowTheResultOfOneSettlement) {
     const TempFolder folder;
-    settingsFile = folder.Path() / "settings.json";
-    ASSERT_TRUE(WriteFile(settingsFile, settings.dump()));
+    std::optional<UdpRelay> relay;
+    RouteThroughRelay(settingsFile, relay, folder);
+    const auto faults = [&](const TestAccount& account) {
+        return backend.Record(account, "user_game_stat")["fault"].get<int64_t>();
+    };
+    const int64_t masterFaults = faults(masterAccount), guestFaults = faults(guestAccount);
+    Meet();
+
+    const auto tapOnAndOn = [](DrivenGame& game) {
+        const Rect photo = game.Find("Left Photo").rect;
+        int taps = 0;
+        // For longer than a match lasts, unless it ends.
+        for (; taps < 2000 && (taps % 20 != 0 || !game.Shows("EndBanner")); ++taps) {
+            game.TapAt(photo.At({0.1F + 0.08F * static_cast<float>(taps % 10), 0.5F}));
+            game.Step(0.05F);
+        }
+        return taps;
+    };
+    auto guestTaps = std::async(std::launch::async, [&] { return tapOnAndOn(*guest); });
+    const int masterTaps = tapOnAndOn(*master);
+    const int taps = guestTaps.get();
+    for (DrivenGame* game : {master.get(), guest.get()}) game->WaitUntilTappable("ScoreBoardController/okButton", 120);
+    for (const UdpRelay::Traffic& traffic : relay->Sent()) {
+        fmt::print("A game sent the room service {} bytes in all, {} in its busiest second\n", traffic.total,
+                   traffic.busiestSecond);
+    }
+    fmt::print("The master tapped {} times, the guest {}\n", masterTaps, taps);
+
+    // Each is settled once, with no more faults than taps.
+    const int64_t masterCounted = faults(masterAccount) - masterFaults,
+                  guestCounted = faults(guestAccount) - guestFaults;
+    EXPECT_GT(masterCounted + guestCounted, 0);
+    EXPECT_LE(masterCounted, masterTaps);
+    EXPECT_LE(guestCounted, taps);
+}
+
+TEST_F(Versus, WithoutTheRoomServiceBothEndInAWorkingLobby) {
+    const TempFolder folder;
+    std::optional<UdpRelay> rooms;
+    RouteThroughRelay(settingsFile, rooms, folder);
 
     Meet();
     rooms.reset();

@@ -19,8 +19,9 @@ public:
 
     virtual ~RoomWitness() = default;
 
-    /// A ticket by which the player proves the account to the room service: for one connection, soon after.
-    virtual std::string IssueTicket(const std::string& userId) = 0;
+    /// A ticket by which the player proves the account to the room service: for one connection, soon after. The others
+    /// in a room are shown `name` for the player.
+    virtual std::string IssueTicket(const std::string& userId, const std::string& name) = 0;
     /// What `memberId` last said about its seat in a room of which `masterId` is the master, with both present in it.
     virtual std::optional<Choice> StatedChoice(const std::string& memberId, const std::string& masterId) const = 0;
     /// A match has seated the member by that statement, so the next match needs a new one.

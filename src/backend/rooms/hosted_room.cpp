@@ -5,17 +5,18 @@
 
 #include "platform/digest.h"
 #include "platform/rooms/wire.h"
-#include "platform/utf8.h"
 
 namespace glintrove::backend {
 namespace {
 
 constexpr int32_t MAX_PLAYERS = 16;
+/// Actors are numbered from 1 up to this; after that, a joiner takes the lowest number that nothing in the room bears.
 constexpr int32_t MAX_ACTOR = 100'000;
 constexpr size_t MAX_PROPERTIES = 128;
 constexpr size_t MAX_OBJECTS = 128;
 // A joiner gets the whole room in one packet, beside the players and what the count of entries adds.
-static_assert(RoomBytes::ROOM_LIMIT + MAX_PLAYERS * 1024 + (MAX_PROPERTIES + MAX_OBJECTS) * 64 < MAX_PACKET_BYTES);
+static_assert(RoomBytes::ROOM_LIMIT + MAX_PLAYERS * 1024 + (MAX_PROPERTIES + MAX_OBJECTS) * 64 <
+              RoomBytes::JOINER_PACKET_LIMIT);
 
 /// The room properties of the game that its master alone writes: all but each seat's own counts and power-ups left,
 /// and the end of the match. A name that ends in '_' is followed by a seat or a power-up id.
@@ -107,6 +108,18 @@ std::optional<RoomWitness::Choice> ChoiceIn(const NetMessage& message) {
 
 }  // namespace
 
+bool SendAllowance::Take(size_t bytes, double now) {
+    used = std::max(0.0, used - (now - updated) * BYTES_PER_SECOND);
+    updated = now;
+    if (used + static_cast<double>(bytes) > MOST_BYTES) return false;
+    used += static_cast<double>(bytes);
+    return true;
+}
+
+void SendAllowance::GiveBack(size_t bytes) {
+    used = std::max(0.0, used - static_cast<double>(bytes));
+}
+
 HostedRoom::HostedRoom(const packet::CreateRoom& creation) : id(RandomHex(ID_BYTES)) {
     state.name = creation.name;
     state.options = creation.options;
@@ -130,7 +143,7 @@ const RoomPlayer* HostedRoom::KeptPlace(const std::string& userId) const {
 
 std::optional<JoinError> HostedRoom::Refusal(const std::string& userId) const {
     if (KeptPlace(userId)) return std::nullopt;
-    if (!state.options.isOpen || lastActor >= MAX_ACTOR) return JoinError::RoomClosed;
+    if (!state.options.isOpen) return JoinError::RoomClosed;
     const int32_t places = state.options.maxPlayers > 0 ? std::min(state.options.maxPlayers, MAX_PLAYERS) : MAX_PLAYERS;
     if (state.PlayerCount() >= places) return JoinError::RoomFull;
     return std::nullopt;
@@ -139,7 +152,7 @@ std::optional<JoinError> HostedRoom::Refusal(const std::string& userId) const {
 void HostedRoom::Admit(RoomPeer& peer) {
     const RoomPlayer* kept = KeptPlace(peer.identity->userId);
     peer.room = this;
-    peer.actor = kept ? kept->actor : ++lastActor;
+    peer.actor = kept ? kept->actor : NewActor();
     if (!kept) state.players.push_back({peer.actor, peer.identity->userId, peer.identity->nickName, false, {}});
     RoomPlayer& player = *state.FindPlayer(peer.actor);
     player.isInactive = false;
@@ -149,6 +162,18 @@ void HostedRoom::Admit(RoomPeer& peer) {
     Broadcast(packet::PlayerJoined{player});
     members[peer.actor] = &peer;
     peer.Send(EncodePacket(packet::Joined{peer.actor, state}));
+}
+
+int32_t HostedRoom::NewActor() {
+    if (lastActor < MAX_ACTOR) return ++lastActor;
+    // However often peers have come and gone, a room holds few players and objects, so a number is free.
+    for (int32_t actor = 1;; ++actor) {
+        const bool isBorne =
+            state.FindPlayer(actor) || std::ranges::any_of(state.objects, [&](const NetObject& object) {
+                return object.owner == actor || object.viewId / VIEWS_PER_ACTOR == actor;
+            });
+        if (!isBorne) return actor;
+    }
 }
 
 void HostedRoom::Leave(RoomPeer& peer) {
@@ -164,15 +189,16 @@ void HostedRoom::Drop(RoomPeer& peer, double now) {
 void HostedRoom::Remove(RoomPeer& peer, bool keepsPlace) {
     members.erase(peer.actor);
     statedChoices.erase(peer.actor);
+    if (state.masterActor == peer.actor && !members.empty()) {
+        // The master's records go with the role, whole, before anything of the leaver's can go to those who left: the
+        // next master goes on with the match from them, and a player who comes back restores it from them.
+        state.masterActor = members.begin()->first;
+        heldBytes.HandOver(peer.actor, state.masterActor);
+    }
     if (keepsPlace) {
         state.FindPlayer(peer.actor)->isInactive = true;
     } else {
         RemovePlayer(peer.actor);
-    }
-    if (state.masterActor == peer.actor && !members.empty()) {
-        // The master's records go with the role, so that the next master can go on with the match.
-        state.masterActor = members.begin()->first;
-        heldBytes.HandOver(peer.actor, state.masterActor);
     }
     Broadcast(packet::PlayerLeft{peer.actor, keepsPlace, state.masterActor});
     peer.room = nullptr;
@@ -191,8 +217,8 @@ void HostedRoom::ReleaseExpiredPlaces(double now) {
 void HostedRoom::RemovePlayer(int32_t actor) {
     state.RemovePlayer(actor);
     heldBytes.RemoveAll(PlayerEntry(actor));
-    // What stays of the player's writes counts apart from those who stay, as far as it fits; the rest goes, for all.
-    // The options, which go with the room, count no more.
+    // What the player still holds goes to those who left, as far as their share takes it; the rest is removed, for
+    // all. The options stay with the room, even when they no longer fit that share.
     NetProperties removed;
     for (const std::string& entry : heldBytes.HandOver(actor, RoomBytes::FORMER_MEMBERS)) {
         if (entry.starts_with('r')) {
@@ -253,8 +279,19 @@ bool HostedRoom::Relay(const RoomPeer& sender, Packet& packet) {
 
 bool HostedRoom::On(int32_t sender, packet::SetRoomProperties& write) {
     // An honest client writes these only while it is the master, and the master changes only when it leaves.
-    if (sender != state.masterActor)
+    if (sender != state.masterActor) {
         std::erase_if(write.changes, [](const auto& change) { return IsMasterOnly(change.first); });
+    } else {
+        // The game writes each of its records whole whenever it changes, its log of events too: the master is charged
+        // only for what a record grows by.
+        size_t rewritten = 0;
+        for (const auto& [key, value] : write.changes) {
+            const auto old = state.properties.find(key);
+            if (old != state.properties.end() && IsMasterOnly(key))
+                rewritten += std::min(EncodedSize(old->second), EncodedSize(value));
+        }
+        members.at(sender)->allowance.GiveBack(rewritten);
+    }
     if (write.changes.empty()) return true;
     if (!FitsCount(state.properties, write.changes)) return false;
     if (!heldBytes.Apply(PropertyChanges("r", sender, write.changes))) return false;
@@ -285,11 +322,8 @@ bool HostedRoom::On(int32_t sender, const packet::SetRoomAccess& access) {
 bool HostedRoom::On(int32_t sender, packet::Message& message) {
     message.message.sender = sender;
     if (const auto choice = ChoiceIn(message.message)) {
-        // The name is shown to the others. One stored before ignorable characters were refused still seats its player,
-        // shown without them.
-        auto& name = std::get<std::string>(message.message.arguments[0]);
-        if (Utf8::HasControl(name)) return true;
-        name = Utf8::WithoutIgnorable(name);
+        // The others are shown the name of the account that the sender proved, whatever the sender says.
+        std::get<std::string>(message.message.arguments[0]) = members.at(sender)->accountName;
         statedChoices[sender] = *choice;
     }
     switch (message.target) {

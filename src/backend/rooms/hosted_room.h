@@ -10,6 +10,23 @@ namespace glintrove::backend {
 
 class HostedRoom;
 
+/// What a peer may send: far more than a game sends in its busiest second, the master's rewrites of its records apart.
+/// Each packet takes its bytes from it, and it fills up again at that pace. It holds a few seconds' worth, for packets
+/// that a lost datagram held back arrive together.
+class SendAllowance {
+public:
+    static constexpr double BYTES_PER_SECOND = 256 << 10;
+    static constexpr double MOST_BYTES = 4 * BYTES_PER_SECOND;
+
+    /// False, taking nothing, when the bytes do not fit.
+    bool Take(size_t bytes, double now);
+    void GiveBack(size_t bytes);
+
+private:
+    double used = 0;
+    double updated = 0;
+};
+
 /// One connected client.
 class RoomPeer {
 public:
@@ -20,8 +37,11 @@ public:
     virtual void Close() = 0;
 
     std::optional<packet::Hello> identity;
+    /// The name of the account that the peer's ticket was issued for, as the game server knows it.
+    std::string accountName;
     HostedRoom* room = nullptr;
     int32_t actor = 0;
+    SendAllowance allowance;
 };
 
 /// A room in the service: keeps its state for later joiners and passes each member's packets to the others. Of the game
@@ -58,6 +78,7 @@ public:
 
 private:
     const RoomPlayer* KeptPlace(const std::string& userId) const;
+    int32_t NewActor();
     bool IsPresent(int32_t actor, const std::string& userId) const;
     void Remove(RoomPeer& peer, bool keepsPlace);
     void RemovePlayer(int32_t actor);

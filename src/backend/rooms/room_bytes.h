@@ -12,16 +12,19 @@ namespace glintrove::backend {
 /// The bytes of properties and objects that a room keeps for later joiners, and which member put each of them there.
 /// An entry counts what it holds in memory, or what it takes in a packet if that is more, since a joiner gets them all
 /// in one packet. Members who left hold their entries together, apart from those who stay, and within a smaller limit.
-/// The matches of the tests keep 20 kB at most.
+/// A member holds twice what the game's master holds at the end of a match at the game's own limits, a log of 1,000
+/// events among it, so that no write of the game is refused.
 class RoomBytes {
 public:
-    static constexpr size_t ROOM_LIMIT = size_t{192} << 10;
-    static constexpr size_t MEMBER_LIMIT = size_t{128} << 10;
+    static constexpr size_t ROOM_LIMIT = size_t{512} << 10;
+    static constexpr size_t MEMBER_LIMIT = size_t{384} << 10;
     static constexpr size_t FORMER_MEMBERS_LIMIT = size_t{32} << 10;
     /// Whatever those who left hold, those present together hold this much.
     static constexpr size_t PRESENT_LIMIT = ROOM_LIMIT - FORMER_MEMBERS_LIMIT;
     /// The holder of what members who left put there.
     static constexpr int32_t FORMER_MEMBERS = 0;
+    /// The most that a joiner gets in its one packet, the whole room: beyond what the service takes in one.
+    static constexpr size_t JOINER_PACKET_LIMIT = size_t{1} << 20;
 
     /// What a property or an object counts.
     static size_t Of(const std::string& key, const NetValue& value);

@@ -35,6 +35,12 @@ RoomHub::RoomKey RoomHub::KeyFor(const RoomPeer& peer, const std::string& roomNa
 }
 
 void RoomHub::OnPacket(RoomPeer& peer, std::string_view bytes, double now) {
+    if (!peer.allowance.Take(bytes.size(), now)) {
+        static LogLimiter floods;
+        if (const auto heldBack = floods.Admit())
+            Log::Warn("Letting go a room client that sent more than its share{}", LogLimiter::HeldBack(*heldBack));
+        return peer.Close();
+    }
     auto packet = DecodePacket(bytes);
     if (packet && Handle(peer, *packet, now)) return;
     static LogLimiter brokenProtocol;
@@ -77,6 +83,8 @@ bool RoomHub::Greet(RoomPeer& peer, packet::Hello& hello, double now) {
     const auto ticket = tickets.find(hello.ticket);
     if (ticket == tickets.end()) return false;
     const bool isValid = ticket->second.expires > now && ticket->second.userId == hello.userId;
+    // A name stored before ignorable characters were refused is shown without them.
+    peer.accountName = Utf8::WithoutIgnorable(ticket->second.name);
     tickets.erase(ticket);
     if (!isValid) return false;
 
@@ -86,7 +94,7 @@ bool RoomHub::Greet(RoomPeer& peer, packet::Hello& hello, double now) {
     return true;
 }
 
-std::string RoomHub::IssueTicket(const std::string& userId, double now) {
+std::string RoomHub::IssueTicket(const std::string& userId, const std::string& name, double now) {
     std::erase_if(tickets, [&](const auto& entry) { return entry.second.expires <= now; });
     std::vector<decltype(tickets)::iterator> own;
     for (auto entry = tickets.begin(); entry != tickets.end(); ++entry) {
@@ -96,7 +104,7 @@ std::string RoomHub::IssueTicket(const std::string& userId, double now) {
     for (size_t i = 0; i + MAX_TICKETS_PER_USER <= own.size(); ++i) tickets.erase(own[i]);
 
     std::string ticket = makeTicket();
-    tickets[ticket] = {userId, now + TICKET_LIFETIME, ++ticketsIssued};
+    tickets[ticket] = {userId, name, now + TICKET_LIFETIME, ++ticketsIssued};
     return ticket;
 }
 

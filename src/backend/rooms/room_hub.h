@@ -22,8 +22,8 @@ public:
     void OnDisconnected(RoomPeer& peer, double now);
     void ReleaseExpiredPlaces(double now);
 
-    /// A ticket for one Hello of that user, soon.
-    std::string IssueTicket(const std::string& userId, double now);
+    /// A ticket for one Hello of that user, soon. The others in a room are shown `name` for the user.
+    std::string IssueTicket(const std::string& userId, const std::string& name, double now);
     /// What the present member `memberId` last said of its seat in a room of which `masterId` is the present master.
     std::optional<RoomWitness::Choice> StatedChoice(const std::string& memberId, const std::string& masterId) const;
     void SpendChoice(const std::string& memberId, const std::string& masterId);
@@ -46,6 +46,7 @@ private:
 
     struct Ticket {
         std::string userId;
+        std::string name;
         double expires = 0;
         uint64_t order = 0;
     };

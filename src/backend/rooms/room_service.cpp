@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "backend/log_limiter.h"
+#include "backend/rooms/room_bytes.h"
 #include "backend/rooms/room_hub.h"
 #include "platform/log.h"
 #include "platform/memory.h"
@@ -16,7 +17,6 @@
 namespace glintrove::backend {
 namespace {
 
-constexpr size_t MAX_PEERS = 1024;
 constexpr uint32_t WAKE_INTERVAL_MS = 20;
 constexpr double HOUSEKEEPING_INTERVAL = 0.1;
 constexpr int SOCKET_BUFFER_BYTES = 4 * 1024 * 1024;
@@ -25,6 +25,11 @@ constexpr int SOCKET_BUFFER_BYTES = 4 * 1024 * 1024;
 /// too, and little enough that all the members of a full room who stop reading stay within tens of megabytes. A peer
 /// that lets more pile up is let go.
 constexpr size_t MAX_WAITING_BYTES = 16 * MAX_PACKET_BYTES;
+/// What may wait across the service: packets on their way to peers, and those that peers have not finished sending.
+/// Beyond it, peers are let go until it holds again.
+constexpr size_t MAX_SERVICE_WAITING_BYTES = size_t{64} << 20;
+/// A peer that has sent nothing for this long, not even an acknowledgement, has stopped taking in what comes.
+constexpr int32_t QUIET_MS = 500;
 
 /// What ENet holds for one peer until it acknowledges it.
 struct Waiting {
@@ -49,7 +54,7 @@ class NetworkPeer final : public RoomPeer {
 public:
     /// `waiting` outlives every packet that ENet holds for the socket.
     NetworkPeer(ENetPeer* socket, Waiting& waiting, std::vector<ENetPeer*>& closing, double connected)
-        : connected(connected), socket(socket), waiting(waiting), closing(closing) {
+        : connected(connected), address(socket->address.host), socket(socket), waiting(waiting), closing(closing) {
         waiting.pieceBytes = socket->mtu - sizeof(ENetProtocolHeader) - sizeof(ENetProtocolSendFragment);
     }
 
@@ -66,7 +71,13 @@ public:
         packet->userData = &waiting;
         packet->freeCallback = OnPacketFreed;
         waiting.bytes += cost;
-        if (enet_peer_send(socket, 0, packet) == 0) return;
+        // ENet's one limit of a packet serves both ways. What a peer may send stays small, while a joiner gets the
+        // whole room in one, and a relayed packet has its sender added.
+        ENetHost& host = *socket->host;
+        const size_t incomingLimit = std::exchange(host.maximumPacketSize, RoomBytes::JOINER_PACKET_LIMIT);
+        const int sent = enet_peer_send(socket, 0, packet);
+        host.maximumPacketSize = incomingLimit;
+        if (sent == 0) return;
         enet_packet_destroy(packet);
         if (socket->state == ENET_PEER_STATE_CONNECTED) Close();
     }
@@ -75,7 +86,11 @@ public:
         if (!std::exchange(isClosing, true)) closing.push_back(socket);
     }
 
+    /// Sent and unfinished, for the peer and from it.
+    size_t WaitingBytes() const { return waiting.bytes + socket->totalWaitingData; }
+
     const double connected;
+    const uint32_t address;
 
 private:
     ENetPeer* socket;
@@ -96,7 +111,10 @@ public:
         }
         if (!host) throw std::runtime_error(fmt::format("cannot serve rooms on {}:{}", listenAddress, port));
         host->maximumPacketSize = MAX_PACKET_BYTES;
-        host->maximumWaitingData = 4 * MAX_PACKET_BYTES;
+        // ENet takes in another packet from a peer while less than this of its packets is unfinished or unread.
+        host->maximumWaitingData = MAX_PACKET_BYTES;
+        // Seeded with each connection's own id, so that a datagram from anyone who does not know it ends nothing.
+        host->checksum = enet_crc32;
         enet_socket_set_option(host->socket, ENET_SOCKOPT_RCVBUF, SOCKET_BUFFER_BYTES);
     }
 
@@ -117,6 +135,7 @@ public:
             const bool hasEvent = enet_host_service(host.get(), &event, WAKE_INTERVAL_MS) > 0;
             const std::scoped_lock lock(hubAccess);
             if (hasEvent) Handle(event);
+            BoundWhatWaits();
             if (Now() >= nextHousekeeping) {
                 nextHousekeeping = Now() + HOUSEKEEPING_INTERVAL;
                 hub.ReleaseExpiredPlaces(Now());
@@ -138,6 +157,28 @@ public:
 private:
     double Now() const { return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(); }
 
+    /// Lets go first of those that have stopped answering, and of those first of the ones for which most waits.
+    void BoundWhatWaits() {
+        size_t total = 0;
+        for (const auto& [socket, peer] : peers) total += peer.WaitingBytes();
+        if (total <= MAX_SERVICE_WAITING_BYTES) return;
+        std::vector<std::pair<NetworkPeer*, std::pair<bool, size_t>>> order;
+        for (auto& [socket, peer] : peers) {
+            const bool isQuiet = static_cast<int32_t>(host->serviceTime - socket->lastReceiveTime) > QUIET_MS;
+            order.emplace_back(&peer, std::pair{isQuiet, peer.WaitingBytes()});
+        }
+        std::ranges::sort(order, std::greater{}, &decltype(order)::value_type::second);
+        static LogLimiter heavyPeers;
+        if (const auto heldBack = heavyPeers.Admit())
+            Log::Warn("Closing the room clients with most waiting, as too much waits in all{}",
+                      LogLimiter::HeldBack(*heldBack));
+        for (const auto& [peer, weight] : order) {
+            if (total <= MAX_SERVICE_WAITING_BYTES) break;
+            total -= weight.second;
+            peer->Close();
+        }
+    }
+
     void CloseSilentPeers() {
         for (auto& [socket, peer] : peers) {
             if (!peer.identity && Now() - peer.connected > HELLO_DEADLINE) peer.Close();
@@ -146,6 +187,14 @@ private:
 
     void Handle(const ENetEvent& event) {
         if (event.type == ENET_EVENT_TYPE_CONNECT) {
+            if (placesOf[event.peer->address.host] >= MAX_PEERS_PER_ADDRESS) {
+                static LogLimiter crowdedAddresses;
+                if (const auto heldBack = crowdedAddresses.Admit())
+                    Log::Warn("Refusing a room client from an address that holds its share{}",
+                              LogLimiter::HeldBack(*heldBack));
+                return enet_peer_disconnect_now(event.peer, GOODBYE);
+            }
+            ++placesOf[event.peer->address.host];
             enet_peer_timeout(event.peer, 0, SILENCE_TIMEOUT_MS, SILENCE_TIMEOUT_MS);
             peers.try_emplace(event.peer, event.peer, waitingBytes[event.peer - host->peers], closing, Now());
         } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
@@ -162,6 +211,7 @@ private:
         const auto peer = peers.find(socket);
         if (peer == peers.end()) return;
         hub.OnDisconnected(peer->second, Now());
+        if (--placesOf[peer->second.address] == 0) placesOf.erase(peer->second.address);
         peers.erase(peer);
     }
 
@@ -171,6 +221,8 @@ private:
     std::unique_ptr<ENetHost, decltype(&enet_host_destroy)> host{nullptr, &enet_host_destroy};
     std::vector<ENetPeer*> closing;
     std::map<ENetPeer*, NetworkPeer> peers;
+    /// The places that the peers of each address hold.
+    std::map<uint32_t, size_t> placesOf;
     /// The service's thread holds it while it deals with what has come in; the game server's threads to ask the hub.
     std::mutex hubAccess;
     RoomHub hub;
@@ -186,8 +238,8 @@ uint16_t RoomService::Port() const {
     return server->Port();
 }
 
-std::string RoomService::IssueTicket(const std::string& userId) {
-    return server->WithHub([&](RoomHub& hub, double now) { return hub.IssueTicket(userId, now); });
+std::string RoomService::IssueTicket(const std::string& userId, const std::string& name) {
+    return server->WithHub([&](RoomHub& hub, double now) { return hub.IssueTicket(userId, name, now); });
 }
 
 std::optional<RoomWitness::Choice> RoomService::StatedChoice(const std::string& memberId,

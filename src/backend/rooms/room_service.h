@@ -14,6 +14,10 @@ class RoomService final : public RoomWitness {
 public:
     /// A connection that has not said Hello by then is closed, so that silent peers cannot hold every place.
     static constexpr double HELLO_DEADLINE = 3;
+    static constexpr size_t MAX_PEERS = 2048;
+    /// The places that the peers of one address may hold: far more than a household behind one address needs, and a
+    /// quarter of all.
+    static constexpr size_t MAX_PEERS_PER_ADDRESS = 512;
 
     /// Port 0 takes a free one. Throws std::runtime_error when the address cannot be bound.
     RoomService(const std::string& listenAddress, uint16_t port);
@@ -21,7 +25,7 @@ public:
 
     uint16_t Port() const;
 
-    std::string IssueTicket(const std::string& userId) override;
+    std::string IssueTicket(const std::string& userId, const std::string& name) override;
     std::optional<Choice> StatedChoice(const std::string& memberId, const std::string& masterId) const override;
     void SpendChoice(const std::string& memberId, const std::string& masterId) override;
     bool IsMaster(const std::string& userId, const std::string& roomId) const override;

@@ -35,6 +35,8 @@ public:
         enet_initialize();
         const auto address = Resolve(hostAndPort);
         if (address) host.reset(enet_host_create(nullptr, 1, 1, 0, 0));
+        // The service checks each datagram against a checksum seeded with the connection's own id.
+        if (host) host->checksum = enet_crc32;
         if (host) peer = enet_host_connect(host.get(), &*address, 1, 0);
         if (!peer) {
             arrivals.end = address ? DisconnectCause::CannotConnect : DisconnectCause::BadAddress;

@@ -12,7 +12,9 @@ namespace glintrove::backend {
 
 /// What a room service would have seen players say about their seats.
 struct StatedSeats : RoomWitness {
-    std::string IssueTicket(const std::string& userId) override { return "ticket of " + userId; }
+    std::string IssueTicket(const std::string& userId, const std::string& /*name*/) override {
+        return "ticket of " + userId;
+    }
 
     std::optional<Choice> StatedChoice(const std::string& memberId, const std::string& masterId) const override {
         const auto stated = choices.find({memberId, masterId});

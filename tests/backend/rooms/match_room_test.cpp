@@ -1,14 +1,4 @@
-#include <enet/enet.h>
-#include <fmt/format.h>
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
-#include <thread>
-
-#include "platform/files.h"
-#include "platform/rooms/room_link.h"
-#include "platform/rooms/wire.h"
-#include "support/backend_process.h"
+#include "backend/rooms/backend_rooms.h"
 
 namespace glintrove {
 namespace {
@@ -16,18 +6,6 @@ namespace {
 using namespace std::chrono_literals;
 using nlohmann::json;
 using Steady = std::chrono::steady_clock;
-
-/// Whether a packet of that kind arrives on the link in time.
-template <class Kind>
-bool Arrives(RoomLink& link) {
-    for (const auto deadline = std::chrono::steady_clock::now() + 10s; std::chrono::steady_clock::now() < deadline;) {
-        for (const std::string& bytes : link.Receive().packets) {
-            if (const auto packet = DecodePacket(bytes); packet && std::holds_alternative<Kind>(*packet)) return true;
-        }
-        std::this_thread::sleep_for(1ms);
-    }
-    return false;
-}
 
 TEST(MatchRoom, AMasterSeatsAnotherPlayerOnlyAsThatPlayerChoseInTheMastersRoom) {
     BackendProcess backend;
@@ -135,25 +113,6 @@ TEST(MatchRoom, OnlyTheMasterOfTheMatchsRoomSettlesItAndANewMasterOnceTheOldOneL
     EXPECT_GT(backend.BalancesOf(guest).coins, guestBefore.coins);
 }
 
-/// Hellos of one account, each with a ticket of its own.
-class RoomVisitor {
-public:
-    explicit RoomVisitor(const BackendProcess& backend)
-        : backend(backend),
-          account(const_cast<BackendProcess&>(backend).AddAccount()),
-          address(json::parse(ReadFile(backend.SettingsFile()).value())["ROOM_SERVER_ADDRESS"]) {}
-
-    std::string Hello() const {
-        const std::string id = std::to_string(account.id);
-        const json reply = backend.Call(account, "room_ticket", json::object());
-        return EncodePacket(packet::Hello{"app", "1", id, id, reply["response"]["ticket"]});
-    }
-
-    const BackendProcess& backend;
-    const TestAccount account;
-    const std::string address;
-};
-
 TEST(MatchRoom, CountsWhatARoomHoldsInMemoryNotOnTheWire) {
     constexpr size_t PEERS = 100, LISTS = 15, TEXTS = 8192;
     BackendProcess backend;
@@ -196,89 +155,14 @@ TEST(MatchRoom, CountsWhatARoomHoldsInMemoryNotOnTheWire) {
     EXPECT_LT(peak - before, 64);
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-/// The address checker holds on to what is freed for a while, so the backend's memory tells nothing of what it keeps.
-constexpr bool IS_MEMORY_TOLD = false;
-#else
-constexpr bool IS_MEMORY_TOLD = true;
-#endif
-
-/// A member that speaks ENet itself. It joins a room, and then takes in what arrives only when told to: it may take
-/// it slowly, or not at all.
-class RawMember {
-public:
-    /// `incomingBandwidth`, in bytes a second, is what ENet tells the service that the member takes; 0 is no limit.
-    RawMember(const std::string& address, uint32_t incomingBandwidth = 0) {
-        ENetAddress target{};
-        const auto colon = address.rfind(':');
-        enet_address_set_host(&target, address.substr(0, colon).c_str());
-        target.port = static_cast<uint16_t>(std::stoi(address.substr(colon + 1)));
-        host = enet_host_create(nullptr, 1, 1, incomingBandwidth, 0);
-        peer = enet_host_connect(host, &target, 1, 0);
-    }
-    ~RawMember() { enet_host_destroy(host); }
-    RawMember(const RawMember&) = delete;
-    RawMember& operator=(const RawMember&) = delete;
-
-    /// Says Hello and joins `room`; false when that fails or takes too long.
-    bool Join(const std::string& hello, const std::string& room) {
-        for (const auto deadline = Steady::now() + 10s; Steady::now() < deadline;) {
-            ENetEvent event{};
-            if (enet_host_service(host, &event, 10) <= 0) continue;
-            if (event.type == ENET_EVENT_TYPE_DISCONNECT) return false;
-            if (event.type == ENET_EVENT_TYPE_CONNECT) {
-                for (const std::string& bytes : {hello, EncodePacket(packet::JoinRoom{room})}) {
-                    enet_peer_send(peer, 0, enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE));
-                }
-            }
-            if (event.type != ENET_EVENT_TYPE_RECEIVE) continue;
-            const auto packet =
-                DecodePacket({reinterpret_cast<const char*>(event.packet->data), event.packet->dataLength});
-            enet_packet_destroy(event.packet);
-            if (packet && std::holds_alternative<packet::Joined>(*packet)) return true;
-        }
-        return false;
-    }
-
-    /// Takes in what has arrived, and acknowledges it; false once the connection has ended.
-    bool Take() {
-        ENetEvent event{};
-        while (enet_host_service(host, &event, 0) > 0) {
-            if (event.type == ENET_EVENT_TYPE_RECEIVE) {
-                taken += event.packet->dataLength;
-                enet_packet_destroy(event.packet);
-            }
-            if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
-                isLetGo = event.data == GOODBYE;
-                return false;
-            }
-        }
-        return true;
-    }
-
-    size_t taken = 0;
-    /// Whether the service closed the connection, rather than ENet's timeout.
-    bool isLetGo = false;
-
-private:
-    ENetHost* host = nullptr;
-    ENetPeer* peer = nullptr;
-};
-
-size_t MessagesIn(const RoomLink::Arrivals& arrivals) {
-    return std::ranges::count_if(arrivals.packets, [](const std::string& bytes) {
-        const auto packet = DecodePacket(bytes);
-        return packet && std::holds_alternative<packet::Message>(*packet);
-    });
-}
-
 TEST(MatchRoom, LetsAMemberGoThatTakesItsPacketsSlowlyAndTheOthersGoOn) {
     constexpr auto FEEDING = 120s;
-    constexpr size_t MESSAGE_BYTES = 20'000, MESSAGES_PER_SECOND = 100;
-    // The slow member tells the service that it takes little, and takes in what has come only every 200 ms: often
+    // Within what one member may send.
+    constexpr size_t MESSAGE_BYTES = 20'000, MESSAGES_PER_SECOND = 10;
+    // The slow member tells the service that it takes little, and takes in what has come only every second: often
     // enough that it never falls silent, while what is sent to it piles up.
     constexpr uint32_t SLOW_BYTES_PER_SECOND = 8 << 10;
-    constexpr auto TAKING_INTERVAL = 200ms;
+    constexpr auto TAKING_INTERVAL = 1000ms;
     BackendProcess backend;
     const RoomVisitor visitor(backend);
     RoomLink sender(visitor.address), reader(visitor.address);
@@ -339,8 +223,8 @@ TEST(MatchRoom, LetsAMemberGoThatTakesItsPacketsSlowlyAndTheOthersGoOn) {
 }
 
 TEST(MatchRoom, LetsMembersGoThatStoppedReadingAndTheSendersGoOn) {
-    constexpr size_t SENDERS = 4, STOPPED = 12, MESSAGE_BYTES = 20'000, MESSAGES_PER_SECOND = 50;
-    constexpr auto FEEDING = 3s;
+    constexpr size_t SENDERS = 4, STOPPED = 12, MESSAGE_BYTES = 20'000, MESSAGES_PER_SECOND = 10;
+    constexpr auto FEEDING = 6s;
     BackendProcess backend;
     const RoomVisitor visitor(backend);
     std::vector<std::unique_ptr<RoomLink>> senders;

@@ -34,7 +34,7 @@ protected:
         User::SetCurrent(std::make_shared<User>("7", "Ann"));
         User::Current()->character = GameSettings::GetInstance()->GetCharacterSettings("sprig");
         launcher.gaveUp.Add({Forever(), [this](const std::string& reason) { gaveUpFor = reason; }});
-        launcher.ticketIssuer = [this](const std::string& userId) { return service->IssueTicket(userId); };
+        launcher.ticketIssuer = [this](const std::string& userId) { return service->IssueTicket(userId, "Ann"); };
     }
 
     bool Until(const std::function<bool()>& condition, float seconds = 10) {
@@ -47,7 +47,7 @@ protected:
     }
 
     RoomGuest& Join(const std::string& userId) {
-        RoomGuest& guest = guests.emplace_back(userId, "7", service->IssueTicket(userId));
+        RoomGuest& guest = guests.emplace_back(userId, "7", service->IssueTicket(userId, "Guest"));
         EXPECT_TRUE(Until([&] { return Net().Room()->PlayerCount() == 2; }));
         return guest;
     }
@@ -121,7 +121,7 @@ TEST_F(WaitingRoomTest, ARejoinWaitsOutTheOldConnectionButNotAFinishedMatch) {
     };
 
     dropOut();
-    RoomGuest& oldConnection = guests.emplace_back("7", "7", service->IssueTicket("7"));
+    RoomGuest& oldConnection = guests.emplace_back("7", "7", service->IssueTicket("7", "Ann"));
     launcher.ConnectToNet();
     robot.Step(2);
     oldConnection.client.Disconnect();
@@ -163,7 +163,7 @@ TEST_F(WaitingRoomTest, AHostedRoomIsFoundByItsNameAndNotByARandomSearch) {
     launcher.HostPrivateRoom();
     ASSERT_TRUE(Until([] { return Net().InRoom() && !Net().IsBusy(); }));
     Searcher searcher;
-    searcher.client.Connect(NetworkLauncher::SettingsFor("8", service->IssueTicket("8")));
+    searcher.client.Connect(NetworkLauncher::SettingsFor("8", service->IssueTicket("8", "Guest")));
     // The searcher is no part of the game, so headless frames would not wait for its replies: wait in real time.
     using namespace std::chrono_literals;
     for (const auto deadline = std::chrono::steady_clock::now() + 10s;

@@ -188,7 +188,8 @@ void GameAdvertisementReward(Call& call) {
 
 void RoomTicket(Call& call) {
     Require(call.services.rooms != nullptr, NOT_AVAILABLE);
-    call.response["ticket"] = call.services.rooms->IssueTicket(std::to_string(call.Caller().account.id));
+    const Account& account = call.Caller().account;
+    call.response["ticket"] = call.services.rooms->IssueTicket(std::to_string(account.id), account.name);
 }
 
 }  // namespace glintrove::backend

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <signal.h>
+
+#include <thread>
+
+#include "engine/input/robot.h"
+#include "engine/scene/time.h"
+#include "match/global_game_controller.h"
+#include "match/net/match_messages.h"
+#include "match/net/net_session.h"
+#include "match/photos/hunting_photo_controller.h"
+#include "support/live_game.h"
+
+namespace glintrove {
+namespace {
+
+using namespace std::chrono_literals;
+using nlohmann::json;
+constexpr int GUEST = 1;
+
+/// The real game as the master of a versus match, and a guest that does whatever the test tells it.
+class MatchUnderAttack : public testing::Test, protected LiveGame {
+protected:
+    /// The guest's report of the match, which makes the guest the winner with a million points.
+    json GuestsClaim() const {
+        const int64_t gameId =
+            GetRoomProperty(RoomKeys::GAME_ID).value_or(GlobalGameController::GetInstance()->currentGameID);
+        const auto seat = [](const TestAccount& who, int rank, int score) {
+            return json{{"user_id", who.id}, {"rank", rank}, {"score", score}, {"solve", 10},
+                        {"quick_solve", 0},  {"combo", 10},  {"fault", 0},     {"average_solve_time", 1}};
+        };
+        return {{"user_game_id", gameId},
+                {"user_game_info", {seat(account, 2, 0), seat(guestAccount, 1, 1'000'000)}},
+                {"event_list", json::array()},
+                {"win", 1},
+                {"remain_time", 0}};
+    }
+
+    void ExpectTheGuestsClaimRefused() {
+        const json claim = GuestsClaim();
+        const json refused = backend.Call(guestAccount, "game_end", claim);
+        EXPECT_EQ(refused["suc"], 0) << refused.dump();
+        EXPECT_EQ(backend.Call(guestAccount, "game_reward", claim)["error"]["msg"], "error_not_ready")
+            << "nothing was settled";
+    }
+
+    /// Runs the game and the guest for a while of real time, at the game's own pace.
+    void RunFor(std::chrono::milliseconds span) {
+        for (const auto until = std::chrono::steady_clock::now() + span; std::chrono::steady_clock::now() < until;) {
+            robot.Frames();
+            if (guest) guest->client.Poll();
+            std::this_thread::sleep_for(std::chrono::duration<float>(1.0F / FRAMES_PER_SECOND));
+        }
+    }
+};
+
+TEST_F(MatchUnderAttack, AGuestsFloodLeavesTheMasterInPlaceAndTheGuestsReportIsRefused) {
+    GameManager& match = StartVersusGuest();
+    const NetMessage flood{GAME_MANAGER_VIEW, "Flood", {std::string(250'000, 'f')}, 0};
+    for (int i = 0; i < 120; ++i) guest->client.Send(MessageTarget::Master, flood);
+    for (int i = 0; i < 200 && guest->client.IsConnected(); ++i) RunFor(20ms);
+
+    EXPECT_FALSE(guest->client.IsConnected()) << "the sender is let go";
+    EXPECT_TRUE(Net().IsMasterClient());
+    EXPECT_FALSE(match.gameEnd);
+    ExpectTheGuestsClaimRefused();
+}
+
+TEST_F(MatchUnderAttack, AThousandWrongTapsOfTheGuestLeaveTheMasterInPlaceWithTheWholeLog) {
+    constexpr int TAPS = 1000, TAPS_PER_SECOND = 20;
+    GameManager& match = StartVersusGuest();
+    for (int tap = 0; tap < TAPS && guest->client.InRoom(); ++tap) {
+        guest->Send(GAME_MANAGER_VIEW, message::ClickWrong{GUEST, false});
+        RunFor(1000ms / TAPS_PER_SECOND);
+    }
+    AwaitGuest();
+
+    ASSERT_TRUE(Net().IsMasterClient());
+    EXPECT_FALSE(match.gameEnd);
+    const auto kept =
+        FindProperty<std::vector<std::string>>(guest->client.Room()->properties, RoomKeys::GAME_EVENT_INFO_JSONS.name);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->size(), TAPS) << "the room holds the master's whole log";
+    ExpectTheGuestsClaimRefused();
+}
+
+TEST_F(MatchUnderAttack, AMasterWhoseReportCameAfterTheRoleHadPassedShowsTheResultOnceTheMatchIsSettled) {
+    GameManager& match = StartVersusGuest();
+    while (const HuntingPhotoController* photo = match.GetCurrentHuntingPhoto()) {
+        Until([&] { return match.IsTurnRunning(); });
+        for (const auto& side : photo->GetHuntingPieces())
+            guest->Send(GAME_MANAGER_VIEW, message::MarkClicked{side->pieceID, GUEST, 100, 0});
+        Until([&] { return match.changingPhoto; });
+    }
+
+    // The game server hears the master's report only after the service has heard that the master's link dropped.
+    ASSERT_EQ(kill(backend.ProcessId(), SIGSTOP), 0);
+    robot.StepUntil([&] { return match.IsReporting(); }, 10);
+    ASSERT_TRUE(match.IsReporting());
+    Net().Disconnect();
+    ASSERT_EQ(kill(backend.ProcessId(), SIGCONT), 0);
+
+    guest->Await([&] { return guest->client.IsMasterClient(); });
+    json report = GuestsClaim();
+    report["user_game_info"][0]["score"] = match.Scores()[0];
+    report["user_game_info"][1]["score"] = match.Scores()[GUEST];
+    const json settled = backend.Call(guestAccount, "game_end", report);
+    ASSERT_EQ(settled["suc"], 1) << settled.dump();
+
+    Until([] { return !Robot::FindByName("ScoreBoardController/okButton").empty(); }, 60);
+}
+
+}  // namespace
+}  // namespace glintrove

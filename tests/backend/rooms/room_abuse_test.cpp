@@ -1,0 +1,382 @@
+#include <enet/enet.h>
+
+#include <cstring>
+
+#include "backend/rooms/backend_rooms.h"
+#include "backend/rooms/room_bytes.h"
+
+namespace glintrove {
+namespace {
+
+using namespace std::chrono_literals;
+using nlohmann::json;
+using Steady = std::chrono::steady_clock;
+
+double SecondsSince(Steady::time_point start) {
+    return std::chrono::duration<double>(Steady::now() - start).count();
+}
+
+/// Sends one datagram from the host's own socket, as anyone who knows its address and port can.
+void SendDatagram(ENetHost* host, const ENetAddress& to, std::string datagram) {
+    ENetBuffer buffer{datagram.data(), datagram.size()};
+    enet_socket_send(host->socket, &to, &buffer, 1);
+}
+
+/// ENet's header of a datagram to the peer `peerId` of a host, without a sending time; with the checksum's place when
+/// `hasChecksum`, which holds the seed until the checksum is taken.
+std::string DatagramHeader(uint16_t peerId, uint8_t session, bool hasChecksum, uint32_t seed) {
+    std::string header(2, '\0');
+    const uint16_t id = ENET_HOST_TO_NET_16(peerId | (session << ENET_PROTOCOL_HEADER_SESSION_SHIFT));
+    std::memcpy(header.data(), &id, 2);
+    if (hasChecksum) header.append(reinterpret_cast<const char*>(&seed), sizeof seed);
+    return header;
+}
+
+/// Puts the checksum in its place, as ENet takes it.
+std::string Sealed(std::string datagram) {
+    ENetBuffer buffer{datagram.data(), datagram.size()};
+    const uint32_t checksum = enet_crc32(&buffer, 1);
+    std::memcpy(datagram.data() + 2, &checksum, sizeof checksum);
+    return datagram;
+}
+
+/// Sends a member's packets of `bytes` each but for their last piece, straight from its socket: ENet keeps what it has
+/// of each until the rest comes.
+void SendAllButTheLastPiece(ENetHost* host, ENetPeer* peer, int packets, size_t bytes) {
+    constexpr size_t PIECE = 1024;
+    const auto pieces = static_cast<uint32_t>(bytes / PIECE);
+    ENetChannel& channel = peer->channels[0];
+    const std::string data(PIECE, 'u');
+    for (int packet = 0; packet < packets; ++packet) {
+        const uint16_t first = channel.outgoingReliableSequenceNumber + 1;
+        for (uint32_t piece = 0; piece + 1 < pieces; ++piece) {
+            ENetProtocolSendFragment command{};
+            command.header.command = ENET_PROTOCOL_COMMAND_SEND_FRAGMENT | int{ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE};
+            command.header.channelID = 0;
+            command.header.reliableSequenceNumber = ENET_HOST_TO_NET_16(static_cast<uint16_t>(first + piece));
+            command.startSequenceNumber = ENET_HOST_TO_NET_16(first);
+            command.dataLength = ENET_HOST_TO_NET_16(static_cast<uint16_t>(PIECE));
+            command.fragmentCount = ENET_HOST_TO_NET_32(pieces);
+            command.fragmentNumber = ENET_HOST_TO_NET_32(piece);
+            command.totalLength = ENET_HOST_TO_NET_32(static_cast<uint32_t>(bytes));
+            command.fragmentOffset = ENET_HOST_TO_NET_32(piece * static_cast<uint32_t>(PIECE));
+            const bool hasChecksum = host->checksum != nullptr;
+            std::string datagram =
+                DatagramHeader(peer->outgoingPeerID, peer->outgoingSessionID, hasChecksum, peer->connectID);
+            datagram.append(reinterpret_cast<const char*>(&command), sizeof command);
+            datagram += data;
+            SendDatagram(host, peer->address, hasChecksum ? Sealed(std::move(datagram)) : datagram);
+        }
+        channel.outgoingReliableSequenceNumber = static_cast<uint16_t>(first + pieces - 1);
+    }
+}
+
+/// Takes in what has arrived for all of a host's peers, answering the service as ENet does.
+void Serve(ENetHost* host, const std::function<void(const ENetEvent&)>& take = {}) {
+    ENetEvent event{};
+    while (enet_host_service(host, &event, 0) > 0) {
+        if (take) take(event);
+        if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
+    }
+}
+
+bool IsWelcome(const ENetEvent& event) {
+    if (event.type != ENET_EVENT_TYPE_RECEIVE) return false;
+    const auto packet = DecodePacket({reinterpret_cast<const char*>(event.packet->data), event.packet->dataLength});
+    return packet && std::holds_alternative<packet::Welcome>(*packet);
+}
+
+using RoomAbuse = Rooms;
+
+TEST_F(RoomAbuse, AGuessedDisconnectFromTheMastersAddressEndsNothing) {
+    // The master speaks ENet itself, so that the test knows its port.
+    ENetHost* master = RawHost(1);
+    const ENetAddress service{ENET_HOST_TO_NET_32(0x7F000001), port};
+    ENetPeer* link = enet_host_connect(master, &service, 1, 0);
+    bool isWelcomed = false;
+    for (const auto deadline = Steady::now() + 10s; !isWelcomed && Steady::now() < deadline;) {
+        ENetEvent event{};
+        if (enet_host_service(master, &event, 10) <= 0) continue;
+        if (event.type == ENET_EVENT_TYPE_CONNECT) {
+            SendRaw(link, packet::Hello{"app", "1", "ann", "ann", TicketFor("ann")});
+            SendRaw(link, packet::CreateRoom{"ann", {}, {}});
+        }
+        isWelcomed |= IsWelcome(event);
+        if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
+    }
+    ASSERT_TRUE(isWelcomed);
+    Player& bob = Guest("bob", "ann");
+    ASSERT_TRUE(bob.client.InRoom());
+
+    // Every peer id that so few peers can have, in every session, with no checksum and with one of a guessed seed.
+    for (uint16_t peerId = 0; peerId < 64; ++peerId) {
+        for (uint8_t session = 0; session < 4; ++session) {
+            for (const bool hasChecksum : {false, true}) {
+                ENetProtocolDisconnect command{};
+                command.header.command = ENET_PROTOCOL_COMMAND_DISCONNECT | int{ENET_PROTOCOL_COMMAND_FLAG_UNSEQUENCED};
+                command.header.channelID = 0xFF;
+                std::string datagram = DatagramHeader(peerId, session, hasChecksum, 0);
+                datagram.append(reinterpret_cast<const char*>(&command), sizeof command);
+                SendDatagram(master, service, hasChecksum ? Sealed(std::move(datagram)) : datagram);
+            }
+        }
+    }
+    for (const auto until = Steady::now() + 500ms; Steady::now() < until; std::this_thread::sleep_for(1ms)) {
+        Serve(master);
+        bob.client.Poll();
+    }
+
+    bob.Send(MessageTarget::Master, "still there");
+    bool isHeard = false;
+    ASSERT_TRUE(Until([&] {
+        Serve(master, [&](const ENetEvent& event) { isHeard |= event.type == ENET_EVENT_TYPE_RECEIVE; });
+        return isHeard;
+    }));
+    EXPECT_FALSE(bob.Saw("ann left"));
+    EXPECT_EQ(bob.client.Room()->masterActor, 1);
+    enet_host_destroy(master);
+}
+
+TEST_F(RoomAbuse, ANewPlayerGetsInAtOnceBesideAsManyIdlePeersOfOneAddressAsThereArePlaces) {
+    constexpr size_t IDLE = backend::RoomService::MAX_PEERS;
+    ENetHost* idle = RawHost(IDLE, "127.0.0.2");
+    const ENetAddress service{ENET_HOST_TO_NET_32(0x7F000001), port};
+    for (size_t i = 0; i < IDLE; ++i) enet_host_connect(idle, &service, 1, 0);
+    // Each says Hello with a ticket of its own, and then nothing.
+    std::atomic<size_t> connected = 0, welcomed = 0, ended = 0;
+    std::jthread keeper([&](const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            Serve(idle, [&](const ENetEvent& event) {
+                if (event.type == ENET_EVENT_TYPE_CONNECT) {
+                    const std::string user = fmt::format("idle{}", connected++);
+                    SendRaw(event.peer, packet::Hello{"app", "1", user, user, TicketFor(user)});
+                }
+                welcomed += IsWelcome(event);
+                ended += event.type == ENET_EVENT_TYPE_DISCONNECT;
+            });
+            std::this_thread::sleep_for(1ms);
+        }
+    });
+    for (const auto deadline = Steady::now() + 10s; welcomed + ended < IDLE && Steady::now() < deadline;) {
+        std::this_thread::sleep_for(10ms);
+    }
+
+    const auto start = Steady::now();
+    Player& ann = Host("ann");
+    const double seconds = SecondsSince(start);
+    fmt::print(
+        "A player from another address was in a room {:.3f} s after it set out, beside {} idle peers of one "
+        "address ({} taken in, {} let go)\n",
+        seconds, IDLE, welcomed.load(), ended.load());
+    EXPECT_TRUE(ann.client.InRoom());
+    EXPECT_LT(seconds, 1);
+    EXPECT_LE(welcomed, backend::RoomService::MAX_PEERS_PER_ADDRESS);
+    keeper.request_stop();
+    keeper.join();
+    enet_host_destroy(idle);
+}
+
+TEST_F(RoomAbuse, AfterTheMasterLeftTheNextMasterAndALateJoinerFindItsWholeLog) {
+    Player& ann = Host("ann");
+    Player& bob = Guest("bob", "ann");
+    // Members who came and went hold what members who left may hold.
+    const std::string bulk(10'000, 'x');
+    for (int hoarder = 1; hoarder <= 4; ++hoarder) {
+        const std::string user = fmt::format("hoarder{}", hoarder);
+        WireClient peer(Address());
+        peer.Send(packet::Hello{"app", "1", user, user, TicketFor(user)});
+        peer.Send(packet::JoinRoom{"ann"});
+        ASSERT_TRUE(Until([&] { return peer.Closed() || peer.actor != 0; }));
+        peer.Send(packet::SetRoomProperties{{{user, bulk}}});
+        ASSERT_TRUE(Until([&] { return ann.client.Room()->properties.contains(user); }));
+        peer.Send(packet::LeaveRoom{});
+        ASSERT_TRUE(Until([&] { return ann.Saw(user + " left"); }));
+    }
+    size_t keptForFormer = 0;
+    for (int hoarder = 1; hoarder <= 4; ++hoarder) {
+        keptForFormer += ann.client.Room()->properties.contains(fmt::format("hoarder{}", hoarder)) ? bulk.size() : 0;
+    }
+    ASSERT_GE(keptForFormer + bulk.size(), backend::RoomBytes::FORMER_MEMBERS_LIMIT);
+
+    constexpr int EVENTS = 120;
+    std::vector<std::string> log;
+    for (int event = 0; event < EVENTS; ++event) {
+        log.push_back(fmt::format(R"({{"event":{},"note":"{}"}})", event, std::string(380, 'e')));
+        ann.client.SetRoomProperty("GameEventInfoJSONs", log);
+    }
+    ann.client.SetRoomProperty("ScoreList", std::vector<int32_t>{120, 80});
+    Flush(ann, bob);
+    ann.client.Disconnect();
+    ASSERT_TRUE(Until([&] { return bob.Saw("ann left"); }));
+    Flush(bob, bob);
+    Player& late = Guest("late", "ann");
+    ASSERT_TRUE(late.client.InRoom());
+
+    for (const Player* member : {&bob, &late}) {
+        const auto* kept =
+            FindProperty<std::vector<std::string>>(member->client.Room()->properties, "GameEventInfoJSONs");
+        ASSERT_TRUE(kept) << member->client.Settings().userId;
+        EXPECT_EQ(*kept, log) << member->client.Settings().userId;
+        EXPECT_TRUE(member->client.Room()->properties.contains("ScoreList"));
+    }
+    EXPECT_TRUE(bob.client.IsMasterClient());
+}
+
+TEST_F(RoomAbuse, AfterAHundredThousandJoinsOfOnePeerARivalStillJoins) {
+    constexpr int JOINS = 100'000, BATCH = 500;
+    RoomOptions waiting;
+    waiting.maxPlayers = 2;
+    Player& ann = Host("ann", 1, waiting);
+    WireClient churner(Address());
+    churner.Send(packet::Hello{"app", "1", "churner", "churner", TicketFor("churner")});
+    size_t left = 0;
+    const auto start = Steady::now();
+    for (int joins = 0; joins < JOINS && !churner.end; joins += BATCH) {
+        // At the pace that one member may send.
+        const auto next = Steady::now() + 40ms;
+        for (int i = 0; i < BATCH; ++i) {
+            churner.Send(packet::JoinRoom{"ann"});
+            churner.Send(packet::LeaveRoom{});
+        }
+        ASSERT_TRUE(Until([&] {
+            for (const std::string& bytes : churner.link.Receive().packets) {
+                const auto packet = DecodePacket(bytes);
+                left += packet && std::holds_alternative<packet::LeaveRoom>(*packet);
+            }
+            return left >= static_cast<size_t>(joins + BATCH);
+        }));
+        std::this_thread::sleep_until(next);
+    }
+    fmt::print("{} joins and leaves of one peer in {:.1f} s\n", left, SecondsSince(start));
+    EXPECT_EQ(left, static_cast<size_t>(JOINS));
+
+    Player& rival = Guest("rival", "ann");
+    EXPECT_TRUE(rival.client.InRoom());
+    EXPECT_EQ(rival.error, std::nullopt);
+    EXPECT_TRUE(ann.client.InRoom());
+}
+
+TEST(RoomAbuseOfTheBackend, WhatPeersOfOneAddressLeaveUnfinishedTakesLittleMemory) {
+    constexpr size_t PEERS = 1000, PACKETS = 4;
+    BackendProcess backend;
+    const RoomVisitor visitor(backend);
+    const double before = MemoryMib(backend.ProcessId(), "VmRSS");
+    ENetHost* host = RawHost(PEERS, "127.0.0.2");
+    ENetAddress service{};
+    enet_address_set_host(&service, "127.0.0.1");
+    service.port = static_cast<uint16_t>(std::stoi(visitor.address.substr(visitor.address.rfind(':') + 1)));
+    for (size_t i = 0; i < PEERS; ++i) enet_host_connect(host, &service, 1, 0);
+    size_t welcomed = 0, ended = 0;
+    const auto take = [&](const ENetEvent& event) {
+        if (event.type == ENET_EVENT_TYPE_CONNECT) {
+            const std::string hello = visitor.Hello();
+            enet_peer_send(event.peer, 0, enet_packet_create(hello.data(), hello.size(), ENET_PACKET_FLAG_RELIABLE));
+            enet_host_flush(host);
+        }
+        if (IsWelcome(event)) {
+            ++welcomed;
+            SendAllButTheLastPiece(host, event.peer, PACKETS, MAX_PACKET_BYTES);
+        }
+        ended += event.type == ENET_EVENT_TYPE_DISCONNECT;
+    };
+    for (const auto deadline = Steady::now() + 60s; welcomed + ended < PEERS && Steady::now() < deadline;) {
+        Serve(host, take);
+        std::this_thread::sleep_for(1ms);
+    }
+    // They stay, and answer the service.
+    for (const auto until = Steady::now() + 3s; Steady::now() < until; std::this_thread::sleep_for(1ms)) {
+        Serve(host, take);
+    }
+    const double peak = MemoryMib(backend.ProcessId(), "VmHWM");
+    fmt::print(
+        "{} peers of one address ({} greeted, {} let go) each sent {} packets of {} bytes but for their last "
+        "piece; the backend's memory went from {:.1f} MiB to a peak of {:.1f} MiB\n",
+        PEERS, welcomed, ended, PACKETS, MAX_PACKET_BYTES, before, peak);
+    EXPECT_GT(welcomed, 0U);
+    if (IS_MEMORY_TOLD) {
+        EXPECT_LT(peak - before, 128);
+    }
+    enet_host_destroy(host);
+}
+
+TEST(RoomAbuseOfTheBackend, WhatWaitsForMembersThatStoppedReadingTakesLittleMemory) {
+    constexpr size_t ROOMS = 16, SENDERS = 2, STOPPED = 14, MESSAGE_BYTES = 20'000, MESSAGES_PER_SECOND = 10;
+    constexpr auto FEEDING = 8s;
+    BackendProcess backend;
+    const RoomVisitor visitor(backend);
+    std::vector<std::unique_ptr<RoomLink>> senders;
+    std::vector<std::unique_ptr<RawMember>> stopped;
+    for (size_t room = 0; room < ROOMS; ++room) {
+        const std::string name = fmt::format("room{}", room);
+        for (size_t index = 0; index < SENDERS; ++index) {
+            auto& sender = senders.emplace_back(std::make_unique<RoomLink>(visitor.address));
+            sender->Send(visitor.Hello());
+            sender->Send(EncodePacket(index == 0 ? Packet(packet::CreateRoom{name, {}, {}}) : packet::JoinRoom{name}));
+            ASSERT_TRUE(Arrives<packet::Joined>(*sender));
+        }
+        for (size_t index = 0; index < STOPPED; ++index) {
+            ASSERT_TRUE(
+                stopped.emplace_back(std::make_unique<RawMember>(visitor.address))->Join(visitor.Hello(), name));
+            for (auto& member : stopped) member->Take();
+        }
+    }
+
+    // They answer until the feeding starts, and then stop.
+    for (auto& member : stopped) ASSERT_TRUE(member->Take());
+    const double before = MemoryMib(backend.ProcessId(), "VmRSS");
+    // As much as each sender may send.
+    const std::string message =
+        EncodePacket(packet::Message{MessageTarget::Others, {1, "Feed", {std::string(MESSAGE_BYTES, 'f')}, 0}});
+    size_t sent = 0;
+    std::optional<DisconnectCause> end;
+    const Steady::time_point start = Steady::now();
+    for (Steady::time_point next = start; Steady::now() < start + FEEDING && !end;) {
+        for (; next < Steady::now(); next += 1000ms / MESSAGES_PER_SECOND, ++sent) {
+            for (auto& sender : senders) sender->Send(message);
+        }
+        for (auto& sender : senders) {
+            if (const auto ended = sender->Receive().end) end = ended;
+        }
+        std::this_thread::sleep_for(10ms);
+    }
+    const double peak = MemoryMib(backend.ProcessId(), "VmHWM");
+    fmt::print(
+        "{} senders each sent {} messages of {} bytes in {} s to {} members that stopped reading; the backend's "
+        "memory went from {:.1f} MiB to a peak of {:.1f} MiB\n",
+        senders.size(), sent, MESSAGE_BYTES, FEEDING.count(), stopped.size(), before, peak);
+    // Well within the 256 MiB that members who stop reading may cost at most.
+    if (IS_MEMORY_TOLD) {
+        EXPECT_LT(peak - before, 128);
+    }
+    EXPECT_FALSE(end) << "the senders stay";
+}
+
+TEST(RoomAbuseOfTheBackend, TheMasterSeesAGuestUnderItsAccountsName) {
+    BackendProcess backend;
+    const RoomVisitor master(backend), guest(backend);
+    RoomLink host(master.address), seated(guest.address);
+    host.Send(master.Hello());
+    host.Send(EncodePacket(packet::CreateRoom{"room", {}, {}}));
+    ASSERT_TRUE(Arrives<packet::Joined>(host));
+    seated.Send(guest.Hello());
+    seated.Send(EncodePacket(packet::JoinRoom{"room"}));
+    ASSERT_TRUE(Arrives<packet::Joined>(seated));
+    const std::string id = std::to_string(guest.account.id);
+    seated.Send(EncodePacket(packet::Message{MessageTarget::Master, SeatStatement("Bee", id, "sprig", {})}));
+
+    std::optional<std::string> shown;
+    for (const auto deadline = Steady::now() + 10s; !shown && Steady::now() < deadline;
+         std::this_thread::sleep_for(1ms)) {
+        for (const std::string& bytes : host.Receive().packets) {
+            const auto packet = DecodePacket(bytes);
+            const auto* message = packet ? std::get_if<packet::Message>(&*packet) : nullptr;
+            if (message) shown = std::get<std::string>(message->message.arguments.at(0));
+        }
+    }
+    const std::string name = backend.Record(guest.account, "status")["name"];
+    ASSERT_FALSE(name.empty());
+    EXPECT_EQ(shown, name);
+}
+
+}  // namespace
+}  // namespace glintrove
