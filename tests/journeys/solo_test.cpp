@@ -1,10 +1,47 @@
+#include <atomic>
+#include <thread>
+
 #include "journeys/match_play.h"
 #include "support/journey.h"
+#include "support/raw_peers.h"
 
 namespace glintrove {
 namespace {
 
 using Solo = Journey;
+
+/// Takes every place that the backend has for the game's address with idle connections, opening another as soon as
+/// one ends, so that the game's new connections are refused, and lets them go after `heldFor`. It is full, and the
+/// game's kept connections have ended, once it is made.
+class FullAddress {
+public:
+    FullAddress(uint16_t port, std::chrono::milliseconds heldFor)
+        : until(std::chrono::steady_clock::now() + heldFor), thread([this, port] { Hold(port); }) {
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+    }
+    ~FullAddress() {
+        isEnding = true;
+        thread.join();
+    }
+    FullAddress(const FullAddress&) = delete;
+    FullAddress& operator=(const FullAddress&) = delete;
+
+private:
+    static constexpr size_t PLACES = 192;
+
+    void Hold(uint16_t port) {
+        std::vector<std::unique_ptr<RawTcpPeer>> peers;
+        while (!isEnding && std::chrono::steady_clock::now() < until) {
+            std::erase_if(peers, [](const auto& peer) { return !peer->IsOpen() || peer->HasHeardBack(); });
+            while (peers.size() < PLACES) peers.push_back(std::make_unique<RawTcpPeer>(port, PeerOptions{}));
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+
+    const std::chrono::steady_clock::time_point until;
+    std::atomic<bool> isEnding = false;
+    std::thread thread;
+};
 
 void LoseAllHearts(DrivenGame& game) {
     while (game.Shows("heartRed0")) TapWrong(game);
@@ -124,6 +161,25 @@ TEST_F(Solo, AServerThatIsGoneAtTheEndLeavesAMessageAndAWorkingMenu) {
     game->Tap("stage_9_level_1");
     game->Tap("LayerStageInfo/playButton");
     AwaitFirstTurn(*game);
+}
+
+TEST_F(Solo, AServerThatRefusesConnectionsForAMomentStartsTheStageAndOneThatGoesOnSaysSo) {
+    const auto game = LaunchToLobby();
+    game->Tap("soloButton");
+    game->Tap("stage_9_level_1");
+    {
+        const FullAddress full(backend.HttpsPort(), std::chrono::minutes(1));
+        game->Tap("LayerStageInfo/playButton");
+        game->WaitForText("The server did not answer. Please try again.");
+        game->Shot("refused");
+    }
+    game->Tap("LayerAlert/confirmButton");
+    {
+        const FullAddress full(backend.HttpsPort(), std::chrono::milliseconds(3500));
+        game->Tap("LayerStageInfo/playButton");
+        AwaitFirstTurn(*game);
+    }
+    EXPECT_THAT(game->LogText(), testing::HasSubstr("refused a connection"));
 }
 
 }  // namespace

@@ -50,6 +50,25 @@ TEST_F(HttpClientTest, ARequestArrivesOnceAfterTheServerHasClosedAnIdleConnectio
     EXPECT_EQ(server.Requests().size(), 2U);
 }
 
+TEST_F(HttpClientTest, AConnectionRefusedBeforeTheRequestIsTriedAgainAndARequestThatArrivedIsNot) {
+    server.Answer("/call", {"fine"});
+    server.Answer("/cut", {.body = "partial", .fault = TlsServer::Reply::Fault::CutOff});
+    server.RefuseConnections(2);
+    const HttpTransfer refusedTwice = Exchange(PinnedPost(server.Pin()));
+    EXPECT_EQ(refusedTwice.error, "");
+    EXPECT_EQ(refusedTwice.body, "fine");
+
+    HttpRequest cut = PinnedPost(server.Pin());
+    cut.url = server.Address() + "/cut";
+    EXPECT_FALSE(Exchange(cut).Succeeded());
+    EXPECT_EQ(server.Requests().size(), 2U);
+
+    // However long the server stays full, the exchange ends, failed.
+    server.RefuseConnections(1000);
+    EXPECT_EQ(Exchange(PinnedPost(server.Pin())).error, "SSL connect error");
+    EXPECT_EQ(server.Requests().size(), 2U);
+}
+
 TEST_F(HttpClientTest, AnUnpinnedRequestNeedsATrustedAuthority) {
     const std::string file(3 << 20, 'x');
     server.Answer("/file", {file});

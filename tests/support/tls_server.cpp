@@ -4,6 +4,7 @@
 #include <openssl/core_names.h>
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -89,9 +90,26 @@ struct TlsServer::State {
     bool isEnding = false;
     std::map<std::string, Reply> replies;
     std::vector<Request> requests;
+    std::atomic<size_t> refusals = 0;
 };
 
+namespace {
+
+int RefuseWhileAsked(SSL*, int* alert, void* context) {
+    auto& refusals = *static_cast<std::atomic<size_t>*>(context);
+    for (size_t left = refusals; left > 0;) {
+        if (refusals.compare_exchange_weak(left, left - 1)) {
+            *alert = SSL_AD_HANDSHAKE_FAILURE;
+            return SSL_CLIENT_HELLO_ERROR;
+        }
+    }
+    return SSL_CLIENT_HELLO_SUCCESS;
+}
+
+}  // namespace
+
 TlsServer::TlsServer() : state(std::make_unique<State>()) {
+    SSL_CTX_set_client_hello_cb(state->server.ssl_context(), RefuseWhileAsked, &state->refusals);
     const auto handle = [this](const httplib::Request& request, httplib::Response& response) {
         state->Handle(request, response);
     };
@@ -119,6 +137,10 @@ void TlsServer::Answer(const std::string& path, Reply reply) {
 std::vector<TlsServer::Request> TlsServer::Requests() const {
     const std::lock_guard lock(state->mutex);
     return state->requests;
+}
+
+void TlsServer::RefuseConnections(size_t count) {
+    state->refusals = count;
 }
 
 std::string TlsServer::Address() const {

@@ -33,6 +33,8 @@ public:
     /// Sets the answer for a path such as "/trade". Other paths get status 404.
     void Answer(const std::string& path, Reply reply);
     std::vector<Request> Requests() const;
+    /// Ends the next `count` connections in their handshake, before any request, as a server that is full does.
+    void RefuseConnections(size_t count);
 
     /// Such as "https://127.0.0.1:40123".
     std::string Address() const;

@@ -5,6 +5,7 @@
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <mutex>
 #include <thread>
@@ -27,6 +28,12 @@ constexpr size_t MAX_BODY_BYTES = 256UL << 20;
 constexpr size_t LANES = 4;
 /// How long a lane with nothing to do sleeps before it looks again; a new exchange wakes it at once.
 constexpr int IDLE_POLL_MILLISECONDS = 1000;
+/// A server that is full refuses new connections for a moment, so a refused exchange is sent again after each of these
+/// waits, and fails after the last.
+constexpr std::array REFUSAL_WAITS = {std::chrono::milliseconds(200), std::chrono::milliseconds(500),
+                                      std::chrono::milliseconds(1200)};
+
+using Clock = std::chrono::steady_clock;
 
 /// So that a body of megabytes faults in a few large pages as it arrives, rather than thousands of small ones.
 void PreferLargePages(std::string& body) {
@@ -60,6 +67,15 @@ bool RetryOnStaleConnection(CURLM* multi, const CURLMsg& message) {
     curl_multi_remove_handle(multi, easy);
     curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, 1L);
     return curl_multi_add_handle(multi, easy) == CURLM_OK;
+}
+
+/// Whether the connection was refused, or ended in its handshake, before any byte of the request went out: the server
+/// never saw the request, so it is safe to send again. A timeout is not such a refusal.
+bool IsRefusedBeforeRequest(CURL* easy, CURLcode result) {
+    if (result == CURLE_COULDNT_CONNECT || result == CURLE_SSL_CONNECT_ERROR) return true;
+    long requestBytes = 0;
+    curl_easy_getinfo(easy, CURLINFO_REQUEST_SIZE, &requestBytes);
+    return requestBytes == 0 && (result == CURLE_SEND_ERROR || result == CURLE_RECV_ERROR);
 }
 
 }  // namespace
@@ -171,11 +187,13 @@ struct HttpClient::Exchange {
     const Completion onDone;
     /// The polling thread's alone.
     const std::shared_ptr<HttpTransfer> transfer = std::make_shared<HttpTransfer>();
+    const Clock::time_point sentAt = Clock::now();
 
     // Written by the lane while it carries the exchange.
     std::string body;
     std::atomic<float> progress = 0;
     CURLcode result = CURLE_OK;
+    size_t refusals = 0;
 };
 
 /// A thread with exchanges of its own, and the connections that they keep open for the next ones.
@@ -222,6 +240,7 @@ private:
     void Run() {
         while (!isStopping) {
             TakeArriving();
+            SendRestedAgain();
             int stillRunning = 0;
             curl_multi_perform(multi, &stillRunning);
             int queued = 0;
@@ -234,10 +253,48 @@ private:
                 exchange->result = message->data.result;
                 curl_multi_remove_handle(multi, easy);
                 running.erase(found);
-                Hand(*exchange);
+                if (!RestAfterRefusal(*exchange)) Hand(*exchange);
             }
-            curl_multi_poll(multi, nullptr, 0, IDLE_POLL_MILLISECONDS, nullptr);
+            curl_multi_poll(multi, nullptr, 0, PollMilliseconds(), nullptr);
         }
+    }
+
+    /// Puts a refused exchange aside until it is due to be sent again, within its limit on the whole exchange.
+    bool RestAfterRefusal(Exchange& exchange) {
+        if (exchange.refusals == REFUSAL_WAITS.size()) return false;
+        if (!IsRefusedBeforeRequest(exchange.easy, exchange.result)) return false;
+        const Clock::time_point due = Clock::now() + REFUSAL_WAITS[exchange.refusals];
+        const std::chrono::milliseconds limit = exchange.request.timeout;
+        if (limit.count() > 0) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(exchange.sentAt + limit - due);
+            if (left.count() <= 0) return false;
+            curl_easy_setopt(exchange.easy, CURLOPT_TIMEOUT_MS, static_cast<long>(left.count()));
+        }
+        Log::Info("{} was refused a connection ({}); trying again", exchange.request.url,
+                  curl_easy_strerror(exchange.result));
+        ++exchange.refusals;
+        exchange.body.clear();
+        resting.emplace_back(due, &exchange);
+        return true;
+    }
+
+    void SendRestedAgain() {
+        const Clock::time_point now = Clock::now();
+        const auto due = std::ranges::partition(resting, [&](const auto& rest) { return rest.first > now; });
+        std::vector<Exchange*> again;
+        for (const auto& rest : due) again.push_back(rest.second);
+        resting.erase(due.begin(), due.end());
+        for (Exchange* exchange : again) Start(*exchange);
+    }
+
+    int PollMilliseconds() const {
+        int wait = IDLE_POLL_MILLISECONDS;
+        const Clock::time_point now = Clock::now();
+        for (const auto& rest : resting) {
+            const auto until = std::chrono::ceil<std::chrono::milliseconds>(rest.first - now).count();
+            wait = std::clamp(static_cast<int>(until), 0, wait);
+        }
+        return wait;
     }
 
     void TakeArriving() {
@@ -246,13 +303,15 @@ private:
             const std::scoped_lock lock(mutex);
             taken.swap(arriving);
         }
-        for (Exchange* exchange : taken) {
-            if (curl_multi_add_handle(multi, exchange->easy) == CURLM_OK) {
-                running.push_back(exchange);
-            } else {
-                exchange->result = CURLE_FAILED_INIT;
-                Hand(*exchange);
-            }
+        for (Exchange* exchange : taken) Start(*exchange);
+    }
+
+    void Start(Exchange& exchange) {
+        if (curl_multi_add_handle(multi, exchange.easy) == CURLM_OK) {
+            running.push_back(&exchange);
+        } else {
+            exchange.result = CURLE_FAILED_INIT;
+            Hand(exchange);
         }
     }
 
@@ -265,8 +324,10 @@ private:
     std::mutex mutex;
     std::vector<Exchange*> arriving;
     std::vector<Exchange*> ended;
-    /// The lane's thread's alone.
+    // The lane's thread's alone.
     std::vector<Exchange*> running;
+    /// Refused, and out of the multi handle until they are due to be sent again.
+    std::vector<std::pair<Clock::time_point, Exchange*>> resting;
     /// The polling thread's alone.
     size_t load = 0;
     std::atomic<bool> isStopping = false;
