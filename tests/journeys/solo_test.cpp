@@ -11,13 +11,13 @@ namespace {
 using Solo = Journey;
 
 /// Takes every place that the backend has for the game's address with idle connections, opening another as soon as
-/// one ends, so that the game's new connections are refused, and lets them go after `heldFor`. It is full, and the
-/// game's kept connections have ended, once it is made.
+/// one ends, so that the game's new connections are refused. It is full, and the game's kept connections have ended,
+/// once it is made, and it lets its places go `heldFor` after that.
 class FullAddress {
 public:
     FullAddress(uint16_t port, std::chrono::milliseconds heldFor)
-        : until(std::chrono::steady_clock::now() + heldFor), thread([this, port] { Hold(port); }) {
-        std::this_thread::sleep_for(std::chrono::seconds(3));
+        : until(std::chrono::steady_clock::now() + SETTLING + heldFor), thread([this, port] { Hold(port); }) {
+        std::this_thread::sleep_for(SETTLING);
     }
     ~FullAddress() {
         isEnding = true;
@@ -28,6 +28,7 @@ public:
 
 private:
     static constexpr size_t PLACES = 192;
+    static constexpr std::chrono::seconds SETTLING{3};
 
     void Hold(uint16_t port) {
         std::vector<std::unique_ptr<RawTcpPeer>> peers;
@@ -175,7 +176,8 @@ TEST_F(Solo, AServerThatRefusesConnectionsForAMomentStartsTheStageAndOneThatGoes
     }
     game->Tap("LayerAlert/confirmButton");
     {
-        const FullAddress full(backend.HttpsPort(), std::chrono::milliseconds(3500));
+        // Shorter than the game's waits between its tries, so that only a game that tries again starts the stage.
+        const FullAddress full(backend.HttpsPort(), std::chrono::milliseconds(800));
         game->Tap("LayerStageInfo/playButton");
         AwaitFirstTurn(*game);
     }
