@@ -280,10 +280,11 @@ private:
 
     void SendRestedAgain() {
         const Clock::time_point now = Clock::now();
-        const auto due = std::ranges::partition(resting, [&](const auto& rest) { return rest.first > now; });
+        const auto due =
+            std::partition(resting.begin(), resting.end(), [&](const auto& rest) { return rest.first > now; });
         std::vector<Exchange*> again;
-        for (const auto& rest : due) again.push_back(rest.second);
-        resting.erase(due.begin(), due.end());
+        for (auto rest = due; rest != resting.end(); ++rest) again.push_back(rest->second);
+        resting.erase(due, resting.end());
         for (Exchange* exchange : again) Start(*exchange);
     }
 
