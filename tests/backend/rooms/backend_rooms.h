@@ -113,6 +113,40 @@ private:
     ENetPeer* peer = nullptr;
 };
 
+/// What members that stopped reading were fed, and what it cost the backend.
+struct Feeding {
+    size_t sent = 0;
+    /// Set when a sender was let go.
+    std::optional<DisconnectCause> end;
+    double beforeMib = 0, peakMib = 0;
+};
+
+/// Has every sender send the others a message of `messageBytes`, `perSecond` times a second, for `period` or until a
+/// sender is let go, while `stopped` members take in nothing; prints what the backend's memory came to.
+inline Feeding FeedStoppedMembers(const BackendProcess& backend, std::vector<std::unique_ptr<RoomLink>>& senders,
+                                  size_t stopped, size_t messageBytes, size_t perSecond, std::chrono::seconds period) {
+    using Steady = std::chrono::steady_clock;
+    Feeding feeding{.beforeMib = MemoryMib(backend.ProcessId(), "VmRSS")};
+    const std::string message =
+        EncodePacket(packet::Message{MessageTarget::Others, {1, "Feed", {std::string(messageBytes, 'f')}, 0}});
+    const Steady::time_point start = Steady::now();
+    for (Steady::time_point next = start; Steady::now() < start + period && !feeding.end;) {
+        for (; next < Steady::now(); next += std::chrono::milliseconds(1000) / perSecond, ++feeding.sent) {
+            for (auto& sender : senders) sender->Send(message);
+        }
+        for (auto& sender : senders) {
+            if (const auto ended = sender->Receive().end) feeding.end = ended;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    feeding.peakMib = MemoryMib(backend.ProcessId(), "VmHWM");
+    fmt::print(
+        "{} senders each sent {} messages of {} bytes in {} s to {} members that stopped reading; the backend's "
+        "memory went from {:.1f} MiB to a peak of {:.1f} MiB\n",
+        senders.size(), feeding.sent, messageBytes, period.count(), stopped, feeding.beforeMib, feeding.peakMib);
+    return feeding;
+}
+
 inline size_t MessagesIn(const RoomLink::Arrivals& arrivals) {
     return std::ranges::count_if(arrivals.packets, [](const std::string& bytes) {
         const auto packet = DecodePacket(bytes);

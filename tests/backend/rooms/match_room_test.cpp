@@ -239,32 +239,14 @@ TEST(MatchRoom, LetsMembersGoThatStoppedReadingAndTheSendersGoOn) {
         ASSERT_TRUE(stopped.emplace_back(std::make_unique<RawMember>(visitor.address))->Join(visitor.Hello(), "room"));
     }
 
-    const double before = MemoryMib(backend.ProcessId(), "VmRSS");
-    const std::string message =
-        EncodePacket(packet::Message{MessageTarget::Others, {1, "Feed", {std::string(MESSAGE_BYTES, 'f')}, 0}});
-    size_t sent = 0;
-    std::optional<DisconnectCause> end;
-    const Steady::time_point start = Steady::now();
-    for (Steady::time_point next = start; Steady::now() < start + FEEDING && !end;) {
-        for (; next < Steady::now(); next += 1000ms / MESSAGES_PER_SECOND, ++sent) {
-            for (auto& sender : senders) sender->Send(message);
-        }
-        for (auto& sender : senders) {
-            if (const auto ended = sender->Receive().end) end = ended;
-        }
-        std::this_thread::sleep_for(10ms);
-    }
+    const Feeding feeding =
+        FeedStoppedMembers(backend, senders, stopped.size(), MESSAGE_BYTES, MESSAGES_PER_SECOND, FEEDING);
     senders[0]->Send(EncodePacket(packet::Message{MessageTarget::Others, {1, "Last", {}, 0}}));
     ASSERT_TRUE(Arrives<packet::Message>(*senders[1]));
-    const double peak = MemoryMib(backend.ProcessId(), "VmHWM");
-    fmt::print(
-        "{} senders each sent {} messages of {} bytes in {} s to {} members that stopped reading; the backend's "
-        "memory went from {:.1f} MiB to a peak of {:.1f} MiB\n",
-        SENDERS, sent, MESSAGE_BYTES, FEEDING.count(), STOPPED, before, peak);
     if (IS_MEMORY_TOLD) {
-        EXPECT_LT(peak - before, 64);
+        EXPECT_LT(feeding.peakMib - feeding.beforeMib, 64);
     }
-    EXPECT_FALSE(end) << "the senders stay";
+    EXPECT_FALSE(feeding.end) << "a sender was let go: " << ToText(*feeding.end);
 }
 
 }  // namespace

@@ -323,32 +323,14 @@ TEST(RoomAbuseOfTheBackend, WhatWaitsForMembersThatStoppedReadingTakesLittleMemo
 
     // They answer until the feeding starts, and then stop.
     for (auto& member : stopped) ASSERT_TRUE(member->Take());
-    const double before = MemoryMib(backend.ProcessId(), "VmRSS");
     // As much as each sender may send.
-    const std::string message =
-        EncodePacket(packet::Message{MessageTarget::Others, {1, "Feed", {std::string(MESSAGE_BYTES, 'f')}, 0}});
-    size_t sent = 0;
-    std::optional<DisconnectCause> end;
-    const Steady::time_point start = Steady::now();
-    for (Steady::time_point next = start; Steady::now() < start + FEEDING && !end;) {
-        for (; next < Steady::now(); next += 1000ms / MESSAGES_PER_SECOND, ++sent) {
-            for (auto& sender : senders) sender->Send(message);
-        }
-        for (auto& sender : senders) {
-            if (const auto ended = sender->Receive().end) end = ended;
-        }
-        std::this_thread::sleep_for(10ms);
-    }
-    const double peak = MemoryMib(backend.ProcessId(), "VmHWM");
-    fmt::print(
-        "{} senders each sent {} messages of {} bytes in {} s to {} members that stopped reading; the backend's "
-        "memory went from {:.1f} MiB to a peak of {:.1f} MiB\n",
-        senders.size(), sent, MESSAGE_BYTES, FEEDING.count(), stopped.size(), before, peak);
+    const Feeding feeding =
+        FeedStoppedMembers(backend, senders, stopped.size(), MESSAGE_BYTES, MESSAGES_PER_SECOND, FEEDING);
     // Well within the 256 MiB that members who stop reading may cost at most.
     if (IS_MEMORY_TOLD) {
-        EXPECT_LT(peak - before, 128);
+        EXPECT_LT(feeding.peakMib - feeding.beforeMib, 128);
     }
-    EXPECT_FALSE(end) << "the senders stay";
+    EXPECT_FALSE(feeding.end) << "a sender was let go: " << ToText(*feeding.end);
 }
 
 TEST(RoomAbuseOfTheBackend, TheMasterSeesAGuestUnderItsAccountsName) {
