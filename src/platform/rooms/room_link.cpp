@@ -8,6 +8,7 @@
 #include <thread>
 #include <utility>
 
+#include "platform/rooms/room_host.h"
 #include "platform/rooms/wire.h"
 
 namespace glintrove {
@@ -34,9 +35,7 @@ public:
     explicit Connection(const std::string& hostAndPort) {
         enet_initialize();
         const auto address = Resolve(hostAndPort);
-        if (address) host.reset(enet_host_create(nullptr, 1, 1, 0, 0));
-        // The service checks each datagram against a checksum seeded with the connection's own id.
-        if (host) host->checksum = enet_crc32;
+        if (address) host.reset(CreateRoomHost(nullptr, 1));
         if (host) peer = enet_host_connect(host.get(), &*address, 1, 0);
         if (!peer) {
             arrivals.end = address ? DisconnectCause::CannotConnect : DisconnectCause::BadAddress;
