@@ -11,8 +11,6 @@ namespace glintrove::backend {
 namespace {
 
 constexpr size_t MAX_ROOM_NAME_BYTES = 64;
-/// Each text of a Hello, which the peer's stay keeps.
-constexpr size_t MAX_HELLO_TEXT_BYTES = 256;
 constexpr size_t TICKET_BYTES = 16;
 /// Unused tickets of one user beyond these give way, oldest first.
 constexpr size_t MAX_TICKETS_PER_USER = 4;
@@ -77,13 +75,13 @@ bool RoomHub::Greet(RoomPeer& peer, packet::Hello& hello, double now) {
     for (const std::string* text : {&hello.appId, &hello.gameVersion, &hello.userId, &hello.nickName}) {
         if (text->size() > MAX_HELLO_TEXT_BYTES) return false;
     }
-    // The nick name is shown to the others. One stored before ignorable characters were refused is shown without them.
+    // The nick name goes into the room's list of players, without control characters and less ignorable ones.
     if (Utf8::HasControl(hello.nickName)) return false;
     hello.nickName = Utf8::WithoutIgnorable(hello.nickName);
     const auto ticket = tickets.find(hello.ticket);
     if (ticket == tickets.end()) return false;
     const bool isValid = ticket->second.expires > now && ticket->second.userId == hello.userId;
-    // A name stored before ignorable characters were refused is shown without them.
+    // The others are shown the account's name: one stored before ignorable characters were refused, without them.
     peer.accountName = Utf8::WithoutIgnorable(ticket->second.name);
     tickets.erase(ticket);
     if (!isValid) return false;

@@ -13,6 +13,10 @@ class RoomHub {
 public:
     /// How long a ticket can be used after it was issued.
     static constexpr double TICKET_LIFETIME = 30;
+    /// Each text of a Hello, which the peer's stay keeps.
+    static constexpr size_t MAX_HELLO_TEXT_BYTES = 256;
+    /// What a Hello that the hub takes fills at most: its texts and ticket, and what encodes them.
+    static constexpr size_t MAX_HELLO_BYTES = 5 * (MAX_HELLO_TEXT_BYTES + 8);
 
     /// `makeTicket` gives a new ticket, by default one that nobody can guess.
     explicit RoomHub(std::function<std::string()> makeTicket = NewTicket);

@@ -6,12 +6,14 @@
 #include <chrono>
 #include <mutex>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "backend/log_limiter.h"
 #include "backend/rooms/room_bytes.h"
 #include "backend/rooms/room_hub.h"
 #include "platform/log.h"
 #include "platform/memory.h"
+#include "platform/rooms/room_host.h"
 #include "platform/rooms/wire.h"
 
 namespace glintrove::backend {
@@ -25,15 +27,29 @@ constexpr int SOCKET_BUFFER_BYTES = 4 * 1024 * 1024;
 /// too, and little enough that all the members of a full room who stop reading stay within tens of megabytes. A peer
 /// that lets more pile up is let go.
 constexpr size_t MAX_WAITING_BYTES = 16 * MAX_PACKET_BYTES;
-/// What may wait across the service: packets on their way to peers, and those that peers have not finished sending.
-/// Beyond it, peers are let go until it holds again.
+/// What may wait across the service, for all peers. Beyond it, the peers for which more than their share waits are let
+/// go, those that have stopped taking it in first and of those the ones for which most waits first, until it holds.
 constexpr size_t MAX_SERVICE_WAITING_BYTES = size_t{64} << 20;
-/// A peer that has sent nothing for this long, not even an acknowledgement, has stopped taking in what comes.
-constexpr int32_t QUIET_MS = 500;
+/// A peer for which something waits, and which has acknowledged none of it for this long, has stopped taking it in.
+constexpr double QUIET_SECONDS = 0.5;
+
+/// What the peers of one address may have sent of packets that they have not finished: far more than a household
+/// sends at once, and a quarter of what the service holds.
+constexpr size_t MAX_UNFINISHED_PER_ADDRESS = size_t{16} << 20;
+/// What all peers may have sent of packets that they have not finished. Beyond it, the peers that hold more than their
+/// share are let go, those that hold most first, until it holds.
+constexpr size_t MAX_SERVICE_UNFINISHED_BYTES = size_t{64} << 20;
+/// The most of a packet that one datagram brings.
+constexpr size_t MAX_PIECE_BYTES =
+    ENET_PROTOCOL_MAXIMUM_MTU - sizeof(ENetProtocolHeader) - sizeof(ENetProtocolSendFragment);
+
+using Clock = std::chrono::steady_clock;
 
 /// What ENet holds for one peer until it acknowledges it.
 struct Waiting {
     size_t bytes = 0;
+    /// When the peer last acknowledged a packet, or when something began to wait for it.
+    Clock::time_point progressed;
     /// Of each piece of a packet too long for one datagram, as ENet cuts it for this peer.
     size_t pieceBytes = 0;
 
@@ -48,6 +64,35 @@ struct Waiting {
 void OnPacketFreed(ENetPacket* packet) {
     auto& waiting = *static_cast<Waiting*>(packet->userData);
     waiting.bytes -= waiting.Cost(packet->dataLength);
+    waiting.progressed = Clock::now();
+}
+
+/// What ENet holds of a peer's packets that it has not finished sending.
+struct Unfinished {
+    /// As the packets' first pieces declare them.
+    size_t declared = 0;
+    /// As far as they have come, with what ENet keeps to put them together.
+    size_t arrived = 0;
+};
+
+Unfinished UnfinishedOf(const ENetPeer& socket) {
+    Unfinished unfinished;
+    for (size_t channel = 0; channel < socket.channelCount; ++channel) {
+        for (ENetList* list : {&socket.channels[channel].incomingReliableCommands,
+                               &socket.channels[channel].incomingUnreliableCommands}) {
+            for (ENetListIterator node = enet_list_begin(list); node != enet_list_end(list);
+                 node = enet_list_next(node)) {
+                const auto& command = *reinterpret_cast<const ENetIncomingCommand*>(node);
+                if (command.fragmentsRemaining == 0 || !command.packet) continue;
+                const size_t pieces = command.fragmentCount - command.fragmentsRemaining;
+                unfinished.declared += command.packet->dataLength;
+                unfinished.arrived += std::min(command.packet->dataLength, pieces * MAX_PIECE_BYTES) +
+                                      (command.fragmentCount + 31) / 32 * sizeof(uint32_t) +
+                                      sizeof(ENetIncomingCommand) + sizeof(ENetPacket);
+            }
+        }
+    }
+    return unfinished;
 }
 
 class NetworkPeer final : public RoomPeer {
@@ -70,6 +115,7 @@ public:
         ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE);
         packet->userData = &waiting;
         packet->freeCallback = OnPacketFreed;
+        if (waiting.bytes == 0) waiting.progressed = Clock::now();
         waiting.bytes += cost;
         // ENet's one limit of a packet serves both ways. What a peer may send stays small, while a joiner gets the
         // whole room in one, and a relayed packet has its sender added.
@@ -86,8 +132,13 @@ public:
         if (!std::exchange(isClosing, true)) closing.push_back(socket);
     }
 
-    /// Sent and unfinished, for the peer and from it.
-    size_t WaitingBytes() const { return waiting.bytes + socket->totalWaitingData; }
+    bool IsClosing() const { return isClosing; }
+    size_t WaitingBytes() const { return waiting.bytes; }
+    /// Whether it has acknowledged nothing of what waits for it for a while.
+    bool IsQuiet(Clock::time_point now) const {
+        return waiting.bytes > 0 && now - waiting.progressed > std::chrono::duration<double>(QUIET_SECONDS);
+    }
+    Unfinished UnfinishedBytes() const { return UnfinishedOf(*socket); }
 
     const double connected;
     const uint32_t address;
@@ -107,14 +158,13 @@ public:
         enet_initialize();
         ENetAddress address{0, port};
         if (enet_address_set_host(&address, listenAddress.c_str()) == 0) {
-            host.reset(enet_host_create(&address, MAX_PEERS, 1, 0, 0));
+            host.reset(CreateRoomHost(&address, MAX_PEERS));
         }
         if (!host) throw std::runtime_error(fmt::format("cannot serve rooms on {}:{}", listenAddress, port));
         host->maximumPacketSize = MAX_PACKET_BYTES;
-        // ENet takes in another packet from a peer while less than this of its packets is unfinished or unread.
+        // ENet takes in another packet from a peer while less than this of its packets is unfinished or unread, as
+        // their first pieces declare them.
         host->maximumWaitingData = MAX_PACKET_BYTES;
-        // Seeded with each connection's own id, so that a datagram from anyone who does not know it ends nothing.
-        host->checksum = enet_crc32;
         enet_socket_set_option(host->socket, ENET_SOCKOPT_RCVBUF, SOCKET_BUFFER_BYTES);
     }
 
@@ -135,7 +185,7 @@ public:
             const bool hasEvent = enet_host_service(host.get(), &event, WAKE_INTERVAL_MS) > 0;
             const std::scoped_lock lock(hubAccess);
             if (hasEvent) Handle(event);
-            BoundWhatWaits();
+            BoundWhatPeersHold();
             if (Now() >= nextHousekeeping) {
                 nextHousekeeping = Now() + HOUSEKEEPING_INTERVAL;
                 hub.ReleaseExpiredPlaces(Now());
@@ -157,26 +207,101 @@ public:
 private:
     double Now() const { return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(); }
 
-    /// Lets go first of those that have stopped answering, and of those first of the ones for which most waits.
-    void BoundWhatWaits() {
-        size_t total = 0;
-        for (const auto& [socket, peer] : peers) total += peer.WaitingBytes();
-        if (total <= MAX_SERVICE_WAITING_BYTES) return;
+    /// Lets go the peers that hold more than they may, and never one that holds no more than its share.
+    void BoundWhatPeersHold() {
+        const Clock::time_point now = Clock::now();
+        size_t waiting = 0, unfinished = 0;
+        unfinishedOf.clear();
+        for (auto& [socket, peer] : peers) {
+            if (peer.IsClosing()) continue;
+            const Unfinished held = peer.UnfinishedBytes();
+            // A Hello comes whole in one datagram.
+            if (!peer.identity && held.declared > RoomHub::MAX_HELLO_BYTES) {
+                static LogLimiter unknownPeers;
+                if (const auto heldBack = unknownPeers.Admit())
+                    Log::Warn("Closing a room client that sent more than a Hello before its Hello{}",
+                              LogLimiter::HeldBack(*heldBack));
+                peer.Close();
+                continue;
+            }
+            waiting += peer.WaitingBytes();
+            unfinished += held.arrived;
+            if (held.arrived > 0) unfinishedOf[peer.address].emplace_back(&peer, held.arrived);
+        }
+        for (auto& [address, holders] : unfinishedOf) {
+            size_t total = 0;
+            for (const auto& holder : holders) total += holder.second;
+            if (total <= MAX_UNFINISHED_PER_ADDRESS) continue;
+            static LogLimiter crowdedAddresses;
+            if (const auto heldBack = crowdedAddresses.Admit())
+                Log::Warn("Closing room clients of an address that left more than its share unfinished{}",
+                          LogLimiter::HeldBack(*heldBack));
+            std::ranges::sort(holders, std::greater{}, [](const auto& holder) { return holder.second; });
+            for (auto& [peer, bytes] : holders) {
+                if (total <= MAX_UNFINISHED_PER_ADDRESS) break;
+                total -= bytes;
+                unfinished -= bytes;
+                peer->Close();
+            }
+        }
+        if (unfinished > MAX_SERVICE_UNFINISHED_BYTES) {
+            static LogLimiter heavySenders;
+            if (const auto heldBack = heavySenders.Admit())
+                Log::Warn("Closing the room clients that left most unfinished, as too much is unfinished in all{}",
+                          LogLimiter::HeldBack(*heldBack));
+            LetGoBeyondShares(unfinished, MAX_SERVICE_UNFINISHED_BYTES, [](NetworkPeer& peer) {
+                return std::pair{false, peer.UnfinishedBytes().arrived};
+            });
+        }
+        if (waiting > MAX_SERVICE_WAITING_BYTES) {
+            static LogLimiter heavyPeers;
+            if (const auto heldBack = heavyPeers.Admit())
+                Log::Warn("Closing the room clients for which most waits, as too much waits in all{}",
+                          LogLimiter::HeldBack(*heldBack));
+            LetGoBeyondShares(waiting, MAX_SERVICE_WAITING_BYTES, [&](NetworkPeer& peer) {
+                return std::pair{peer.IsQuiet(now), peer.WaitingBytes()};
+            });
+        }
+    }
+
+    /// Lets go, of the peers that hold more than an even share of `bound`, those that `weigh` puts first, until the
+    /// `total` that they hold together is within it. `weigh` gives whether a peer goes before the others, and its
+    /// bytes.
+    template <class Weigh>
+    void LetGoBeyondShares(size_t total, size_t bound, Weigh weigh) {
+        const size_t share = bound / std::max<size_t>(peers.size(), 1);
         std::vector<std::pair<NetworkPeer*, std::pair<bool, size_t>>> order;
         for (auto& [socket, peer] : peers) {
-            const bool isQuiet = static_cast<int32_t>(host->serviceTime - socket->lastReceiveTime) > QUIET_MS;
-            order.emplace_back(&peer, std::pair{isQuiet, peer.WaitingBytes()});
+            if (peer.IsClosing()) continue;
+            const auto weight = weigh(peer);
+            if (weight.second > share) order.emplace_back(&peer, weight);
         }
         std::ranges::sort(order, std::greater{}, &decltype(order)::value_type::second);
-        static LogLimiter heavyPeers;
-        if (const auto heldBack = heavyPeers.Admit())
-            Log::Warn("Closing the room clients with most waiting, as too much waits in all{}",
-                      LogLimiter::HeldBack(*heldBack));
         for (const auto& [peer, weight] : order) {
-            if (total <= MAX_SERVICE_WAITING_BYTES) break;
+            if (total <= bound) break;
             total -= weight.second;
             peer->Close();
         }
+    }
+
+    /// Ends the connection of a peer that is in no room, to make way for a newcomer: of those that have said no
+    /// Hello first, then from the address that holds the most places, and the oldest first.
+    void MakeWay() {
+        NetworkPeer* chosen = nullptr;
+        const auto rank = [&](const NetworkPeer& peer) {
+            return std::tuple(peer.identity.has_value(), -static_cast<ptrdiff_t>(placesOf.at(peer.address)),
+                              peer.connected);
+        };
+        for (auto& [socket, peer] : peers) {
+            if (peer.room || peer.IsClosing()) continue;
+            if (!chosen || rank(peer) < rank(*chosen)) chosen = &peer;
+        }
+        if (!chosen) return;
+        static LogLimiter displaced;
+        if (const auto heldBack = displaced.Admit())
+            Log::Warn("Closing a room client that is in no room, to make way for a newcomer{}",
+                      LogLimiter::HeldBack(*heldBack));
+        chosen->Close();
     }
 
     void CloseSilentPeers() {
@@ -194,6 +319,7 @@ private:
                               LogLimiter::HeldBack(*heldBack));
                 return enet_peer_disconnect_now(event.peer, GOODBYE);
             }
+            if (peers.size() + PLACES_KEPT_FREE >= MAX_PEERS) MakeWay();
             ++placesOf[event.peer->address.host];
             enet_peer_timeout(event.peer, 0, SILENCE_TIMEOUT_MS, SILENCE_TIMEOUT_MS);
             peers.try_emplace(event.peer, event.peer, waitingBytes[event.peer - host->peers], closing, Now());
@@ -223,6 +349,8 @@ private:
     std::map<ENetPeer*, NetworkPeer> peers;
     /// The places that the peers of each address hold.
     std::map<uint32_t, size_t> placesOf;
+    /// What the peers of each address hold unfinished, as of the last time the service looked; kept for its memory.
+    std::unordered_map<uint32_t, std::vector<std::pair<NetworkPeer*, size_t>>> unfinishedOf;
     /// The service's thread holds it while it deals with what has come in; the game server's threads to ask the hub.
     std::mutex hubAccess;
     RoomHub hub;

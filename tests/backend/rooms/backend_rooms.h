@@ -3,6 +3,8 @@
 #include <enet/enet.h>
 #include <nlohmann/json.hpp>
 
+#include <atomic>
+#include <cstring>
 #include <thread>
 
 #include "backend/rooms/rooms_fixture.h"
@@ -23,6 +25,161 @@ bool Arrives(RoomLink& link) {
     }
     return false;
 }
+
+/// Sends one datagram from the host's own socket, as anyone who knows its address and port can.
+inline void SendDatagram(ENetHost* host, const ENetAddress& to, std::string datagram) {
+    ENetBuffer buffer{datagram.data(), datagram.size()};
+    enet_socket_send(host->socket, &to, &buffer, 1);
+}
+
+/// ENet's header of a datagram to the peer `peerId` of a host, without a sending time; with the checksum's place when
+/// `hasChecksum`, which holds the seed until the checksum is taken.
+inline std::string DatagramHeader(uint16_t peerId, uint8_t session, bool hasChecksum, uint32_t seed) {
+    std::string header(2, '\0');
+    const uint16_t id = ENET_HOST_TO_NET_16(peerId | (session << ENET_PROTOCOL_HEADER_SESSION_SHIFT));
+    std::memcpy(header.data(), &id, 2);
+    if (hasChecksum) header.append(reinterpret_cast<const char*>(&seed), sizeof seed);
+    return header;
+}
+
+/// Puts the checksum in its place, as ENet takes it.
+inline std::string Sealed(std::string datagram) {
+    ENetBuffer buffer{datagram.data(), datagram.size()};
+    const uint32_t checksum = enet_crc32(&buffer, 1);
+    std::memcpy(datagram.data() + 2, &checksum, sizeof checksum);
+    return datagram;
+}
+
+/// Sends the first `sentPieces` pieces of a member's packets of `bytes` each, straight from its socket: ENet keeps
+/// what it has of each until the rest comes.
+inline void SendPieces(ENetHost* host, ENetPeer* peer, int packets, size_t bytes, uint32_t sentPieces) {
+    constexpr size_t PIECE = 1024;
+    const auto pieces = static_cast<uint32_t>(bytes / PIECE);
+    ENetChannel& channel = peer->channels[0];
+    const std::string data(PIECE, 'u');
+    for (int packet = 0; packet < packets; ++packet) {
+        const uint16_t first = channel.outgoingReliableSequenceNumber + 1;
+        for (uint32_t piece = 0; piece < sentPieces; ++piece) {
+            ENetProtocolSendFragment command{};
+            command.header.command = ENET_PROTOCOL_COMMAND_SEND_FRAGMENT | int{ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE};
+            command.header.channelID = 0;
+            command.header.reliableSequenceNumber = ENET_HOST_TO_NET_16(static_cast<uint16_t>(first + piece));
+            command.startSequenceNumber = ENET_HOST_TO_NET_16(first);
+            command.dataLength = ENET_HOST_TO_NET_16(static_cast<uint16_t>(PIECE));
+            command.fragmentCount = ENET_HOST_TO_NET_32(pieces);
+            command.fragmentNumber = ENET_HOST_TO_NET_32(piece);
+            command.totalLength = ENET_HOST_TO_NET_32(static_cast<uint32_t>(bytes));
+            command.fragmentOffset = ENET_HOST_TO_NET_32(piece * static_cast<uint32_t>(PIECE));
+            const bool hasChecksum = host->checksum != nullptr;
+            std::string datagram =
+                DatagramHeader(peer->outgoingPeerID, peer->outgoingSessionID, hasChecksum, peer->connectID);
+            datagram.append(reinterpret_cast<const char*>(&command), sizeof command);
+            datagram += data;
+            SendDatagram(host, peer->address, hasChecksum ? Sealed(std::move(datagram)) : datagram);
+        }
+        channel.outgoingReliableSequenceNumber = static_cast<uint16_t>(first + pieces - 1);
+    }
+}
+
+/// Takes in what has arrived for all of a host's peers, answering the service as ENet does.
+inline void Serve(ENetHost* host, const std::function<void(const ENetEvent&)>& take = {}) {
+    ENetEvent event{};
+    while (enet_host_service(host, &event, 0) > 0) {
+        if (take) take(event);
+        if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
+    }
+}
+
+inline bool IsWelcome(const ENetEvent& event) {
+    if (event.type != ENET_EVENT_TYPE_RECEIVE) return false;
+    const auto packet = DecodePacket({reinterpret_cast<const char*>(event.packet->data), event.packet->dataLength});
+    return packet && std::holds_alternative<packet::Welcome>(*packet);
+}
+
+/// Peers of one address that speak ENet themselves, served on a thread of their own from construction on. Each may
+/// say Hello, and may then send the first piece of a packet that it never finishes.
+class RawCrowd {
+public:
+    struct Options {
+        std::string from;
+        size_t peers = 0;
+        /// A Hello for each peer once it is connected, on the crowd's thread; none when empty.
+        std::function<std::string()> hello;
+        /// The length of the packet of which each peer sends the first piece, once welcomed if it says Hello and once
+        /// connected if not; 0 for none.
+        size_t firstPieceOf = 0;
+        /// Whether a peer that is let go connects again.
+        bool reconnects = false;
+    };
+
+    /// `address` is the service's, "host:port".
+    RawCrowd(const std::string& address, Options options) : options(std::move(options)) {
+        const auto colon = address.rfind(':');
+        enet_address_set_host(&service, address.substr(0, colon).c_str());
+        service.port = static_cast<uint16_t>(std::stoi(address.substr(colon + 1)));
+        host = RawHost(this->options.peers, this->options.from.c_str());
+        for (size_t i = 0; i < this->options.peers; ++i) enet_host_connect(host, &service, 1, 0);
+        thread = std::jthread([this](const std::stop_token& stop) {
+            while (!stop.stop_requested()) {
+                Serve(host, [this](const ENetEvent& event) { Take(event); });
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        });
+    }
+    ~RawCrowd() {
+        thread = {};
+        enet_host_destroy(host);
+    }
+    RawCrowd(const RawCrowd&) = delete;
+    RawCrowd& operator=(const RawCrowd&) = delete;
+
+    /// Waits until each peer has been welcomed or let go, or connected when it says no Hello; false if it takes longer
+    /// than `seconds`.
+    bool Settle(double seconds) const {
+        for (const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+             std::chrono::steady_clock::now() < deadline; std::this_thread::sleep_for(std::chrono::milliseconds(10))) {
+            if ((options.hello ? welcomed.load() : connected.load()) + ended >= options.peers) return true;
+        }
+        return false;
+    }
+
+    std::atomic<size_t> connected = 0, welcomed = 0, ended = 0;
+
+private:
+    void Take(const ENetEvent& event) {
+        if (event.type == ENET_EVENT_TYPE_CONNECT) {
+            ++connected;
+            if (options.hello) {
+                const std::string hello = options.hello();
+                enet_peer_send(event.peer, 0,
+                               enet_packet_create(hello.data(), hello.size(), ENET_PACKET_FLAG_RELIABLE));
+                enet_host_flush(host);
+            } else {
+                StartPacket(event.peer);
+            }
+        }
+        if (IsWelcome(event)) {
+            ++welcomed;
+            StartPacket(event.peer);
+        }
+        if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
+            ++ended;
+            if (options.reconnects) enet_host_connect(host, &service, 1, 0);
+        }
+    }
+
+    void StartPacket(ENetPeer* peer) {
+        if (options.firstPieceOf == 0) return;
+        // After the acknowledgement that completes the connection.
+        enet_host_flush(host);
+        SendPieces(host, peer, 1, options.firstPieceOf, 1);
+    }
+
+    const Options options;
+    ENetAddress service{};
+    ENetHost* host = nullptr;
+    std::jthread thread;
+};
 
 /// Hellos of one account, each with a ticket of its own.
 class RoomVisitor {

@@ -4,6 +4,7 @@
 
 #include <thread>
 
+#include "backend/rooms/backend_rooms.h"
 #include "engine/input/robot.h"
 #include "engine/scene/time.h"
 #include "match/global_game_controller.h"
@@ -64,6 +65,42 @@ TEST_F(MatchUnderAttack, AGuestsFloodLeavesTheMasterInPlaceAndTheGuestsReportIsR
     EXPECT_FALSE(guest->client.IsConnected()) << "the sender is let go";
     EXPECT_TRUE(Net().IsMasterClient());
     EXPECT_FALSE(match.gameEnd);
+    ExpectTheGuestsClaimRefused();
+}
+
+TEST_F(MatchUnderAttack, BesideACrowdHoldingFirstPiecesTheGuestsMessagesLeaveTheMasterInPlace) {
+    // Peers of two addresses, each with a ticket of its own, and of an account that holds as many at once as it may.
+    constexpr size_t CROWD = 650, TICKETS_PER_ACCOUNT = 4, PIECES_OF = 100 << 10;
+    std::vector<std::unique_ptr<RoomVisitor>> visitors;
+    for (size_t i = 0; i < CROWD; i += TICKETS_PER_ACCOUNT) visitors.push_back(std::make_unique<RoomVisitor>(backend));
+    GameManager& match = StartVersusGuest();
+    std::vector<std::string> hellos[2];
+    for (size_t i = 0; i < CROWD; ++i) hellos[i % 2].push_back(visitors[i / TICKETS_PER_ACCOUNT]->Hello());
+    std::vector<std::unique_ptr<RawCrowd>> crowds;
+    for (auto& each : hellos) {
+        crowds.push_back(std::make_unique<RawCrowd>(
+            visitors[0]->address,
+            RawCrowd::Options{.from = fmt::format("127.0.0.{}", crowds.size() + 2),
+                              .peers = each.size(),
+                              .hello = [&each, next = size_t{0}]() mutable { return each.at(next++ % each.size()); },
+                              .firstPieceOf = PIECES_OF}));
+    }
+    size_t welcomed = 0;
+    for (const auto& crowd : crowds) {
+        crowd->Settle(30);
+        welcomed += crowd->welcomed;
+    }
+    ASSERT_EQ(welcomed, CROWD) << "every peer of the crowd holds its place";
+
+    // Within what the guest may send at once.
+    const NetMessage bulk{GAME_MANAGER_VIEW, "Bulk", {std::string(250'000, 'b')}, 0};
+    for (int i = 0; i < 4; ++i) guest->client.Send(MessageTarget::Master, bulk);
+    RunFor(3s);
+
+    EXPECT_TRUE(Net().IsMasterClient());
+    EXPECT_TRUE(guest->client.InRoom());
+    EXPECT_FALSE(match.gameEnd);
+    for (const auto& crowd : crowds) EXPECT_EQ(crowd->ended, 0U) << "the crowd holds no more than its share";
     ExpectTheGuestsClaimRefused();
 }
 

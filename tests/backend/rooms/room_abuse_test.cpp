@@ -16,76 +16,6 @@ double SecondsSince(Steady::time_point start) {
     return std::chrono::duration<double>(Steady::now() - start).count();
 }
 
-/// Sends one datagram from the host's own socket, as anyone who knows its address and port can.
-void SendDatagram(ENetHost* host, const ENetAddress& to, std::string datagram) {
-    ENetBuffer buffer{datagram.data(), datagram.size()};
-    enet_socket_send(host->socket, &to, &buffer, 1);
-}
-
-/// ENet's header of a datagram to the peer `peerId` of a host, without a sending time; with the checksum's place when
-/// `hasChecksum`, which holds the seed until the checksum is taken.
-std::string DatagramHeader(uint16_t peerId, uint8_t session, bool hasChecksum, uint32_t seed) {
-    std::string header(2, '\0');
-    const uint16_t id = ENET_HOST_TO_NET_16(peerId | (session << ENET_PROTOCOL_HEADER_SESSION_SHIFT));
-    std::memcpy(header.data(), &id, 2);
-    if (hasChecksum) header.append(reinterpret_cast<const char*>(&seed), sizeof seed);
-    return header;
-}
-
-/// Puts the checksum in its place, as ENet takes it.
-std::string Sealed(std::string datagram) {
-    ENetBuffer buffer{datagram.data(), datagram.size()};
-    const uint32_t checksum = enet_crc32(&buffer, 1);
-    std::memcpy(datagram.data() + 2, &checksum, sizeof checksum);
-    return datagram;
-}
-
-/// Sends a member's packets of `bytes` each but for their last piece, straight from its socket: ENet keeps what it has
-/// of each until the rest comes.
-void SendAllButTheLastPiece(ENetHost* host, ENetPeer* peer, int packets, size_t bytes) {
-    constexpr size_t PIECE = 1024;
-    const auto pieces = static_cast<uint32_t>(bytes / PIECE);
-    ENetChannel& channel = peer->channels[0];
-    const std::string data(PIECE, 'u');
-    for (int packet = 0; packet < packets; ++packet) {
-        const uint16_t first = channel.outgoingReliableSequenceNumber + 1;
-        for (uint32_t piece = 0; piece + 1 < pieces; ++piece) {
-            ENetProtocolSendFragment command{};
-            command.header.command = ENET_PROTOCOL_COMMAND_SEND_FRAGMENT | int{ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE};
-            command.header.channelID = 0;
-            command.header.reliableSequenceNumber = ENET_HOST_TO_NET_16(static_cast<uint16_t>(first + piece));
-            command.startSequenceNumber = ENET_HOST_TO_NET_16(first);
-            command.dataLength = ENET_HOST_TO_NET_16(static_cast<uint16_t>(PIECE));
-            command.fragmentCount = ENET_HOST_TO_NET_32(pieces);
-            command.fragmentNumber = ENET_HOST_TO_NET_32(piece);
-            command.totalLength = ENET_HOST_TO_NET_32(static_cast<uint32_t>(bytes));
-            command.fragmentOffset = ENET_HOST_TO_NET_32(piece * static_cast<uint32_t>(PIECE));
-            const bool hasChecksum = host->checksum != nullptr;
-            std::string datagram =
-                DatagramHeader(peer->outgoingPeerID, peer->outgoingSessionID, hasChecksum, peer->connectID);
-            datagram.append(reinterpret_cast<const char*>(&command), sizeof command);
-            datagram += data;
-            SendDatagram(host, peer->address, hasChecksum ? Sealed(std::move(datagram)) : datagram);
-        }
-        channel.outgoingReliableSequenceNumber = static_cast<uint16_t>(first + pieces - 1);
-    }
-}
-
-/// Takes in what has arrived for all of a host's peers, answering the service as ENet does.
-void Serve(ENetHost* host, const std::function<void(const ENetEvent&)>& take = {}) {
-    ENetEvent event{};
-    while (enet_host_service(host, &event, 0) > 0) {
-        if (take) take(event);
-        if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
-    }
-}
-
-bool IsWelcome(const ENetEvent& event) {
-    if (event.type != ENET_EVENT_TYPE_RECEIVE) return false;
-    const auto packet = DecodePacket({reinterpret_cast<const char*>(event.packet->data), event.packet->dataLength});
-    return packet && std::holds_alternative<packet::Welcome>(*packet);
-}
-
 using RoomAbuse = Rooms;
 
 TEST_F(RoomAbuse, AGuessedDisconnectFromTheMastersAddressEndsNothing) {
@@ -137,43 +67,96 @@ TEST_F(RoomAbuse, AGuessedDisconnectFromTheMastersAddressEndsNothing) {
     enet_host_destroy(master);
 }
 
-TEST_F(RoomAbuse, ANewPlayerGetsInAtOnceBesideAsManyIdlePeersOfOneAddressAsThereArePlaces) {
-    constexpr size_t IDLE = backend::RoomService::MAX_PEERS;
-    ENetHost* idle = RawHost(IDLE, "127.0.0.2");
-    const ENetAddress service{ENET_HOST_TO_NET_32(0x7F000001), port};
-    for (size_t i = 0; i < IDLE; ++i) enet_host_connect(idle, &service, 1, 0);
-    // Each says Hello with a ticket of its own, and then nothing.
-    std::atomic<size_t> connected = 0, welcomed = 0, ended = 0;
-    std::jthread keeper([&](const std::stop_token& stop) {
-        while (!stop.stop_requested()) {
-            Serve(idle, [&](const ENetEvent& event) {
-                if (event.type == ENET_EVENT_TYPE_CONNECT) {
-                    const std::string user = fmt::format("idle{}", connected++);
-                    SendRaw(event.peer, packet::Hello{"app", "1", user, user, TicketFor(user)});
-                }
-                welcomed += IsWelcome(event);
-                ended += event.type == ENET_EVENT_TYPE_DISCONNECT;
-            });
-            std::this_thread::sleep_for(1ms);
+TEST_F(RoomAbuse, ANewPlayerGetsInAtOnceBesideAsManyIdlePeersAsThereArePlaces) {
+    constexpr size_t PLACES = backend::RoomService::MAX_PEERS, SHARE = backend::RoomService::MAX_PEERS_PER_ADDRESS;
+    struct Crowd {
+        size_t addresses, peersEach, mostWelcomed;
+    };
+    // One address that would take every place, and as many addresses as take every place within their shares, whose
+    // peers take each other's places as they come.
+    for (const Crowd crowd :
+         {Crowd{1, PLACES, SHARE}, Crowd{PLACES / SHARE, SHARE + 8, PLACES / SHARE * (SHARE + 8)}}) {
+        SCOPED_TRACE(fmt::format("{} addresses of {} peers", crowd.addresses, crowd.peersEach));
+        players.clear();
+        service.emplace("127.0.0.1", 0);
+        port = service->Port();
+        // Each says Hello with a ticket of its own, and then nothing.
+        std::atomic<size_t> users = 0;
+        std::vector<std::unique_ptr<RawCrowd>> idle;
+        for (size_t address = 0; address < crowd.addresses; ++address) {
+            idle.push_back(std::make_unique<RawCrowd>(
+                Address(), RawCrowd::Options{
+                               .from = fmt::format("127.0.0.{}", address + 2), .peers = crowd.peersEach, .hello = [&] {
+                                   const std::string user = fmt::format("idle{}", users++);
+                                   return EncodePacket(packet::Hello{"app", "1", user, user, TicketFor(user)});
+                               }}));
         }
-    });
-    for (const auto deadline = Steady::now() + 10s; welcomed + ended < IDLE && Steady::now() < deadline;) {
-        std::this_thread::sleep_for(10ms);
-    }
+        for (const auto& each : idle) each->Settle(20);
+        size_t welcomed = 0, ended = 0;
+        for (const auto& each : idle) {
+            welcomed += each->welcomed;
+            ended += each->ended;
+        }
 
+        const auto start = Steady::now();
+        Player& ann = Host("ann");
+        const double seconds = SecondsSince(start);
+        fmt::print(
+            "A player from another address was in a room {:.3f} s after it set out, beside {} addresses of {} idle "
+            "peers ({} taken in, {} let go)\n",
+            seconds, crowd.addresses, crowd.peersEach, welcomed, ended);
+        EXPECT_TRUE(ann.client.InRoom());
+        EXPECT_LT(seconds, 1);
+        EXPECT_LE(welcomed, crowd.mostWelcomed);
+    }
+}
+
+TEST_F(RoomAbuse, PairsStayBesideAReconnectingCrowdOfOneAddressThatHoldsFirstPiecesAndSaysNoHello) {
+    constexpr size_t PAIRS = 6, CROWD = 300;
+    constexpr auto SPAN = 20s;
+    constexpr auto TAP_INTERVAL = 100ms;
+    RawCrowd crowd(Address(),
+                   {.from = "127.0.0.2", .peers = CROWD, .firstPieceOf = MAX_PACKET_BYTES, .reconnects = true});
+    crowd.Settle(10);
+    // Idle pairs, and pairs that play: the guest taps, and the master rewrites its growing log at each tap.
+    std::vector<std::pair<Player*, Player*>> idle, playing;
+    for (size_t pair = 0; pair < 2 * PAIRS; ++pair) {
+        const std::string name = fmt::format("master{}", pair);
+        Player& master = Host(name);
+        Player& guest = Guest(fmt::format("guest{}", pair), name);
+        ASSERT_TRUE(guest.client.InRoom());
+        (pair < PAIRS ? idle : playing).emplace_back(&master, &guest);
+    }
+    std::vector<std::string> log;
     const auto start = Steady::now();
-    Player& ann = Host("ann");
-    const double seconds = SecondsSince(start);
-    fmt::print(
-        "A player from another address was in a room {:.3f} s after it set out, beside {} idle peers of one "
-        "address ({} taken in, {} let go)\n",
-        seconds, IDLE, welcomed.load(), ended.load());
-    EXPECT_TRUE(ann.client.InRoom());
-    EXPECT_LT(seconds, 1);
-    EXPECT_LE(welcomed, backend::RoomService::MAX_PEERS_PER_ADDRESS);
-    keeper.request_stop();
-    keeper.join();
-    enet_host_destroy(idle);
+    for (auto nextTap = start; Steady::now() < start + SPAN; std::this_thread::sleep_for(1ms)) {
+        for (Player& player : players) player.client.Poll();
+        if (Steady::now() < nextTap) continue;
+        nextTap += TAP_INTERVAL;
+        log.push_back(fmt::format(R"({{"event":{},"note":"{}"}})", log.size(), std::string(100, 'e')));
+        for (auto [master, guest] : playing) {
+            guest->Send(MessageTarget::Master, "Tap");
+            master->client.SetRoomProperty("GameEventInfoJSONs", log);
+        }
+    }
+    fmt::print("{} peers of one address that said no Hello connected {} times and were let go {} times in {} s\n",
+               CROWD, crowd.connected.load(), crowd.ended.load(), std::chrono::seconds(SPAN).count());
+    for (const auto& pairs : {idle, playing}) {
+        for (auto [master, guest] : pairs) {
+            for (const Player* member : {master, guest}) {
+                EXPECT_TRUE(member->client.InRoom()) << member->client.Settings().userId;
+                EXPECT_THAT(member->events, testing::Not(testing::Contains(testing::StartsWith("lost"))))
+                    << member->client.Settings().userId;
+            }
+        }
+    }
+    for (auto [master, guest] : playing) {
+        EXPECT_THAT(master->messages, testing::Contains(testing::Field(&NetMessage::name, "Tap")));
+        const auto* kept =
+            FindProperty<std::vector<std::string>>(guest->client.Room()->properties, "GameEventInfoJSONs");
+        EXPECT_TRUE(kept && !kept->empty());
+    }
+    EXPECT_GT(crowd.ended, CROWD) << "the crowd kept reconnecting";
 }
 
 TEST_F(RoomAbuse, AfterTheMasterLeftTheNextMasterAndALateJoinerFindItsWholeLog) {
@@ -275,7 +258,7 @@ TEST(RoomAbuseOfTheBackend, WhatPeersOfOneAddressLeaveUnfinishedTakesLittleMemor
         }
         if (IsWelcome(event)) {
             ++welcomed;
-            SendAllButTheLastPiece(host, event.peer, PACKETS, MAX_PACKET_BYTES);
+            SendPieces(host, event.peer, PACKETS, MAX_PACKET_BYTES, MAX_PACKET_BYTES / 1024 - 1);
         }
         ended += event.type == ENET_EVENT_TYPE_DISCONNECT;
     };
