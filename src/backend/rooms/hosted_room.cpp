@@ -108,18 +108,6 @@ std::optional<RoomWitness::Choice> ChoiceIn(const NetMessage& message) {
 
 }  // namespace
 
-bool SendAllowance::Take(size_t bytes, double now) {
-    used = std::max(0.0, used - (now - updated) * BYTES_PER_SECOND);
-    updated = now;
-    if (used + static_cast<double>(bytes) > MOST_BYTES) return false;
-    used += static_cast<double>(bytes);
-    return true;
-}
-
-void SendAllowance::GiveBack(size_t bytes) {
-    used = std::max(0.0, used - static_cast<double>(bytes));
-}
-
 HostedRoom::HostedRoom(const packet::CreateRoom& creation) : id(RandomHex(ID_BYTES)) {
     state.name = creation.name;
     state.options = creation.options;
