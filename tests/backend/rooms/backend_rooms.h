@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cstring>
+#include <deque>
 #include <thread>
 
 #include "backend/rooms/rooms_fixture.h"
@@ -32,31 +33,40 @@ inline void SendDatagram(ENetHost* host, const ENetAddress& to, std::string data
     enet_socket_send(host->socket, &to, &buffer, 1);
 }
 
-/// ENet's header of a datagram to the peer `peerId` of a host, without a sending time; with the checksum's place when
-/// `hasChecksum`, which holds the seed until the checksum is taken.
-inline std::string DatagramHeader(uint16_t peerId, uint8_t session, bool hasChecksum, uint32_t seed) {
+/// ENet's header of a datagram to the peer `peerId` of a host, with a sending time if given, which has the commands in
+/// it acknowledged; with the checksum's place when `hasChecksum`, which holds the seed until the checksum is taken.
+inline std::string DatagramHeader(uint16_t peerId, uint8_t session, bool hasChecksum, uint32_t seed,
+                                  std::optional<uint16_t> sentTime = std::nullopt) {
     std::string header(2, '\0');
-    const uint16_t id = ENET_HOST_TO_NET_16(peerId | (session << ENET_PROTOCOL_HEADER_SESSION_SHIFT));
+    const int flags = sentTime ? ENET_PROTOCOL_HEADER_FLAG_SENT_TIME : 0;
+    const uint16_t id = ENET_HOST_TO_NET_16(peerId | flags | (session << ENET_PROTOCOL_HEADER_SESSION_SHIFT));
     std::memcpy(header.data(), &id, 2);
+    if (sentTime) {
+        const uint16_t time = ENET_HOST_TO_NET_16(*sentTime);
+        header.append(reinterpret_cast<const char*>(&time), sizeof time);
+    }
     if (hasChecksum) header.append(reinterpret_cast<const char*>(&seed), sizeof seed);
     return header;
 }
 
-/// Puts the checksum in its place, as ENet takes it.
-inline std::string Sealed(std::string datagram) {
+/// Puts the checksum in its place, as ENet takes it: after the sending time, if the datagram has one.
+inline std::string Sealed(std::string datagram, bool hasSentTime = false) {
     ENetBuffer buffer{datagram.data(), datagram.size()};
     const uint32_t checksum = enet_crc32(&buffer, 1);
-    std::memcpy(datagram.data() + 2, &checksum, sizeof checksum);
+    std::memcpy(datagram.data() + (hasSentTime ? 4 : 2), &checksum, sizeof checksum);
     return datagram;
 }
 
+/// The pieces in which a raw peer cuts its packets, which divides them: more than ENet puts in a datagram, and less
+/// than the most that a datagram may bring.
+constexpr size_t RAW_PIECE_BYTES = 2048;
+
 /// Sends the first `sentPieces` pieces of a member's packets of `bytes` each, straight from its socket: ENet keeps
-/// what it has of each until the rest comes.
+/// what it has of each until the rest comes, and acknowledges each piece that it takes in.
 inline void SendPieces(ENetHost* host, ENetPeer* peer, int packets, size_t bytes, uint32_t sentPieces) {
-    constexpr size_t PIECE = 1024;
-    const auto pieces = static_cast<uint32_t>(bytes / PIECE);
+    const auto pieces = static_cast<uint32_t>(bytes / RAW_PIECE_BYTES);
     ENetChannel& channel = peer->channels[0];
-    const std::string data(PIECE, 'u');
+    const std::string data(RAW_PIECE_BYTES, 'u');
     for (int packet = 0; packet < packets; ++packet) {
         const uint16_t first = channel.outgoingReliableSequenceNumber + 1;
         for (uint32_t piece = 0; piece < sentPieces; ++piece) {
@@ -65,17 +75,17 @@ inline void SendPieces(ENetHost* host, ENetPeer* peer, int packets, size_t bytes
             command.header.channelID = 0;
             command.header.reliableSequenceNumber = ENET_HOST_TO_NET_16(static_cast<uint16_t>(first + piece));
             command.startSequenceNumber = ENET_HOST_TO_NET_16(first);
-            command.dataLength = ENET_HOST_TO_NET_16(static_cast<uint16_t>(PIECE));
+            command.dataLength = ENET_HOST_TO_NET_16(static_cast<uint16_t>(RAW_PIECE_BYTES));
             command.fragmentCount = ENET_HOST_TO_NET_32(pieces);
             command.fragmentNumber = ENET_HOST_TO_NET_32(piece);
             command.totalLength = ENET_HOST_TO_NET_32(static_cast<uint32_t>(bytes));
-            command.fragmentOffset = ENET_HOST_TO_NET_32(piece * static_cast<uint32_t>(PIECE));
+            command.fragmentOffset = ENET_HOST_TO_NET_32(piece * static_cast<uint32_t>(RAW_PIECE_BYTES));
             const bool hasChecksum = host->checksum != nullptr;
-            std::string datagram =
-                DatagramHeader(peer->outgoingPeerID, peer->outgoingSessionID, hasChecksum, peer->connectID);
+            std::string datagram = DatagramHeader(peer->outgoingPeerID, peer->outgoingSessionID, hasChecksum,
+                                                  peer->connectID, static_cast<uint16_t>(enet_time_get()));
             datagram.append(reinterpret_cast<const char*>(&command), sizeof command);
             datagram += data;
-            SendDatagram(host, peer->address, hasChecksum ? Sealed(std::move(datagram)) : datagram);
+            SendDatagram(host, peer->address, hasChecksum ? Sealed(std::move(datagram), true) : datagram);
         }
         channel.outgoingReliableSequenceNumber = static_cast<uint16_t>(first + pieces - 1);
     }
@@ -105,9 +115,14 @@ public:
         size_t peers = 0;
         /// A Hello for each peer once it is connected, on the crowd's thread; none when empty.
         std::function<std::string()> hello;
-        /// The length of the packet of which each peer sends the first piece, once welcomed if it says Hello and once
-        /// connected if not; 0 for none.
-        size_t firstPieceOf = 0;
+        /// The packets that each peer starts, once welcomed if it says Hello and once connected if not, and of each the
+        /// pieces that it sends; 0 bytes for none.
+        size_t packetBytes = 0;
+        int packets = 1;
+        uint32_t piecesSent = 1;
+        /// How many peers start them, one at a time, first come first; and whether they wait for `StartPackets`.
+        size_t starters = SIZE_MAX;
+        bool startsWhenTold = false;
         /// Whether a peer that is let go connects again.
         bool reconnects = false;
     };
@@ -117,15 +132,21 @@ public:
         const auto colon = address.rfind(':');
         enet_address_set_host(&service, address.substr(0, colon).c_str());
         service.port = static_cast<uint16_t>(std::stoi(address.substr(colon + 1)));
+        acknowledged = std::vector<std::atomic<size_t>>(this->options.peers);
         host = RawHost(this->options.peers, this->options.from.c_str());
+        host->intercept = CountAcknowledgements;
         for (size_t i = 0; i < this->options.peers; ++i) enet_host_connect(host, &service, 1, 0);
         thread = std::jthread([this](const std::stop_token& stop) {
+            serving = this;
             while (!stop.stop_requested()) {
                 Serve(host, [this](const ENetEvent& event) { Take(event); });
+                StartNext();
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             }
         });
     }
+    void StartPackets() { isStarting = true; }
+
     ~RawCrowd() {
         thread = {};
         enet_host_destroy(host);
@@ -144,8 +165,43 @@ public:
     }
 
     std::atomic<size_t> connected = 0, welcomed = 0, ended = 0;
+    /// By peer, what the service acknowledged of what was sent on the channel of packets.
+    std::vector<std::atomic<size_t>> acknowledged;
 
 private:
+    /// Reads the service's datagrams before ENet does, for the acknowledgements in them.
+    static int ENET_CALLBACK CountAcknowledgements(ENetHost* host, ENetEvent* /*event*/) {
+        const auto* data = host->receivedData;
+        const size_t length = host->receivedDataLength;
+        uint16_t peerId = 0;
+        if (length < sizeof peerId) return 0;
+        std::memcpy(&peerId, data, sizeof peerId);
+        peerId = ENET_NET_TO_HOST_16(peerId);
+        size_t offset = ((peerId & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME) ? 4 : 2) + sizeof(uint32_t);
+        peerId &= ENET_PROTOCOL_MAXIMUM_PEER_ID;
+        while (offset + sizeof(ENetProtocolCommandHeader) <= length) {
+            ENetProtocol command{};
+            std::memcpy(&command, data + offset, std::min(sizeof command, length - offset));
+            const uint8_t kind = command.header.command & ENET_PROTOCOL_COMMAND_MASK;
+            const size_t size = enet_protocol_command_size(kind);
+            if (size == 0) break;
+            if (kind == ENET_PROTOCOL_COMMAND_ACKNOWLEDGE && command.header.channelID == 0 &&
+                peerId < serving->acknowledged.size()) {
+                ++serving->acknowledged[peerId];
+            }
+            size_t carried = 0;
+            if (kind == ENET_PROTOCOL_COMMAND_SEND_RELIABLE) carried = command.sendReliable.dataLength;
+            if (kind == ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE) carried = command.sendUnreliable.dataLength;
+            if (kind == ENET_PROTOCOL_COMMAND_SEND_UNSEQUENCED) carried = command.sendUnsequenced.dataLength;
+            if (kind == ENET_PROTOCOL_COMMAND_SEND_FRAGMENT || kind == ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE_FRAGMENT)
+                carried = command.sendFragment.dataLength;
+            offset += size + ENET_NET_TO_HOST_16(static_cast<uint16_t>(carried));
+        }
+        return 0;
+    }
+
+    static inline thread_local RawCrowd* serving = nullptr;
+
     void Take(const ENetEvent& event) {
         if (event.type == ENET_EVENT_TYPE_CONNECT) {
             ++connected;
@@ -155,12 +211,12 @@ private:
                                enet_packet_create(hello.data(), hello.size(), ENET_PACKET_FLAG_RELIABLE));
                 enet_host_flush(host);
             } else {
-                StartPacket(event.peer);
+                ready.push_back(event.peer);
             }
         }
         if (IsWelcome(event)) {
             ++welcomed;
-            StartPacket(event.peer);
+            ready.push_back(event.peer);
         }
         if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
             ++ended;
@@ -168,14 +224,22 @@ private:
         }
     }
 
-    void StartPacket(ENetPeer* peer) {
-        if (options.firstPieceOf == 0) return;
+    /// One peer at a time, so that the service takes in each datagram.
+    void StartNext() {
+        if (!isStarting || ready.empty()) return;
+        ENetPeer* peer = ready.front();
+        ready.pop_front();
+        if (options.packetBytes == 0 || started == options.starters || peer->state != ENET_PEER_STATE_CONNECTED) return;
+        ++started;
         // After the acknowledgement that completes the connection.
         enet_host_flush(host);
-        SendPieces(host, peer, 1, options.firstPieceOf, 1);
+        SendPieces(host, peer, options.packets, options.packetBytes, options.piecesSent);
     }
 
     const Options options;
+    std::atomic<bool> isStarting = !options.startsWhenTold;
+    std::deque<ENetPeer*> ready;
+    size_t started = 0;
     ENetAddress service{};
     ENetHost* host = nullptr;
     std::jthread thread;
@@ -245,10 +309,12 @@ public:
         return false;
     }
 
-    /// Takes in what has arrived, and acknowledges it; false once the connection has ended.
+    /// Takes in what has arrived by now, and acknowledges it; false once the connection has ended. What comes while it
+    /// takes waits for the next time, or a member on a slow machine would go on taking as long as the service sends.
     bool Take() {
         ENetEvent event{};
-        while (enet_host_service(host, &event, 0) > 0) {
+        for (int events = enet_host_service(host, &event, 0); events > 0;
+             events = enet_host_check_events(host, &event)) {
             if (event.type == ENET_EVENT_TYPE_RECEIVE) {
                 taken += event.packet->dataLength;
                 enet_packet_destroy(event.packet);
@@ -258,6 +324,7 @@ public:
                 return false;
             }
         }
+        enet_host_flush(host);
         return true;
     }
 

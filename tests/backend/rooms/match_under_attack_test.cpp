@@ -70,7 +70,7 @@ TEST_F(MatchUnderAttack, AGuestsFloodLeavesTheMasterInPlaceAndTheGuestsReportIsR
 
 TEST_F(MatchUnderAttack, BesideACrowdHoldingFirstPiecesTheGuestsMessagesLeaveTheMasterInPlace) {
     // Peers of two addresses, each with a ticket of its own, and of an account that holds as many at once as it may.
-    constexpr size_t CROWD = 650, TICKETS_PER_ACCOUNT = 4, PIECES_OF = 100 << 10;
+    constexpr size_t CROWD = 650, TICKETS_PER_ACCOUNT = 4, PACKET_BYTES = 100 << 10;
     std::vector<std::unique_ptr<RoomVisitor>> visitors;
     for (size_t i = 0; i < CROWD; i += TICKETS_PER_ACCOUNT) visitors.push_back(std::make_unique<RoomVisitor>(backend));
     GameManager& match = StartVersusGuest();
@@ -83,7 +83,7 @@ TEST_F(MatchUnderAttack, BesideACrowdHoldingFirstPiecesTheGuestsMessagesLeaveThe
             RawCrowd::Options{.from = fmt::format("127.0.0.{}", crowds.size() + 2),
                               .peers = each.size(),
                               .hello = [&each, next = size_t{0}]() mutable { return each.at(next++ % each.size()); },
-                              .firstPieceOf = PIECES_OF}));
+                              .packetBytes = PACKET_BYTES}));
     }
     size_t welcomed = 0;
     for (const auto& crowd : crowds) {

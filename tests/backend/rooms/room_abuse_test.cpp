@@ -116,7 +116,7 @@ TEST_F(RoomAbuse, PairsStayBesideAReconnectingCrowdOfOneAddressThatHoldsFirstPie
     constexpr auto SPAN = 20s;
     constexpr auto TAP_INTERVAL = 100ms;
     RawCrowd crowd(Address(),
-                   {.from = "127.0.0.2", .peers = CROWD, .firstPieceOf = MAX_PACKET_BYTES, .reconnects = true});
+                   {.from = "127.0.0.2", .peers = CROWD, .packetBytes = MAX_PACKET_BYTES, .reconnects = true});
     crowd.Settle(10);
     // Idle pairs, and pairs that play: the guest taps, and the master rewrites its growing log at each tap.
     std::vector<std::pair<Player*, Player*>> idle, playing;
@@ -240,46 +240,53 @@ TEST_F(RoomAbuse, AfterAHundredThousandJoinsOfOnePeerARivalStillJoins) {
 }
 
 TEST(RoomAbuseOfTheBackend, WhatPeersOfOneAddressLeaveUnfinishedTakesLittleMemory) {
-    constexpr size_t PEERS = 1000, PACKETS = 4;
+    // Three bounds hold it: the places of an address, what the service takes in unfinished from one peer, and what the
+    // peers of one address may leave unfinished together.
+    constexpr size_t PLACES = backend::RoomService::MAX_PEERS_PER_ADDRESS, MORE = 488, SENDERS = 128;
+    constexpr size_t TICKETS_PER_ACCOUNT = 4;
+    constexpr int PACKETS = 2;
+    constexpr auto PIECES = static_cast<uint32_t>(MAX_PACKET_BYTES / RAW_PIECE_BYTES);
     BackendProcess backend;
-    const RoomVisitor visitor(backend);
+    std::vector<std::unique_ptr<RoomVisitor>> visitors;
+    for (size_t i = 0; i < PLACES; i += TICKETS_PER_ACCOUNT) visitors.push_back(std::make_unique<RoomVisitor>(backend));
+    std::vector<std::string> hellos;
+    for (size_t i = 0; i < PLACES; ++i) hellos.push_back(visitors[i / TICKETS_PER_ACCOUNT]->Hello());
     const double before = MemoryMib(backend.ProcessId(), "VmRSS");
-    ENetHost* host = RawHost(PEERS, "127.0.0.2");
-    ENetAddress service{};
-    enet_address_set_host(&service, "127.0.0.1");
-    service.port = static_cast<uint16_t>(std::stoi(visitor.address.substr(visitor.address.rfind(':') + 1)));
-    for (size_t i = 0; i < PEERS; ++i) enet_host_connect(host, &service, 1, 0);
-    size_t welcomed = 0, ended = 0;
-    const auto take = [&](const ENetEvent& event) {
-        if (event.type == ENET_EVENT_TYPE_CONNECT) {
-            const std::string hello = visitor.Hello();
-            enet_peer_send(event.peer, 0, enet_packet_create(hello.data(), hello.size(), ENET_PACKET_FLAG_RELIABLE));
-            enet_host_flush(host);
-        }
-        if (IsWelcome(event)) {
-            ++welcomed;
-            SendPieces(host, event.peer, PACKETS, MAX_PACKET_BYTES, MAX_PACKET_BYTES / 1024 - 1);
-        }
-        ended += event.type == ENET_EVENT_TYPE_DISCONNECT;
-    };
-    for (const auto deadline = Steady::now() + 60s; welcomed + ended < PEERS && Steady::now() < deadline;) {
-        Serve(host, take);
-        std::this_thread::sleep_for(1ms);
-    }
+
+    // As many as the address has places, each greeted; then more of that address, with tickets too.
+    RawCrowd placed(visitors[0]->address, {.from = "127.0.0.2",
+                                           .peers = PLACES,
+                                           .hello = [&, next = size_t{0}]() mutable { return hellos.at(next++); },
+                                           .packetBytes = MAX_PACKET_BYTES,
+                                           .packets = PACKETS,
+                                           .piecesSent = PIECES - 1,
+                                           .starters = SENDERS,
+                                           .startsWhenTold = true});
+    ASSERT_TRUE(placed.Settle(60));
+    RawCrowd more(visitors[0]->address,
+                  {.from = "127.0.0.2", .peers = MORE, .hello = [&] { return visitors.back()->Hello(); }});
+    more.Settle(10);
+    // Some of the placed send packets but for their last piece: together more than the address may leave unfinished,
+    // and less than the service may.
+    placed.StartPackets();
     // They stay, and answer the service.
-    for (const auto until = Steady::now() + 3s; Steady::now() < until; std::this_thread::sleep_for(1ms)) {
-        Serve(host, take);
-    }
+    std::this_thread::sleep_for(3s);
     const double peak = MemoryMib(backend.ProcessId(), "VmHWM");
+    size_t mostTakenIn = 0;
+    for (const auto& pieces : placed.acknowledged) mostTakenIn = std::max(mostTakenIn, pieces.load());
     fmt::print(
-        "{} peers of one address ({} greeted, {} let go) each sent {} packets of {} bytes but for their last "
-        "piece; the backend's memory went from {:.1f} MiB to a peak of {:.1f} MiB\n",
-        PEERS, welcomed, ended, PACKETS, MAX_PACKET_BYTES, before, peak);
-    EXPECT_GT(welcomed, 0U);
+        "{} peers of one address ({} greeted, {} let go, and of {} more {} greeted), {} of which each sent {} packets "
+        "of {} bytes but for their last piece, and the service took in at most {} pieces of one peer; the backend's "
+        "memory went from {:.1f} MiB to a peak of {:.1f} MiB\n",
+        PLACES, placed.welcomed.load(), placed.ended.load(), MORE, more.welcomed.load(), SENDERS, PACKETS,
+        MAX_PACKET_BYTES, mostTakenIn, before, peak);
+    EXPECT_EQ(placed.welcomed, PLACES);
+    EXPECT_EQ(more.welcomed, 0U) << "the address holds all its places";
+    EXPECT_LE(mostTakenIn, PIECES) << "one packet of a peer, and its Hello";
+    EXPECT_GT(placed.ended, 0U) << "the address left too much unfinished";
     if (IS_MEMORY_TOLD) {
-        EXPECT_LT(peak - before, 128);
+        EXPECT_LT(peak - before, 24);
     }
-    enet_host_destroy(host);
 }
 
 TEST(RoomAbuseOfTheBackend, WhatWaitsForMembersThatStoppedReadingTakesLittleMemory) {
