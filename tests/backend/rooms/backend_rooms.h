@@ -146,6 +146,7 @@ public:
         });
     }
     void StartPackets() { isStarting = true; }
+    size_t Size() const { return options.peers; }
 
     ~RawCrowd() {
         thread = {};
@@ -263,6 +264,28 @@ public:
     const TestAccount account;
     const std::string address;
 };
+
+/// Crowds of `peers` in all, from each of `addresses` in turn, each peer greeted with a ticket of its own. They come in
+/// batches of as many tickets as the visitors may hold at once, and each batch settles before the next asks for its
+/// tickets, so that no ticket lapses and few accounts serve.
+inline std::vector<std::unique_ptr<RawCrowd>> GreetedCrowds(const std::vector<std::unique_ptr<RoomVisitor>>& visitors,
+                                                            size_t peers, const std::vector<std::string>& addresses,
+                                                            RawCrowd::Options options) {
+    constexpr size_t TICKETS_PER_VISITOR = 4;
+    std::vector<std::unique_ptr<RawCrowd>> crowds;
+    for (size_t first = 0; first < peers; first += TICKETS_PER_VISITOR * visitors.size()) {
+        auto hellos = std::make_shared<std::vector<std::string>>();
+        for (size_t peer = first; peer < std::min(peers, first + TICKETS_PER_VISITOR * visitors.size()); ++peer) {
+            hellos->push_back(visitors[(peer - first) % visitors.size()]->Hello());
+        }
+        options.from = addresses[crowds.size() % addresses.size()];
+        options.peers = hellos->size();
+        options.hello = [hellos, next = size_t{0}]() mutable { return hellos->at(next++ % hellos->size()); };
+        crowds.push_back(std::make_unique<RawCrowd>(visitors[0]->address, options));
+        crowds.back()->Settle(30);
+    }
+    return crowds;
+}
 
 #if defined(__SANITIZE_ADDRESS__)
 /// The address checker holds on to what is freed for a while, so the backend's memory tells nothing of what it keeps.

@@ -69,27 +69,14 @@ TEST_F(MatchUnderAttack, AGuestsFloodLeavesTheMasterInPlaceAndTheGuestsReportIsR
 }
 
 TEST_F(MatchUnderAttack, BesideACrowdHoldingFirstPiecesTheGuestsMessagesLeaveTheMasterInPlace) {
-    // Peers of two addresses, each with a ticket of its own, and of an account that holds as many at once as it may.
-    constexpr size_t CROWD = 650, TICKETS_PER_ACCOUNT = 4, PACKET_BYTES = 100 << 10;
+    // Peers of two addresses, each greeted with a ticket of its own.
+    constexpr size_t CROWD = 650, ACCOUNTS = 16, PACKET_BYTES = 100 << 10;
     std::vector<std::unique_ptr<RoomVisitor>> visitors;
-    for (size_t i = 0; i < CROWD; i += TICKETS_PER_ACCOUNT) visitors.push_back(std::make_unique<RoomVisitor>(backend));
+    for (size_t i = 0; i < ACCOUNTS; ++i) visitors.push_back(std::make_unique<RoomVisitor>(backend));
     GameManager& match = StartVersusGuest();
-    std::vector<std::string> hellos[2];
-    for (size_t i = 0; i < CROWD; ++i) hellos[i % 2].push_back(visitors[i / TICKETS_PER_ACCOUNT]->Hello());
-    std::vector<std::unique_ptr<RawCrowd>> crowds;
-    for (auto& each : hellos) {
-        crowds.push_back(std::make_unique<RawCrowd>(
-            visitors[0]->address,
-            RawCrowd::Options{.from = fmt::format("127.0.0.{}", crowds.size() + 2),
-                              .peers = each.size(),
-                              .hello = [&each, next = size_t{0}]() mutable { return each.at(next++ % each.size()); },
-                              .packetBytes = PACKET_BYTES}));
-    }
+    const auto crowds = GreetedCrowds(visitors, CROWD, {"127.0.0.2", "127.0.0.3"}, {.packetBytes = PACKET_BYTES});
     size_t welcomed = 0;
-    for (const auto& crowd : crowds) {
-        crowd->Settle(30);
-        welcomed += crowd->welcomed;
-    }
+    for (const auto& crowd : crowds) welcomed += crowd->welcomed;
     ASSERT_EQ(welcomed, CROWD) << "every peer of the crowd holds its place";
 
     // Within what the guest may send at once.

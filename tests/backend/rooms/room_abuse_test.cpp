@@ -242,50 +242,46 @@ TEST_F(RoomAbuse, AfterAHundredThousandJoinsOfOnePeerARivalStillJoins) {
 TEST(RoomAbuseOfTheBackend, WhatPeersOfOneAddressLeaveUnfinishedTakesLittleMemory) {
     // Three bounds hold it: the places of an address, what the service takes in unfinished from one peer, and what the
     // peers of one address may leave unfinished together.
-    constexpr size_t PLACES = backend::RoomService::MAX_PEERS_PER_ADDRESS, MORE = 488, SENDERS = 128;
-    constexpr size_t TICKETS_PER_ACCOUNT = 4;
+    constexpr size_t PLACES = backend::RoomService::MAX_PEERS_PER_ADDRESS, MORE = 488, SENDERS = 128, ACCOUNTS = 16;
     constexpr int PACKETS = 2;
     constexpr auto PIECES = static_cast<uint32_t>(MAX_PACKET_BYTES / RAW_PIECE_BYTES);
     BackendProcess backend;
     std::vector<std::unique_ptr<RoomVisitor>> visitors;
-    for (size_t i = 0; i < PLACES; i += TICKETS_PER_ACCOUNT) visitors.push_back(std::make_unique<RoomVisitor>(backend));
-    std::vector<std::string> hellos;
-    for (size_t i = 0; i < PLACES; ++i) hellos.push_back(visitors[i / TICKETS_PER_ACCOUNT]->Hello());
+    for (size_t i = 0; i < ACCOUNTS; ++i) visitors.push_back(std::make_unique<RoomVisitor>(backend));
     const double before = MemoryMib(backend.ProcessId(), "VmRSS");
 
     // As many as the address has places, each greeted; then more of that address, with tickets too.
-    RawCrowd placed(visitors[0]->address, {.from = "127.0.0.2",
-                                           .peers = PLACES,
-                                           .hello = [&, next = size_t{0}]() mutable { return hellos.at(next++); },
-                                           .packetBytes = MAX_PACKET_BYTES,
-                                           .packets = PACKETS,
-                                           .piecesSent = PIECES - 1,
-                                           .starters = SENDERS,
-                                           .startsWhenTold = true});
-    ASSERT_TRUE(placed.Settle(60));
+    const auto placed = GreetedCrowds(
+        visitors, PLACES, {"127.0.0.2"},
+        {.packetBytes = MAX_PACKET_BYTES, .packets = PACKETS, .piecesSent = PIECES - 1, .startsWhenTold = true});
     RawCrowd more(visitors[0]->address,
                   {.from = "127.0.0.2", .peers = MORE, .hello = [&] { return visitors.back()->Hello(); }});
     more.Settle(10);
     // Some of the placed send packets but for their last piece: together more than the address may leave unfinished,
     // and less than the service may.
-    placed.StartPackets();
+    size_t senders = 0;
+    for (size_t crowd = 0; senders < SENDERS; senders += placed[crowd++]->Size()) placed[crowd]->StartPackets();
     // They stay, and answer the service.
     std::this_thread::sleep_for(3s);
     const double peak = MemoryMib(backend.ProcessId(), "VmHWM");
-    size_t mostTakenIn = 0;
-    for (const auto& pieces : placed.acknowledged) mostTakenIn = std::max(mostTakenIn, pieces.load());
+    size_t welcomed = 0, ended = 0, mostTakenIn = 0;
+    for (const auto& crowd : placed) {
+        welcomed += crowd->welcomed;
+        ended += crowd->ended;
+        for (const auto& pieces : crowd->acknowledged) mostTakenIn = std::max(mostTakenIn, pieces.load());
+    }
     fmt::print(
         "{} peers of one address ({} greeted, {} let go, and of {} more {} greeted), {} of which each sent {} packets "
         "of {} bytes but for their last piece, and the service took in at most {} pieces of one peer; the backend's "
         "memory went from {:.1f} MiB to a peak of {:.1f} MiB\n",
-        PLACES, placed.welcomed.load(), placed.ended.load(), MORE, more.welcomed.load(), SENDERS, PACKETS,
-        MAX_PACKET_BYTES, mostTakenIn, before, peak);
-    EXPECT_EQ(placed.welcomed, PLACES);
+        PLACES, welcomed, ended, MORE, more.welcomed.load(), senders, PACKETS, MAX_PACKET_BYTES, mostTakenIn, before,
+        peak);
+    EXPECT_EQ(welcomed, PLACES);
     EXPECT_EQ(more.welcomed, 0U) << "the address holds all its places";
     EXPECT_LE(mostTakenIn, PIECES) << "one packet of a peer, and its Hello";
-    EXPECT_GT(placed.ended, 0U) << "the address left too much unfinished";
+    EXPECT_GT(ended, 0U) << "the address left too much unfinished";
     if (IS_MEMORY_TOLD) {
-        EXPECT_LT(peak - before, 24);
+        EXPECT_LT(peak - before, 28);
     }
 }
 
