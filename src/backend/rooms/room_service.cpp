@@ -53,8 +53,14 @@ void OnPacketFreed(ENetPacket* packet) {
 class NetworkPeer final : public RoomPeer {
 public:
     /// `waiting` outlives every packet that ENet holds for the socket.
-    NetworkPeer(ENetPeer* socket, Waiting& waiting, std::vector<ENetPeer*>& closing, double connected)
-        : connected(connected), address(socket->address.host), socket(socket), waiting(waiting), closing(closing) {
+    NetworkPeer(ENetPeer* socket, Waiting& waiting, std::vector<ENetPeer*>& closing, size_t& mostWaiting,
+                double connected)
+        : connected(connected),
+          address(socket->address.host),
+          socket(socket),
+          waiting(waiting),
+          closing(closing),
+          mostWaiting(mostWaiting) {
         waiting.pieceBytes = socket->mtu - sizeof(ENetProtocolHeader) - sizeof(ENetProtocolSendFragment);
     }
 
@@ -71,6 +77,7 @@ public:
         packet->userData = &waiting;
         packet->freeCallback = OnPacketFreed;
         waiting.bytes += cost;
+        mostWaiting = std::max(mostWaiting, waiting.bytes);
         // ENet's one limit of a packet serves both ways. What a peer may send stays small, while a joiner gets the
         // whole room in one, and a relayed packet has its sender added.
         ENetHost& host = *socket->host;
@@ -96,6 +103,7 @@ private:
     ENetPeer* socket;
     Waiting& waiting;
     std::vector<ENetPeer*>& closing;
+    size_t& mostWaiting;
     bool isClosing = false;
 };
 
@@ -119,6 +127,10 @@ public:
     }
 
     uint16_t Port() const { return host->address.port; }
+    size_t MostWaitingForOnePeer() {
+        const std::scoped_lock lock(hubAccess);
+        return mostWaiting;
+    }
 
     /// The hub, for another thread.
     template <class Work>
@@ -196,7 +208,8 @@ private:
             }
             ++placesOf[event.peer->address.host];
             enet_peer_timeout(event.peer, 0, SILENCE_TIMEOUT_MS, SILENCE_TIMEOUT_MS);
-            peers.try_emplace(event.peer, event.peer, waitingBytes[event.peer - host->peers], closing, Now());
+            peers.try_emplace(event.peer, event.peer, waitingBytes[event.peer - host->peers], closing, mostWaiting,
+                              Now());
         } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
             const std::string_view bytes(reinterpret_cast<const char*>(event.packet->data), event.packet->dataLength);
             const auto peer = peers.find(event.peer);
@@ -220,6 +233,7 @@ private:
     std::vector<Waiting> waitingBytes = std::vector<Waiting>(MAX_PEERS);
     std::unique_ptr<ENetHost, decltype(&enet_host_destroy)> host{nullptr, &enet_host_destroy};
     std::vector<ENetPeer*> closing;
+    size_t mostWaiting = 0;
     std::map<ENetPeer*, NetworkPeer> peers;
     /// The places that the peers of each address hold.
     std::map<uint32_t, size_t> placesOf;
@@ -236,6 +250,10 @@ RoomService::~RoomService() = default;
 
 uint16_t RoomService::Port() const {
     return server->Port();
+}
+
+size_t RoomService::MostWaitingForOnePeer() const {
+    return server->MostWaitingForOnePeer();
 }
 
 std::string RoomService::IssueTicket(const std::string& userId, const std::string& name) {
