@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <mutex>
+#include <set>
 #include <stdexcept>
 
 #include "backend/log_limiter.h"
@@ -21,10 +22,13 @@ constexpr uint32_t WAKE_INTERVAL_MS = 20;
 constexpr double HOUSEKEEPING_INTERVAL = 0.1;
 constexpr int SOCKET_BUFFER_BYTES = 4 * 1024 * 1024;
 
-/// What may wait for one peer: more than an honest master's burst of records, which the master's own game gets back
-/// too, and little enough that all the members of a full room who stop reading stay within tens of megabytes. A peer
-/// that lets more pile up is let go.
+/// What may wait for one peer, in its outbox and in ENet: far more than a room's whole state, which is all that waits
+/// of its properties and players however often they change, and little enough that all the members of a full room who
+/// stop reading stay within tens of megabytes. A peer that lets more pile up is let go.
 constexpr size_t MAX_WAITING_BYTES = 16 * MAX_PACKET_BYTES;
+/// ENet is handed a peer's next packet while less than this that it was handed is unacknowledged: what waits longer
+/// stays in the outbox, where a newer state replaces it.
+constexpr size_t MAX_UNACKNOWLEDGED_BYTES = MAX_PACKET_BYTES;
 /// What may wait across the service: packets on their way to peers, and those that peers have not finished sending.
 /// Beyond it, peers are let go until it holds again.
 constexpr size_t MAX_SERVICE_WAITING_BYTES = size_t{64} << 20;
@@ -52,32 +56,53 @@ void OnPacketFreed(ENetPacket* packet) {
 
 class NetworkPeer final : public RoomPeer {
 public:
+    /// Shared by the peers of a host: the peers with more to hand on than ENet took, and the most that waited for one.
+    struct Shared {
+        std::set<NetworkPeer*> held;
+        size_t mostWaiting = 0;
+    };
+
     /// `waiting` outlives every packet that ENet holds for the socket.
-    NetworkPeer(ENetPeer* socket, Waiting& waiting, std::vector<ENetPeer*>& closing, size_t& mostWaiting,
-                double connected)
+    NetworkPeer(ENetPeer* socket, Waiting& waiting, std::vector<ENetPeer*>& closing, Shared& shared, double connected)
         : connected(connected),
           address(socket->address.host),
           socket(socket),
           waiting(waiting),
           closing(closing),
-          mostWaiting(mostWaiting) {
+          shared(shared) {
         waiting.pieceBytes = socket->mtu - sizeof(ENetProtocolHeader) - sizeof(ENetProtocolSendFragment);
     }
 
-    void Send(const std::string& bytes) override {
+    void Flush() override {
         if (isClosing) return;
-        const size_t cost = waiting.Cost(bytes.size());
-        if (waiting.bytes + cost > MAX_WAITING_BYTES) {
+        if (outbox.Size() + waiting.bytes > MAX_WAITING_BYTES) {
             static LogLimiter slowPeers;
             if (const auto heldBack = slowPeers.Admit())
                 Log::Warn("Closing a room client that let too much wait for it{}", LogLimiter::HeldBack(*heldBack));
             return Close();
         }
+        shared.mostWaiting = std::max(shared.mostWaiting, outbox.Size() + waiting.bytes);
+        while (!outbox.IsEmpty() && waiting.bytes < MAX_UNACKNOWLEDGED_BYTES && !isClosing) Transmit(*outbox.Take());
+        if (!outbox.IsEmpty()) shared.held.insert(this);
+    }
+
+    void Close() override {
+        if (!std::exchange(isClosing, true)) closing.push_back(socket);
+    }
+
+    /// Sent and unfinished, for the peer and from it.
+    size_t WaitingBytes() const { return outbox.Size() + waiting.bytes + socket->totalWaitingData; }
+
+    const double connected;
+    const uint32_t address;
+
+private:
+    void Transmit(const std::string& bytes) override {
+        const size_t cost = waiting.Cost(bytes.size());
         ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE);
         packet->userData = &waiting;
         packet->freeCallback = OnPacketFreed;
         waiting.bytes += cost;
-        mostWaiting = std::max(mostWaiting, waiting.bytes);
         // ENet's one limit of a packet serves both ways. What a peer may send stays small, while a joiner gets the
         // whole room in one, and a relayed packet has its sender added.
         ENetHost& host = *socket->host;
@@ -89,21 +114,10 @@ public:
         if (socket->state == ENET_PEER_STATE_CONNECTED) Close();
     }
 
-    void Close() override {
-        if (!std::exchange(isClosing, true)) closing.push_back(socket);
-    }
-
-    /// Sent and unfinished, for the peer and from it.
-    size_t WaitingBytes() const { return waiting.bytes + socket->totalWaitingData; }
-
-    const double connected;
-    const uint32_t address;
-
-private:
     ENetPeer* socket;
     Waiting& waiting;
     std::vector<ENetPeer*>& closing;
-    size_t& mostWaiting;
+    Shared& shared;
     bool isClosing = false;
 };
 
@@ -129,7 +143,7 @@ public:
     uint16_t Port() const { return host->address.port; }
     size_t MostWaitingForOnePeer() {
         const std::scoped_lock lock(hubAccess);
-        return mostWaiting;
+        return shared.mostWaiting;
     }
 
     /// The hub, for another thread.
@@ -147,6 +161,8 @@ public:
             const bool hasEvent = enet_host_service(host.get(), &event, WAKE_INTERVAL_MS) > 0;
             const std::scoped_lock lock(hubAccess);
             if (hasEvent) Handle(event);
+            // ENet may have let go of what peers acknowledged.
+            for (NetworkPeer* peer : std::exchange(shared.held, {})) peer->Flush();
             BoundWhatWaits();
             if (Now() >= nextHousekeeping) {
                 nextHousekeeping = Now() + HOUSEKEEPING_INTERVAL;
@@ -208,8 +224,7 @@ private:
             }
             ++placesOf[event.peer->address.host];
             enet_peer_timeout(event.peer, 0, SILENCE_TIMEOUT_MS, SILENCE_TIMEOUT_MS);
-            peers.try_emplace(event.peer, event.peer, waitingBytes[event.peer - host->peers], closing, mostWaiting,
-                              Now());
+            peers.try_emplace(event.peer, event.peer, waitingBytes[event.peer - host->peers], closing, shared, Now());
         } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
             const std::string_view bytes(reinterpret_cast<const char*>(event.packet->data), event.packet->dataLength);
             const auto peer = peers.find(event.peer);
@@ -224,6 +239,7 @@ private:
         const auto peer = peers.find(socket);
         if (peer == peers.end()) return;
         hub.OnDisconnected(peer->second, Now());
+        shared.held.erase(&peer->second);
         if (--placesOf[peer->second.address] == 0) placesOf.erase(peer->second.address);
         peers.erase(peer);
     }
@@ -233,7 +249,7 @@ private:
     std::vector<Waiting> waitingBytes = std::vector<Waiting>(MAX_PEERS);
     std::unique_ptr<ENetHost, decltype(&enet_host_destroy)> host{nullptr, &enet_host_destroy};
     std::vector<ENetPeer*> closing;
-    size_t mostWaiting = 0;
+    NetworkPeer::Shared shared;
     std::map<ENetPeer*, NetworkPeer> peers;
     /// The places that the peers of each address hold.
     std::map<uint32_t, size_t> placesOf;

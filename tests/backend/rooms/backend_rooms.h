@@ -68,24 +68,9 @@ public:
     RawMember& operator=(const RawMember&) = delete;
 
     /// Says Hello and joins `room`; false when that fails or takes too long.
-    bool Join(const std::string& hello, const std::string& room) {
-        for (const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-             std::chrono::steady_clock::now() < deadline;) {
-            ENetEvent event{};
-            if (enet_host_service(host, &event, 10) <= 0) continue;
-            if (event.type == ENET_EVENT_TYPE_DISCONNECT) return false;
-            if (event.type == ENET_EVENT_TYPE_CONNECT) {
-                for (const std::string& bytes : {hello, EncodePacket(packet::JoinRoom{room})}) {
-                    enet_peer_send(peer, 0, enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE));
-                }
-            }
-            if (event.type != ENET_EVENT_TYPE_RECEIVE) continue;
-            const auto packet =
-                DecodePacket({reinterpret_cast<const char*>(event.packet->data), event.packet->dataLength});
-            enet_packet_destroy(event.packet);
-            if (packet && std::holds_alternative<packet::Joined>(*packet)) return true;
-        }
-        return false;
+    bool Join(const std::string& hello, const std::string& room) { return Enter(hello, packet::JoinRoom{room}); }
+    bool Create(const std::string& hello, const std::string& room, RoomOptions options = {}) {
+        return Enter(hello, packet::CreateRoom{room, std::move(options), {}});
     }
 
     /// Takes in what has arrived, and acknowledges it; false once the connection has ended.
@@ -109,6 +94,26 @@ public:
     bool isLetGo = false;
 
 private:
+    bool Enter(const std::string& hello, const Packet& request) {
+        for (const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+             std::chrono::steady_clock::now() < deadline;) {
+            ENetEvent event{};
+            if (enet_host_service(host, &event, 10) <= 0) continue;
+            if (event.type == ENET_EVENT_TYPE_DISCONNECT) return false;
+            if (event.type == ENET_EVENT_TYPE_CONNECT) {
+                for (const std::string& bytes : {hello, EncodePacket(request)}) {
+                    enet_peer_send(peer, 0, enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE));
+                }
+            }
+            if (event.type != ENET_EVENT_TYPE_RECEIVE) continue;
+            const auto packet =
+                DecodePacket({reinterpret_cast<const char*>(event.packet->data), event.packet->dataLength});
+            enet_packet_destroy(event.packet);
+            if (packet && std::holds_alternative<packet::Joined>(*packet)) return true;
+        }
+        return false;
+    }
+
     ENetHost* host = nullptr;
     ENetPeer* peer = nullptr;
 };
