@@ -79,6 +79,7 @@ public:
         while (enet_host_service(host, &event, 0) > 0) {
             if (event.type == ENET_EVENT_TYPE_RECEIVE) {
                 taken += event.packet->dataLength;
+                last.assign(reinterpret_cast<const char*>(event.packet->data), event.packet->dataLength);
                 enet_packet_destroy(event.packet);
             }
             if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
@@ -90,6 +91,8 @@ public:
     }
 
     size_t taken = 0;
+    /// The packet that came last.
+    std::string last;
     /// Whether the service closed the connection, rather than ENet's timeout.
     bool isLetGo = false;
 

@@ -239,6 +239,106 @@ TEST_F(Rooms, AMasterRewritingItsLogAtEveryEventIsNotSentItBackAndAJoinerFindsIt
     EXPECT_LT(mostWaiting, 64'000U);
 }
 
+TEST_F(Rooms, AMemberThatStopsReadingForSecondsWhileTheMasterRewritesItsLogStaysAndGetsItsNewestValue) {
+    constexpr int FIRST_EVENT = 800;
+    RoomLink master(Address());
+    master.Send(EncodePacket(packet::Hello{"app", "1", "ann", "Ann", TicketFor("ann")}));
+    master.Send(EncodePacket(packet::CreateRoom{"room", {}, {}}));
+    ASSERT_TRUE(Arrives<packet::Joined>(master));
+    RawMember member(Address());
+    ASSERT_TRUE(member.Join(EncodePacket(packet::Hello{"app", "1", "bob", "Bob", TicketFor("bob")}), "room"));
+
+    // The master rewrites its log at the game's pace, and the member takes in what came after each stop.
+    int event = FIRST_EVENT;
+    size_t written = 0;
+    bool stays = true;
+    for (const auto stop : {1s, 2s, 3s}) {
+        for (const auto until = Steady::now() + stop; Steady::now() < until; std::this_thread::sleep_for(50ms)) {
+            const std::string write = EncodePacket(packet::SetRoomProperties{{{LOG_KEY, LogOf(++event)}}, 0});
+            master.Send(write);
+            written += write.size();
+            master.Receive();
+        }
+        if (!(stays = member.Take())) break;
+    }
+    std::optional<EventLog> held;
+    for (const auto deadline = Steady::now() + 10s; stays && held != LogOf(event) && Steady::now() < deadline;) {
+        stays = member.Take();
+        const auto packet = DecodePacket(member.last);
+        const auto* write = packet ? std::get_if<packet::SetRoomProperties>(&*packet) : nullptr;
+        if (const auto* log = write ? FindProperty<EventLog>(write->changes, LOG_KEY) : nullptr) held = *log;
+        std::this_thread::sleep_for(1ms);
+    }
+    const size_t mostWaiting = service->MostWaitingForOnePeer();
+    fmt::print(
+        "The master wrote {:.1f} MB; the member that stopped for 1, 2 and 3 s {} after {:.1f} MB, with at most "
+        "{:.0f} kB waiting for it\n",
+        written / 1e6,
+        stays            ? "stayed"
+        : member.isLetGo ? "was let go"
+                         : "timed out",
+        member.taken / 1e6, mostWaiting / 1e3);
+    EXPECT_TRUE(stays);
+    EXPECT_EQ(held, LogOf(event)) << "the member gets the newest log";
+    EXPECT_LT(mostWaiting, 4 * MAX_PACKET_BYTES);
+}
+
+TEST_F(Rooms, AMasterThatStopsReadingForSecondsWhileAPeerJoinsAndLeavesStaysAndKnowsWhoIsThere) {
+    RoomOptions waiting;
+    waiting.maxPlayers = 2;
+    RawMember master(Address());
+    ASSERT_TRUE(
+        master.Create(EncodePacket(packet::Hello{"app", "1", "ann", "Ann", TicketFor("ann")}), "room", waiting));
+    WireClient churner(Address());
+    churner.Send(packet::Hello{"app", "1", "bob", "Bob", TicketFor("bob")});
+
+    // A peer joins and leaves at the pace that it may send, while the master takes in what came after each stop.
+    size_t sent = 0, left = 0;
+    bool stays = true;
+    for (const auto stop : {1s, 2s, 3s}) {
+        for (const auto until = Steady::now() + stop; Steady::now() < until && !churner.end;) {
+            const auto next = Steady::now() + 40ms;
+            for (int i = 0; i < 500; ++i, ++sent) {
+                churner.Send(packet::JoinRoom{"room"});
+                churner.Send(packet::LeaveRoom{});
+            }
+            for (RoomLink::Arrivals arrivals; left < sent && Steady::now() < until + 10s && !arrivals.end;) {
+                arrivals = churner.link.Receive();
+                left += std::ranges::count_if(arrivals.packets, [](const std::string& bytes) {
+                    const auto packet = DecodePacket(bytes);
+                    return packet && std::holds_alternative<packet::LeaveRoom>(*packet);
+                });
+            }
+            std::this_thread::sleep_until(next);
+        }
+        if (!(stays = master.Take())) break;
+    }
+    const size_t mostWaiting = service->MostWaitingForOnePeer();
+    // The last joiner finds the master alone with it.
+    churner.Send(packet::JoinRoom{"room"});
+    std::optional<packet::Joined> joined;
+    for (const auto deadline = Steady::now() + 10s; !joined && Steady::now() < deadline;) {
+        for (const std::string& bytes : churner.link.Receive().packets) {
+            if (auto packet = DecodePacket(bytes); packet && std::holds_alternative<packet::Joined>(*packet))
+                joined = std::get<packet::Joined>(*packet);
+        }
+    }
+    stays = stays && master.Take();
+    fmt::print(
+        "{} joins and leaves; the master that stopped for 1, 2 and 3 s {} after {:.1f} kB, with at most "
+        "{:.0f} kB waiting for it\n",
+        left,
+        stays            ? "stayed"
+        : master.isLetGo ? "was let go"
+                         : "timed out",
+        master.taken / 1e3, mostWaiting / 1e3);
+    EXPECT_TRUE(stays);
+    EXPECT_GT(left, 5'000U);
+    EXPECT_LT(mostWaiting, 2 * MAX_PACKET_BYTES);
+    ASSERT_TRUE(joined);
+    EXPECT_EQ(joined->room.PlayerCount(), 2);
+}
+
 /// A raw link that says Hello with a ticket of its own account, and joins and leaves.
 struct Churner {
     Churner(const BackendProcess& backend, const RoomSettings& game) : backend(backend), game(game) { Connect(); }
