@@ -7,7 +7,6 @@
 
 #include "app/menu/menu_matchmaking.h"
 #include "backend/rooms/backend_rooms.h"
-#include "engine/scene/time.h"
 #include "match/net/data_transfer_controller.h"
 #include "match/net/net_session.h"
 #include "support/live_game.h"
