@@ -90,7 +90,7 @@ class BundleTarget final : public FuzzTarget {
 /// The input is a run of (sender, length, packet).
 class RoomTarget final : public FuzzTarget {
     struct Peer : backend::RoomPeer {
-        void Send(const std::string& bytes) override {
+        void Transmit(const std::string& bytes) override {
             if (!DecodePacket(bytes)) throw std::logic_error("The service sent a packet that no client can read");
         }
         void Close() override { isClosed = true; }

@@ -147,7 +147,7 @@ void HostedRoom::Admit(RoomPeer& peer) {
     placeKeptUntil.erase(peer.actor);
     if (members.empty()) state.masterActor = peer.actor;
 
-    Broadcast(packet::PlayerJoined{player});
+    BroadcastArrival(player, kept != nullptr);
     members[peer.actor] = &peer;
     peer.Send(EncodePacket(packet::Joined{peer.actor, state}));
 }
@@ -177,7 +177,8 @@ void HostedRoom::Drop(RoomPeer& peer, double now) {
 void HostedRoom::Remove(RoomPeer& peer, bool keepsPlace) {
     members.erase(peer.actor);
     statedChoices.erase(peer.actor);
-    if (state.masterActor == peer.actor && !members.empty()) {
+    const bool handsOnMastership = state.masterActor == peer.actor && !members.empty();
+    if (handsOnMastership) {
         // The master's records go with the role, whole, before anything of the leaver's can go to those who left: the
         // next master goes on with the match from them, and a player who comes back restores it from them.
         state.masterActor = members.begin()->first;
@@ -188,16 +189,17 @@ void HostedRoom::Remove(RoomPeer& peer, bool keepsPlace) {
     } else {
         RemovePlayer(peer.actor);
     }
-    Broadcast(packet::PlayerLeft{peer.actor, keepsPlace, state.masterActor});
+    BroadcastDeparture(packet::PlayerLeft{peer.actor, keepsPlace, state.masterActor}, handsOnMastership);
     peer.room = nullptr;
     peer.actor = 0;
+    peer.outbox.Restart();
 }
 
 void HostedRoom::ReleaseExpiredPlaces(double now) {
     std::erase_if(placeKeptUntil, [&](const auto& place) {
         if (place.second > now) return false;
         RemovePlayer(place.first);
-        Broadcast(packet::PlayerLeft{place.first, false, state.masterActor});
+        BroadcastDeparture(packet::PlayerLeft{place.first, false, state.masterActor}, false);
         return true;
     });
 }
@@ -215,10 +217,10 @@ void HostedRoom::RemovePlayer(int32_t actor) {
         } else if (entry.starts_with('o')) {
             const int32_t viewId = std::stoi(entry.substr(1));
             state.RemoveObject(viewId);
-            Broadcast(packet::Destroy{viewId});
+            Broadcast(packet::Destroy{viewId}, 0);
         }
     }
-    if (!removed.empty()) Broadcast(packet::SetRoomProperties{removed, 0});
+    if (!removed.empty()) BroadcastWrite(packet::SetRoomProperties{removed, 0});
 }
 
 bool HostedRoom::IsPresent(int32_t actor, const std::string& userId) const {
@@ -246,10 +248,38 @@ void HostedRoom::SpendChoice(const std::string& memberId, const std::string& mas
     });
 }
 
-void HostedRoom::Broadcast(const Packet& packet, int32_t exceptActor) {
-    const std::string encoded = EncodePacket(packet);
+void HostedRoom::Broadcast(const Packet& packet, int32_t sender, int32_t exceptActor) {
+    const auto encoded = std::make_shared<const std::string>(EncodePacket(packet));
     for (const auto& [actor, peer] : members) {
-        if (actor != exceptActor) peer->Send(encoded);
+        if (actor == exceptActor) continue;
+        peer->outbox.Add(encoded, sender);
+        peer->Flush();
+    }
+}
+
+void HostedRoom::BroadcastWrite(const packet::SetRoomProperties& write) {
+    const auto shared = std::make_shared<const packet::SetRoomProperties>(write);
+    const auto encoded = std::make_shared<const std::string>(EncodePacket(write));
+    for (const auto& [actor, peer] : members) {
+        peer->outbox.AddWrite(shared, encoded, actor);
+        peer->Flush();
+    }
+}
+
+void HostedRoom::BroadcastArrival(const RoomPlayer& player, bool tookKeptPlace) {
+    const packet::PlayerJoined arrival{player};
+    const auto encoded = std::make_shared<const std::string>(EncodePacket(arrival));
+    for (const auto& [actor, peer] : members) {
+        peer->outbox.AddArrival(arrival, encoded, tookKeptPlace);
+        peer->Flush();
+    }
+}
+
+void HostedRoom::BroadcastDeparture(const packet::PlayerLeft& departure, bool handsOnMastership) {
+    const auto encoded = std::make_shared<const std::string>(EncodePacket(departure));
+    for (const auto& [actor, peer] : members) {
+        peer->outbox.AddDeparture(departure, encoded, handsOnMastership);
+        peer->Flush();
     }
 }
 
@@ -285,7 +315,7 @@ bool HostedRoom::On(int32_t sender, packet::SetRoomProperties& write) {
     if (!heldBytes.Apply(PropertyChanges("r", sender, write.changes))) return false;
     MergeProperties(state.properties, write.changes);
     write.sender = sender;
-    Broadcast(write);
+    BroadcastWrite(write);
     return true;
 }
 
@@ -295,7 +325,7 @@ bool HostedRoom::On(int32_t sender, packet::SetPlayerProperties& write) {
     if (!heldBytes.Apply(PropertyChanges(PlayerEntry(sender), sender, write.changes))) return false;
     MergeProperties(properties, write.changes);
     write.sender = sender;
-    Broadcast(write, sender);
+    Broadcast(write, sender, sender);
     return true;
 }
 
@@ -303,7 +333,7 @@ bool HostedRoom::On(int32_t sender, const packet::SetRoomAccess& access) {
     if (sender != state.masterActor) return true;
     state.options.isVisible = access.isVisible;
     state.options.isOpen = access.isOpen;
-    Broadcast(access, sender);
+    Broadcast(access, sender, sender);
     return true;
 }
 
@@ -316,9 +346,14 @@ bool HostedRoom::On(int32_t sender, packet::Message& message) {
     }
     switch (message.target) {
         case MessageTarget::All:
-        case MessageTarget::Others: Broadcast(message, sender); return true;
-        case MessageTarget::AllViaService: Broadcast(message); return true;
-        case MessageTarget::Master: members.at(state.masterActor)->Send(EncodePacket(message)); return true;
+        case MessageTarget::Others: Broadcast(message, sender, sender); return true;
+        case MessageTarget::AllViaService: Broadcast(message, sender); return true;
+        case MessageTarget::Master: {
+            RoomPeer& master = *members.at(state.masterActor);
+            master.outbox.Add(std::make_shared<const std::string>(EncodePacket(message)), sender);
+            master.Flush();
+            return true;
+        }
     }
     return false;
 }
@@ -329,7 +364,7 @@ bool HostedRoom::On(int32_t sender, const packet::Instantiate& creation) {
     if (state.FindObject(object.viewId) || state.objects.size() >= MAX_OBJECTS) return false;
     if (!heldBytes.Apply({{ObjectEntry(object.viewId), sender, RoomBytes::Of(object)}})) return false;
     state.objects.push_back(object);
-    Broadcast(creation, sender);
+    Broadcast(creation, sender, sender);
     return true;
 }
 
@@ -337,14 +372,14 @@ bool HostedRoom::On(int32_t sender, const packet::Destroy& destruction) {
     if (!state.Controls(sender, destruction.viewId)) return true;
     state.RemoveObject(destruction.viewId);
     heldBytes.Apply({{ObjectEntry(destruction.viewId), sender, 0}});
-    Broadcast(destruction, sender);
+    Broadcast(destruction, sender, sender);
     return true;
 }
 
 bool HostedRoom::On(int32_t sender, const packet::TransferOwnership& transfer) {
     if (!state.Controls(sender, transfer.viewId) || !state.FindPlayer(transfer.owner)) return true;
     state.FindObject(transfer.viewId)->owner = transfer.owner;
-    Broadcast(transfer, sender);
+    Broadcast(transfer, sender, sender);
     return true;
 }
 
@@ -354,14 +389,14 @@ bool HostedRoom::On(int32_t sender, const packet::SetObjectState& update) {
     const size_t size = RoomBytes::Of({object->viewId, object->owner, object->templateName, update.state});
     if (!heldBytes.Apply({{ObjectEntry(update.viewId), sender, size}})) return false;
     object->state = update.state;
-    Broadcast(update, sender);
+    Broadcast(update, sender, sender);
     return true;
 }
 
 bool HostedRoom::On(int32_t sender, const packet::LoadScene& load) {
     if (sender != state.masterActor) return true;
     state.scene = load.scene;
-    Broadcast(load, sender);
+    Broadcast(load, sender, sender);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "backend/api/room_witness.h"
+#include "backend/rooms/member_outbox.h"
 #include "backend/rooms/room_bytes.h"
 #include "backend/rooms/send_allowance.h"
 #include "platform/rooms/packets.h"
@@ -11,12 +12,20 @@ namespace glintrove::backend {
 
 class HostedRoom;
 
-/// One connected client.
+/// One connected client. What goes to it waits in its outbox, behind what waits there already.
 class RoomPeer {
 public:
     virtual ~RoomPeer() = default;
 
-    virtual void Send(const std::string& bytes) = 0;
+    /// A packet of the service's own.
+    void Send(std::string bytes) {
+        outbox.Add(std::make_shared<const std::string>(std::move(bytes)));
+        Flush();
+    }
+    /// Hands on what waits, as far as the connection takes it now; by default all of it.
+    virtual void Flush() {
+        while (!outbox.IsEmpty()) Transmit(*outbox.Take());
+    }
     /// Ends the connection. The hub hears of it once the packet in hand is dealt with.
     virtual void Close() = 0;
 
@@ -26,6 +35,10 @@ public:
     HostedRoom* room = nullptr;
     int32_t actor = 0;
     SendAllowance allowance;
+    MemberOutbox outbox;
+
+protected:
+    virtual void Transmit(const std::string& bytes) = 0;
 };
 
 /// A room in the service: keeps its state for later joiners and passes each member's packets to the others. Of the game
@@ -66,7 +79,11 @@ private:
     bool IsPresent(int32_t actor, const std::string& userId) const;
     void Remove(RoomPeer& peer, bool keepsPlace);
     void RemovePlayer(int32_t actor);
-    void Broadcast(const Packet& packet, int32_t exceptActor = 0);
+    /// `sender` is the actor that the packet comes from, 0 for the room itself.
+    void Broadcast(const Packet& packet, int32_t sender, int32_t exceptActor = 0);
+    void BroadcastWrite(const packet::SetRoomProperties& write);
+    void BroadcastArrival(const RoomPlayer& player, bool tookKeptPlace);
+    void BroadcastDeparture(const packet::PlayerLeft& departure, bool handsOnMastership);
 
     bool On(int32_t sender, packet::SetRoomProperties& write);
     bool On(int32_t sender, packet::SetPlayerProperties& write);

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <mutex>
+#include <set>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -23,10 +24,13 @@ constexpr uint32_t WAKE_INTERVAL_MS = 20;
 constexpr double HOUSEKEEPING_INTERVAL = 0.1;
 constexpr int SOCKET_BUFFER_BYTES = 4 * 1024 * 1024;
 
-/// What may wait for one peer: more than an honest master's burst of records, which the master's own game gets back
-/// too, and little enough that all the members of a full room who stop reading stay within tens of megabytes. A peer
-/// that lets more pile up is let go.
+/// What may wait for one peer, in its outbox and in ENet: far more than a room's whole state, which is all that waits
+/// of its properties and players however often they change, and little enough that all the members of a full room who
+/// stop reading stay within tens of megabytes. A peer that lets more pile up is let go.
 constexpr size_t MAX_WAITING_BYTES = 16 * MAX_PACKET_BYTES;
+/// ENet is handed a peer's next packet while less than this that it was handed is unacknowledged: what waits longer
+/// stays in the outbox, where a newer state replaces it.
+constexpr size_t MAX_UNACKNOWLEDGED_BYTES = MAX_PACKET_BYTES;
 /// What may wait across the service, for all peers. Beyond it, the peers for which more than their share waits are let
 /// go, those that have stopped taking it in first and of those the ones for which most waits first, until it holds.
 constexpr size_t MAX_SERVICE_WAITING_BYTES = size_t{64} << 20;
@@ -97,21 +101,55 @@ Unfinished UnfinishedOf(const ENetPeer& socket) {
 
 class NetworkPeer final : public RoomPeer {
 public:
+    /// Shared by the peers of a host: the peers with more to hand on than ENet took, and the most that waited for one.
+    struct Shared {
+        std::set<NetworkPeer*> held;
+        size_t mostWaiting = 0;
+    };
+
     /// `waiting` outlives every packet that ENet holds for the socket.
-    NetworkPeer(ENetPeer* socket, Waiting& waiting, std::vector<ENetPeer*>& closing, double connected)
-        : connected(connected), address(socket->address.host), socket(socket), waiting(waiting), closing(closing) {
+    NetworkPeer(ENetPeer* socket, Waiting& waiting, std::vector<ENetPeer*>& closing, Shared& shared, double connected)
+        : connected(connected),
+          address(socket->address.host),
+          socket(socket),
+          waiting(waiting),
+          closing(closing),
+          shared(shared) {
         waiting.pieceBytes = socket->mtu - sizeof(ENetProtocolHeader) - sizeof(ENetProtocolSendFragment);
     }
 
-    void Send(const std::string& bytes) override {
+    void Flush() override {
         if (isClosing) return;
-        const size_t cost = waiting.Cost(bytes.size());
-        if (waiting.bytes + cost > MAX_WAITING_BYTES) {
+        if (outbox.Size() + waiting.bytes > MAX_WAITING_BYTES) {
             static LogLimiter slowPeers;
             if (const auto heldBack = slowPeers.Admit())
                 Log::Warn("Closing a room client that let too much wait for it{}", LogLimiter::HeldBack(*heldBack));
             return Close();
         }
+        shared.mostWaiting = std::max(shared.mostWaiting, outbox.Size() + waiting.bytes);
+        while (!outbox.IsEmpty() && waiting.bytes < MAX_UNACKNOWLEDGED_BYTES && !isClosing) Transmit(*outbox.Take());
+        if (!outbox.IsEmpty()) shared.held.insert(this);
+    }
+
+    void Close() override {
+        if (!std::exchange(isClosing, true)) closing.push_back(socket);
+    }
+
+    bool IsClosing() const { return isClosing; }
+    /// In its outbox and in ENet.
+    size_t WaitingBytes() const { return outbox.Size() + waiting.bytes; }
+    /// Whether it has acknowledged nothing of what waits for it for a while.
+    bool IsQuiet(Clock::time_point now) const {
+        return waiting.bytes > 0 && now - waiting.progressed > std::chrono::duration<double>(QUIET_SECONDS);
+    }
+    Unfinished UnfinishedBytes() const { return UnfinishedOf(*socket); }
+
+    const double connected;
+    const uint32_t address;
+
+private:
+    void Transmit(const std::string& bytes) override {
+        const size_t cost = waiting.Cost(bytes.size());
         ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE);
         packet->userData = &waiting;
         packet->freeCallback = OnPacketFreed;
@@ -128,25 +166,10 @@ public:
         if (socket->state == ENET_PEER_STATE_CONNECTED) Close();
     }
 
-    void Close() override {
-        if (!std::exchange(isClosing, true)) closing.push_back(socket);
-    }
-
-    bool IsClosing() const { return isClosing; }
-    size_t WaitingBytes() const { return waiting.bytes; }
-    /// Whether it has acknowledged nothing of what waits for it for a while.
-    bool IsQuiet(Clock::time_point now) const {
-        return waiting.bytes > 0 && now - waiting.progressed > std::chrono::duration<double>(QUIET_SECONDS);
-    }
-    Unfinished UnfinishedBytes() const { return UnfinishedOf(*socket); }
-
-    const double connected;
-    const uint32_t address;
-
-private:
     ENetPeer* socket;
     Waiting& waiting;
     std::vector<ENetPeer*>& closing;
+    Shared& shared;
     bool isClosing = false;
 };
 
@@ -169,6 +192,10 @@ public:
     }
 
     uint16_t Port() const { return host->address.port; }
+    size_t MostWaitingForOnePeer() {
+        const std::scoped_lock lock(hubAccess);
+        return shared.mostWaiting;
+    }
 
     /// The hub, for another thread.
     template <class Work>
@@ -185,6 +212,8 @@ public:
             const bool hasEvent = enet_host_service(host.get(), &event, WAKE_INTERVAL_MS) > 0;
             const std::scoped_lock lock(hubAccess);
             if (hasEvent) Handle(event);
+            // ENet may have let go of what peers acknowledged.
+            for (NetworkPeer* peer : std::exchange(shared.held, {})) peer->Flush();
             BoundWhatPeersHold();
             if (Now() >= nextHousekeeping) {
                 nextHousekeeping = Now() + HOUSEKEEPING_INTERVAL;
@@ -322,7 +351,7 @@ private:
             if (peers.size() + PLACES_KEPT_FREE >= MAX_PEERS) MakeWay();
             ++placesOf[event.peer->address.host];
             enet_peer_timeout(event.peer, 0, SILENCE_TIMEOUT_MS, SILENCE_TIMEOUT_MS);
-            peers.try_emplace(event.peer, event.peer, waitingBytes[event.peer - host->peers], closing, Now());
+            peers.try_emplace(event.peer, event.peer, waitingBytes[event.peer - host->peers], closing, shared, Now());
         } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
             const std::string_view bytes(reinterpret_cast<const char*>(event.packet->data), event.packet->dataLength);
             const auto peer = peers.find(event.peer);
@@ -337,6 +366,7 @@ private:
         const auto peer = peers.find(socket);
         if (peer == peers.end()) return;
         hub.OnDisconnected(peer->second, Now());
+        shared.held.erase(&peer->second);
         if (--placesOf[peer->second.address] == 0) placesOf.erase(peer->second.address);
         peers.erase(peer);
     }
@@ -346,6 +376,7 @@ private:
     std::vector<Waiting> waitingBytes = std::vector<Waiting>(MAX_PEERS);
     std::unique_ptr<ENetHost, decltype(&enet_host_destroy)> host{nullptr, &enet_host_destroy};
     std::vector<ENetPeer*> closing;
+    NetworkPeer::Shared shared;
     std::map<ENetPeer*, NetworkPeer> peers;
     /// The places that the peers of each address hold.
     std::map<uint32_t, size_t> placesOf;
@@ -364,6 +395,10 @@ RoomService::~RoomService() = default;
 
 uint16_t RoomService::Port() const {
     return server->Port();
+}
+
+size_t RoomService::MostWaitingForOnePeer() const {
+    return server->MostWaitingForOnePeer();
 }
 
 std::string RoomService::IssueTicket(const std::string& userId, const std::string& name) {

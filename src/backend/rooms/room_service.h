@@ -27,6 +27,8 @@ public:
     ~RoomService() override;
 
     uint16_t Port() const;
+    /// The most that has waited for one peer at once since the service started, in the service and in ENet.
+    size_t MostWaitingForOnePeer() const;
 
     std::string IssueTicket(const std::string& userId, const std::string& name) override;
     std::optional<Choice> StatedChoice(const std::string& memberId, const std::string& masterId) const override;

@@ -61,7 +61,8 @@ struct PlayerLeft {
     int32_t masterActor = 0;
 };
 
-/// Goes to every member, the writer too, so that all agree on which of two writes came last.
+/// Goes to every member, so that all agree on which of two writes came last: to the writer with its keys alone, which
+/// holds the values already and learns from it only where its write took its place.
 struct SetRoomProperties {
     NetProperties changes;
     int32_t sender = 0;

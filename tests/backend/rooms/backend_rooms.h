@@ -312,24 +312,9 @@ public:
     RawMember& operator=(const RawMember&) = delete;
 
     /// Says Hello and joins `room`; false when that fails or takes too long.
-    bool Join(const std::string& hello, const std::string& room) {
-        for (const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-             std::chrono::steady_clock::now() < deadline;) {
-            ENetEvent event{};
-            if (enet_host_service(host, &event, 10) <= 0) continue;
-            if (event.type == ENET_EVENT_TYPE_DISCONNECT) return false;
-            if (event.type == ENET_EVENT_TYPE_CONNECT) {
-                for (const std::string& bytes : {hello, EncodePacket(packet::JoinRoom{room})}) {
-                    enet_peer_send(peer, 0, enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE));
-                }
-            }
-            if (event.type != ENET_EVENT_TYPE_RECEIVE) continue;
-            const auto packet =
-                DecodePacket({reinterpret_cast<const char*>(event.packet->data), event.packet->dataLength});
-            enet_packet_destroy(event.packet);
-            if (packet && std::holds_alternative<packet::Joined>(*packet)) return true;
-        }
-        return false;
+    bool Join(const std::string& hello, const std::string& room) { return Enter(hello, packet::JoinRoom{room}); }
+    bool Create(const std::string& hello, const std::string& room, RoomOptions options = {}) {
+        return Enter(hello, packet::CreateRoom{room, std::move(options), {}});
     }
 
     /// Takes in what has arrived by now, and acknowledges it; false once the connection has ended. What comes while it
@@ -340,6 +325,7 @@ public:
              events = enet_host_check_events(host, &event)) {
             if (event.type == ENET_EVENT_TYPE_RECEIVE) {
                 taken += event.packet->dataLength;
+                last.assign(reinterpret_cast<const char*>(event.packet->data), event.packet->dataLength);
                 enet_packet_destroy(event.packet);
             }
             if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
@@ -352,10 +338,32 @@ public:
     }
 
     size_t taken = 0;
+    /// The packet that came last.
+    std::string last;
     /// Whether the service closed the connection, rather than ENet's timeout.
     bool isLetGo = false;
 
 private:
+    bool Enter(const std::string& hello, const Packet& request) {
+        for (const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+             std::chrono::steady_clock::now() < deadline;) {
+            ENetEvent event{};
+            if (enet_host_service(host, &event, 10) <= 0) continue;
+            if (event.type == ENET_EVENT_TYPE_DISCONNECT) return false;
+            if (event.type == ENET_EVENT_TYPE_CONNECT) {
+                for (const std::string& bytes : {hello, EncodePacket(request)}) {
+                    enet_peer_send(peer, 0, enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE));
+                }
+            }
+            if (event.type != ENET_EVENT_TYPE_RECEIVE) continue;
+            const auto packet =
+                DecodePacket({reinterpret_cast<const char*>(event.packet->data), event.packet->dataLength});
+            enet_packet_destroy(event.packet);
+            if (packet && std::holds_alternative<packet::Joined>(*packet)) return true;
+        }
+        return false;
+    }
+
     ENetHost* host = nullptr;
     ENetPeer* peer = nullptr;
 };

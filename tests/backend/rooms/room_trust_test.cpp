@@ -198,7 +198,7 @@ TEST_F(Rooms, APeerProvesItsUserWithATicketThatServesOnceAndAKeptPlaceWaitsForIt
 
 TEST(RoomTickets, LapseAndOnlyTheNewestFewOfAUserAreKept) {
     struct Peer : backend::RoomPeer {
-        void Send(const std::string& bytes) override {
+        void Transmit(const std::string& bytes) override {
             isWelcomed |= std::holds_alternative<packet::Welcome>(*DecodePacket(bytes));
         }
         void Close() override { isClosed = true; }
