@@ -244,7 +244,7 @@ private:
         for (auto& [socket, peer] : peers) {
             if (peer.IsClosing()) continue;
             const Unfinished held = peer.UnfinishedBytes();
-            // A Hello comes whole in one datagram.
+            // Before its Hello, a peer may leave unfinished no more than a Hello takes.
             if (!peer.identity && held.declared > RoomHub::MAX_HELLO_BYTES) {
                 static LogLimiter unknownPeers;
                 if (const auto heldBack = unknownPeers.Admit())
