@@ -57,6 +57,8 @@ constexpr auto REQUEST_TIME = 5s;
 constexpr auto IDLE_TIME = 3s;
 /// How long a connection may be silent, or a reply wait for the peer to take more of it.
 constexpr unsigned SILENCE_SECONDS = 5;
+/// How long a stopping server waits for the answers that it has to be sent.
+constexpr auto STOPPING_TIME = 250ms;
 /// Bundles are sent in pieces of this size, straight from their files.
 constexpr size_t BUNDLE_PIECE_BYTES = 64 * 1024;
 
@@ -192,7 +194,9 @@ struct WebServer::Routes {
     ConnectionPlaces places{{CONNECTIONS, CONNECTIONS_PER_ADDRESS, ROOM_FOR_NEWCOMERS},
                             {ARRIVAL_BURST, ARRIVALS_PER_SECOND}};
     std::atomic<size_t> sharedBodyBytes = 0;
-    CallLanes lanes{Readers()};
+    /// Calls handed to the lanes whose answers have not been sent.
+    std::atomic<size_t> awaited = 0;
+    CallLanes lanes{Readers(), {[this] { return api.BeginWrites(); }, [this] { return api.CommitWrites(); }}};
     const TicketKey ticketKey;
 
     /// One request, from its first line on.
@@ -207,8 +211,18 @@ struct WebServer::Routes {
         size_t shared = 0;
         /// Set on the thread that ran the call, before it resumes the connection.
         std::optional<PiecedText> answer;
+        std::optional<CheckedCall> call;
+        bool isAwaited = false;
 
-        ~Request() { routes.sharedBodyBytes -= shared; }
+        ~Request() {
+            routes.sharedBodyBytes -= shared;
+            Answered();
+        }
+
+        void Answered() {
+            if (isAwaited) --routes.awaited;
+            isAwaited = false;
+        }
 
         /// Makes room for a body of `bytes`, as far as the allowance lets it: whether it did.
         bool Reserve(size_t bytes) {
@@ -377,21 +391,44 @@ struct WebServer::Routes {
                            MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_RANGE));
             return Send(connection, request, status, reply);
         }
-        if (request.answer) return Send(connection, request, MHD_HTTP_OK, AnswerReply(std::move(*request.answer)));
-        // The call runs on a thread of its own, and the connection waits, taking no turn of its thread, until the
-        // answer is there. Once the server stops, what still comes in is answered here.
-        const std::string_view name = path.substr(std::string_view("/api/").size());
+        if (request.answer) {
+            request.Answered();
+            return Send(connection, request, MHD_HTTP_OK, AnswerReply(std::move(*request.answer)));
+        }
         if (request.isPosted) return MHD_NO;
         request.isPosted = true;
-        // The request has come whole: however long the call waits for its turn, the connection is not cut short.
+        // A call is checked here, before it waits for anything, so that one that would be refused costs no turn.
+        const std::string_view name = path.substr(std::string_view("/api/").size());
+        std::variant<CheckedCall, PiecedText> checked = self.api.Check(name, request.body, ValueOf(connection, "cs"));
+        if (PiecedText* refusal = std::get_if<PiecedText>(&checked))
+            return Send(connection, request, MHD_HTTP_OK, AnswerReply(std::move(*refusal)));
+        request.call = std::move(std::get<CheckedCall>(checked));
+        // The call runs on a thread of its own, and the connection waits, taking no turn of its thread, until the
+        // answer is there; however long that takes, the connection is not cut short. A caller with too many calls
+        // waiting, and any caller once the server stops, is turned away with the refusal of a body that finds no room.
         if (request.deadline) request.deadline->Until(ConnectionDeadlines::NEVER);
         MHD_suspend_connection(connection);
-        const auto answer = [&self, &request, connection, method = std::string(name),
-                             signature = std::string(ValueOf(connection, "cs"))] {
-            request.answer = self.api.Answer(method, request.body, signature);
+        request.isAwaited = true;
+        ++self.awaited;
+        const auto finish = [&request, connection](CallLanes::Outcome outcome) {
+            if (outcome != CallLanes::Outcome::Done) {
+                request.answer.emplace();
+                request.answer->Add(
+                    request.routes.api.Refuse(outcome == CallLanes::Outcome::Undone ? SERVER_FAULT : BAD_REQUEST));
+            }
             MHD_resume_connection(connection);
         };
-        if (!self.lanes.Post(GameApi::IsReadOnly(name), answer)) answer();
+        CallLanes::Task task{[&self, &request] {
+                                 request.answer = request.call->isRead ? self.api.Read(*request.call)
+                                                                       : self.api.Write(*request.call);
+                             },
+                             finish};
+        const MHD_ConnectionInfo* client = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
+        const uint32_t address = client ? AddressOf(client->client_addr).value_or(0) : 0;
+        const bool isQueued = request.call->isRead
+                                  ? self.lanes.PostRead(std::move(task))
+                                  : self.lanes.PostWrite({address, request.call->accountId}, std::move(task));
+        if (!isQueued) finish(CallLanes::Outcome::Refused);
         return MHD_YES;
     }
 
@@ -430,8 +467,11 @@ WebServer::WebServer(const Identity& identity, const std::string& listenAddress,
 
 WebServer::~WebServer() {
     if (daemon) {
-        // Every call still running resumes its connection first: the library must not stop with one suspended.
+        // Every call still running resumes its connection first: the library must not stop with one suspended. The
+        // answers, refusals of the calls that were waiting among them, go out before the connections close.
         routes->lanes.Stop();
+        for (const auto end = Clock::now() + STOPPING_TIME; routes->awaited > 0 && Clock::now() < end;)
+            std::this_thread::sleep_for(1ms);
         MHD_stop_daemon(daemon);
     } else if (listener >= 0) {
         close(listener);
