@@ -72,7 +72,7 @@ public:
     RoomWitness* rooms = nullptr;
 
 private:
-    /// The reply, or the refusal that a failure of `run` calls for.
+    /// The reply that `work` makes, or the refusal that its failure calls for.
     template <class Work>
     PiecedText Guarded(std::string_view method, const Work& work);
     PiecedText Run(Database& connection, const CheckedCall& call);
