@@ -138,8 +138,8 @@ std::variant<CheckedCall, PiecedText> GameApi::Check(std::string_view method, st
         const Arguments arguments(checked.request);
         Require(SecretsEqual(signing.Sign(body, arguments.Integer("client_ts", 0, MAX_CLIENT_TS)), signature),
                 BAD_SIGNATURE);
-        // Whose turn the call takes. Credentials that prove nothing are refused later, by the methods that need them.
-        if (checked.request.contains("user_id") && checked.request.contains("user_token")) {
+        // Whose turn a write takes. Credentials that prove nothing are refused later, by the methods that need them.
+        if (!checked.isRead && checked.request.contains("user_id") && checked.request.contains("user_token")) {
             const int64_t id = arguments.Integer("user_id");
             const std::string token = arguments.Text("user_token");
             std::unique_ptr<Database> reader = BorrowReader();

@@ -30,7 +30,7 @@ struct SigningValues {
 struct CheckedCall {
     std::string_view method;
     Json request;
-    /// The account that its credentials prove; 0 when they prove none.
+    /// For a write, the account that its credentials prove; 0 when they prove none.
     int64_t accountId = 0;
     bool isRead = false;
 };
