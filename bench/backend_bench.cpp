@@ -60,6 +60,35 @@ void BackendDataGet(benchmark::State& state) {
 }
 GUARDED("BackendDataGet", BackendDataGet)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
+/// 64 players each change their language over HTTPS, again and again, so that every call takes its turn at the one
+/// thread that writes. Budget: 500 a second, p99 under 250 ms.
+void BackendWrites(benchmark::State& state) {
+    constexpr size_t CLIENTS = 64, CALLS = 50;
+    BackendProcess backend;
+    std::vector<TestAccount> accounts(CLIENTS);
+    std::ranges::generate(accounts, [&] { return backend.AddAccount(); });
+
+    std::vector<double> latencies(CLIENTS * CALLS);
+    std::atomic<int> failures = 0;
+    const auto write = [&](size_t index) {
+        BackendClient client(backend.SettingsFile());
+        for (size_t call = 0; call < CALLS; ++call) {
+            const Clock::time_point sent = Clock::now();
+            failures += client.Call(accounts[index], "user_update_language", {{"language", "en"}})["suc"] != 1;
+            latencies[index * CALLS + call] = Milliseconds(Clock::now() - sent).count();
+        }
+    };
+    for (auto _ : state) {
+        std::vector<std::jthread> clients;
+        for (size_t index = 0; index < CLIENTS; ++index) clients.emplace_back(write, index);
+    }
+    if (failures > 0) state.SkipWithError("Calls failed");
+    std::ranges::sort(latencies);
+    state.SetItemsProcessed(std::ssize(latencies));
+    state.counters["p99_ms"] = latencies[latencies.size() * 99 / 100];
+}
+GUARDED("BackendWrites", BackendWrites)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
 /// The backend's resident memory once a fresh game has launched on it, downloading every bundle it needs.
 /// Budget: 30 MiB.
 void BackendMemoryAfterFirstLaunch(benchmark::State& state) {

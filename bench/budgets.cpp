@@ -44,6 +44,8 @@ constexpr Budget BUDGETS[] = {
     {"backend ready on a later start", {"BackendLaterStart/iterations:10"}, Bound::AtMost, 500, "ms"},
     {"64 clients: data_get a second", {"BackendDataGet/iterations:1", "items_per_second"}, Bound::AtLeast, 2000, "/s"},
     {"64 clients: data_get p99", {"BackendDataGet/iterations:1", "p99_ms"}, Bound::Under, 50, "ms"},
+    {"64 clients: writes a second", {"BackendWrites/iterations:1", "items_per_second"}, Bound::AtLeast, 500, "/s"},
+    {"64 clients: write p99", {"BackendWrites/iterations:1", "p99_ms"}, Bound::Under, 250, "ms"},
     {"backend memory after a first launch", {"BackendMemoryAfterFirstLaunch/iterations:1", "resident_mib"},
      Bound::AtMost, 30, "MiB"},
     {"200 rooms: relay p99", {"RoomRelay/200/iterations:10000", "p99_ms"}, Bound::Under, 5, "ms"},

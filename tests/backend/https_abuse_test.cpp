@@ -47,13 +47,29 @@ public:
     /// A signed call that the backend accepts: its head and its body, to be sent in separate records.
     std::pair<std::string, std::string> Call(const std::string& method = "data_get",
                                              json arguments = {{"data", {{"status", ""}}}}) const {
+        return CallOf(account, method, std::move(arguments));
+    }
+
+    /// The same call of another account's.
+    std::pair<std::string, std::string> CallOf(const TestAccount& caller, const std::string& method,
+                                               json arguments) const {
         const int64_t now = std::time(nullptr);
-        arguments.update({{"user_id", account.id}, {"user_token", account.token}, {"client_ts", now}});
+        arguments.update({{"user_id", caller.id}, {"user_token", caller.token}, {"client_ts", now}});
         const std::string body = arguments.dump();
-        return {fmt::format("POST /api/{} HTTP/1.1\r\nHost: glintrove\r\nContent-Type: application/json\r\n"
-                            "cs: {}\r\nContent-Length: {}\r\n\r\n",
-                            method, signing.Sign(body, now), body.size()),
-                body};
+        return {Head(method, body.size(), signing.Sign(body, now)), body};
+    }
+
+    static std::string Head(const std::string& method, size_t bodyBytes, const std::string& signature) {
+        return fmt::format(
+            "POST /api/{} HTTP/1.1\r\nHost: glintrove\r\nContent-Type: application/json\r\n"
+            "cs: {}\r\nContent-Length: {}\r\n\r\n",
+            method, signature, bodyBytes);
+    }
+
+    /// A new account, as a game makes one on its first start.
+    TestAccount Register() const {
+        const json reply = backend.Call({}, "user_register", {{"name", "Ann"}, {"language", "en"}});
+        return {reply["response"]["user_id"], reply["response"]["user_token"]};
     }
 
     /// Makes a call on a connection of its own, head and body in separate records: whether the backend answered it.
@@ -79,6 +95,7 @@ public:
 
     uint16_t Port() const { return backend.HttpsPort(); }
     int ProcessId() const { return backend.ProcessId(); }
+    BackendProcess& Backend() { return backend; }
 
 private:
     BackendProcess backend;
@@ -116,6 +133,11 @@ double ProcessorSeconds(int processId) {
     // utime and stime, the 14th and 15th fields of the whole line.
     return static_cast<double>(std::stoll(values.at(11)) + std::stoll(values.at(12))) /
            static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+/// Whether a reply is a call's success.
+bool IsSuccess(const std::optional<std::string>& reply) {
+    return reply && reply->find(R"("suc":1)") != std::string::npos;
 }
 
 /// Probes until the attack sets `isOver`, or for `longest` at most.
@@ -528,6 +550,231 @@ TEST(BackendUnderAttack, AnswersReadsWhileOthersWriteBackToBack) {
     EXPECT_GT(written, WRITERS);
     EXPECT_EQ(probe.unanswered, 0U);
     EXPECT_LT(probe.Quantile(0.95), 100ms);
+}
+
+/// Bodies as long as may be sent, each of small values as many as fit, which a parser may be made to pay for by their
+/// number and their shape rather than by the length of the text.
+std::vector<std::pair<std::string, std::string>> BodiesOfManyValues() {
+    constexpr size_t BODY_BYTES = 512 * 1024, FRAME_BYTES = 32;
+    const auto filled = [&](char open, const std::function<std::string(size_t)>& element, char close) {
+        std::string body = R"({"client_ts":1,"data":)" + std::string(1, open);
+        for (size_t index = 0;; ++index) {
+            const std::string next = element(index);
+            if (body.size() + next.size() + FRAME_BYTES > BODY_BYTES) break;
+            body += (index == 0 ? "" : ",") + next;
+        }
+        return body + close + "}";
+    };
+    const auto same = [](std::string element) { return [element](size_t) { return element; }; };
+    const auto member = [](size_t index) {
+        static constexpr std::string_view DIGITS = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+        std::string key;
+        for (size_t rest = index; key.empty() || rest > 0; rest /= DIGITS.size()) key += DIGITS[rest % DIGITS.size()];
+        return fmt::format(R"("{}":{{}})", key);
+    };
+    return {{"empty objects in a list", filled('[', same("{}"), ']')},
+            {"empty lists in a list", filled('[', same("[]"), ']')},
+            {"an object of empty objects", filled('{', member, '}')},
+            {"zeros in a list", filled('[', same("0"), ']')}};
+}
+
+TEST(BackendUnderAttack, PaysForABodyNoMoreThanItsLengthWhateverItsShape) {
+    Target target;
+    for (const auto& [what, body] : BodiesOfManyValues()) {
+        RawTlsPeer peer(target.Port(), {.from = "127.0.0.2", .timeout = 30s});
+        const double before = ProcessorSeconds(target.ProcessId());
+        const std::optional<std::string> reply =
+            peer.Send(Target::Head("game_end", body.size(), "")) && peer.Send(body) ? peer.ReadReply() : std::nullopt;
+        const double spent = ProcessorSeconds(target.ProcessId()) - before;
+        fmt::print("a body of {} bytes, {}: refused after {:.3f} s of the backend's processor time\n", body.size(),
+                   what, spent);
+        EXPECT_THAT(reply.value_or(""), testing::HasSubstr("error_bad_request")) << what;
+        EXPECT_LT(spent, 0.1) << what;
+    }
+
+    // Many at once, as many as a few players' games keep open.
+    constexpr size_t PEERS = 60, ROUNDS = 3;
+    const std::vector<std::pair<std::string, std::string>> bodies = BodiesOfManyValues();
+    const double before = ProcessorSeconds(target.ProcessId());
+    std::atomic<size_t> answered = 0;
+    {
+        std::vector<std::jthread> peers;
+        for (size_t index = 0; index < PEERS; ++index) {
+            peers.emplace_back([&, index] {
+                const std::string& body = bodies[index % bodies.size()].second;
+                for (size_t round = 0; round < ROUNDS; ++round) {
+                    RawTlsPeer peer(target.Port(), {.from = fmt::format("127.0.0.{}", 2 + index % 10), .timeout = 60s});
+                    if (peer.Send(Target::Head("data_get", body.size(), "")) && peer.Send(body) && peer.ReadReply())
+                        ++answered;
+                }
+            });
+        }
+    }
+    const double peak = MemoryMib(target.ProcessId(), "VmHWM");
+    fmt::print(
+        "{} peers sent {} such bodies, {} of them answered, in {:.2f} s of processor time: a peak of {:.1f} MiB\n",
+        PEERS, PEERS * ROUNDS, answered.load(), ProcessorSeconds(target.ProcessId()) - before, peak);
+    // Not every refusal reaches its peer: one that finds no room for its body is closed before the body has arrived.
+#if !defined(__SANITIZE_ADDRESS__)
+    EXPECT_LT(peak, 128);
+#endif
+    EXPECT_TRUE(target.Answers());
+}
+
+TEST(BackendUnderAttack, GivesAWriteItsTurnWhateverOthersKeepWriting) {
+    // In the order of arrival, an honest write would wait for every write that the others have waiting, about one a
+    // connection. Taking turns, it waits for the batch in hand and for about one write of each other caller, and for
+    // what the others' refused calls cost the threads that read them; so only a small share of them is stored
+    // meanwhile.
+    constexpr size_t HONEST_WRITES = 20, SHARE = 4;
+    struct Attack {
+        const char* what;
+        size_t connections, addresses, padBytes;
+        /// Whether every connection of the honest caller can be expected to find a place.
+        bool isEveryCallPlaced;
+    };
+    // Each address writes as an account of its own, on connections that it keeps and writes on back to back.
+    const Attack attacks[] = {
+        {"200 kept writers from 10 addresses", 200, 10, 0, true},
+        // Whether every call finds a place beside so many connections is up to the places, not to the lanes.
+        {"500 connections of 3 addresses writing 16 KB bodies", 500, 3, 16 * 1024, false},
+    };
+    AllowManyConnections();
+    for (const Attack& attack : attacks) {
+        Target target;
+        std::vector<TestAccount> accounts(attack.addresses);
+        std::ranges::generate(accounts, [&] { return target.Register(); });
+        std::atomic<bool> isOver = false;
+        std::atomic<size_t> written = 0;
+        std::vector<std::jthread> writers;
+        for (size_t index = 0; index < attack.connections; ++index) {
+            writers.emplace_back([&, index] {
+                const size_t from = index % attack.addresses;
+                const PeerOptions options{.from = fmt::format("127.0.0.{}", 2 + from), .timeout = 10s};
+                while (!isOver) {
+                    RawTlsPeer peer(target.Port(), options);
+                    for (bool isKept = peer.IsOpen(); isKept && !isOver;) {
+                        const auto [head, body] =
+                            target.CallOf(accounts[from], "user_update_language",
+                                          {{"language", "en"}, {"pad", std::string(attack.padBytes, 'x')}});
+                        const std::optional<std::string> reply =
+                            peer.Send(head + body) ? peer.ReadReply() : std::nullopt;
+                        isKept = reply.has_value() && reply->find("close") == std::string::npos;
+                        written += IsSuccess(reply) ? 1 : 0;
+                    }
+                }
+            });
+        }
+        while (written < attack.connections) std::this_thread::sleep_for(10ms);
+
+        std::atomic<bool> isProbed = false;
+        Probe reads;
+        std::jthread reader([&] { reads = ProbeDuring(target, 60s, isProbed); });
+        std::vector<size_t> ahead, aheadOfRefusal;
+        std::vector<Milliseconds> times;
+        size_t failed = 0, unrefused = 0, unplaced = 0;
+        for (size_t write = 0; write < HONEST_WRITES; ++write) {
+            // An honest write, and one of the same signed wrongly, which is refused without waiting for a turn.
+            for (const bool isSigned : {true, false}) {
+                RawTlsPeer peer(target.Port(), {.timeout = 10s});
+                auto [head, body] = target.Call("user_update_language", {{"language", "en"}});
+                if (!isSigned) head.replace(head.find("cs: ") + 4, 8, "00000000");
+                const size_t writtenBefore = written;
+                const Steady::time_point start = Steady::now();
+                const std::optional<std::string> reply = peer.Send(head + body) ? peer.ReadReply() : std::nullopt;
+                if (!reply) {
+                    ++unplaced;
+                    continue;
+                }
+                (isSigned ? ahead : aheadOfRefusal).push_back(written - writtenBefore);
+                if (isSigned) {
+                    times.push_back(Steady::now() - start);
+                    failed += IsSuccess(reply) ? 0 : 1;
+                } else {
+                    unrefused += reply && reply->find("error_bad_signature") != std::string::npos ? 0 : 1;
+                }
+            }
+            std::this_thread::sleep_for(50ms);
+        }
+        isProbed = true;
+        reader.join();
+        isOver = true;
+        writers.clear();
+        ASSERT_FALSE(ahead.empty() || aheadOfRefusal.empty()) << attack.what;
+        std::ranges::sort(ahead);
+        std::ranges::sort(aheadOfRefusal);
+        std::ranges::sort(times);
+        fmt::print(
+            "beside {}: {} honest writes answered, {} failed, {} to {} (median {}) of the others' stored "
+            "meanwhile, median {:.1f} ms, the slowest {:.1f} ms; wrongly signed, {} not refused, {} to {} "
+            "(median {}) stored meanwhile; {} calls found no place; reads: {}\n",
+            attack.what, ahead.size(), failed, ahead.front(), ahead.back(), ahead[ahead.size() / 2],
+            times[times.size() / 2].count(), times.back().count(), unrefused, aheadOfRefusal.front(),
+            aheadOfRefusal.back(), aheadOfRefusal[aheadOfRefusal.size() / 2], unplaced, reads.Figures());
+        EXPECT_EQ(failed + unrefused, 0U) << attack.what;
+        EXPECT_LE(ahead[ahead.size() / 2], attack.connections / SHARE) << attack.what;
+        EXPECT_LE(aheadOfRefusal[aheadOfRefusal.size() / 2], attack.connections / SHARE) << attack.what;
+        if (attack.isEveryCallPlaced) {
+            EXPECT_EQ(unplaced, 0U) << attack.what;
+            EXPECT_EQ(reads.unanswered, 0U) << attack.what;
+        }
+    }
+}
+
+TEST(BackendUnderAttack, StopsAtOnceWithCallsWaitingAndLosesNoWriteItAnswered) {
+    constexpr size_t WRITERS = 40;
+    AllowManyConnections();
+    Target target;
+    std::vector<TestAccount> accounts(WRITERS);
+    std::ranges::generate(accounts, [&] { return target.Register(); });
+    // Each writer names its account after the number of its write, and keeps the last that was answered.
+    std::vector<size_t> answered(WRITERS, 0);
+    std::atomic<size_t> writes = 0, turnedAway = 0, unanswered = 0;
+    std::vector<std::jthread> writers;
+    for (size_t index = 0; index < WRITERS; ++index) {
+        writers.emplace_back([&, index] {
+            RawTlsPeer peer(target.Port(), {.from = fmt::format("127.0.0.{}", 2 + index % 10), .timeout = 10s});
+            for (size_t write = 1;; ++write) {
+                const auto [head, body] =
+                    target.CallOf(accounts[index], "user_update_name", {{"name", fmt::format("{}", write)}});
+                const std::optional<std::string> reply = peer.Send(head + body) ? peer.ReadReply() : std::nullopt;
+                if (!IsSuccess(reply)) {
+                    (reply ? turnedAway : unanswered) += 1;
+                    return;
+                }
+                answered[index] = write;
+                ++writes;
+            }
+        });
+    }
+    // Signed calls beside them of bodies that would be costly to read, which a stopping server must not run first.
+    const std::pair<std::string, std::string> costly =
+        target.Call("game_end", {{"data", json(std::vector<json>(170'000, json::object()))}});
+    std::vector<std::unique_ptr<RawTlsPeer>> waiting;
+    for (size_t index = 0; index < 6; ++index) {
+        waiting.push_back(std::make_unique<RawTlsPeer>(target.Port(), PeerOptions{.from = "127.0.0.20"}));
+        waiting.back()->Send(costly.first + costly.second);
+    }
+    while (writes < 10 * WRITERS) std::this_thread::sleep_for(10ms);
+    const Steady::time_point start = Steady::now();
+    target.Backend().Stop();
+    const Milliseconds stopping = Steady::now() - start;
+    writers.clear();
+    fmt::print(
+        "with {} writers busy ({} writes answered), the backend stopped in {:.0f} ms; {} calls turned away, "
+        "{} unanswered\n",
+        WRITERS, writes.load(), stopping.count(), turnedAway.load(), unanswered.load());
+    EXPECT_LT(stopping, 1s);
+
+    target.Backend().Start();
+    size_t lost = 0;
+    for (size_t index = 0; index < WRITERS; ++index) {
+        const std::string name = target.Backend().Record(accounts[index], "status").value("name", "");
+        // The last write sent may have been stored and its answer lost with the connection, but no earlier one.
+        const size_t stored = name.empty() ? 0 : std::stoul(name);
+        lost += stored == answered[index] || stored == answered[index] + 1 ? 0 : 1;
+    }
+    EXPECT_EQ(lost, 0U);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <charconv>
 
 #include "backend/api/rules/refusal.h"
@@ -9,9 +10,55 @@
 namespace glintrove::backend {
 namespace {
 
-constexpr int MAX_DEPTH = 8;
+constexpr size_t MAX_DEPTH = 8;
+/// In any array or object of a request; no call reads a longer list.
 constexpr size_t MAX_ELEMENTS = 100;
+/// In a whole request, which is a handful of members and a list or two.
+constexpr size_t MAX_VALUES = 4096;
 constexpr size_t MAX_TEXT_BYTES = 2048;
+
+/// Reads a text through and only counts what it holds, giving up as soon as it holds too much. Its cost is linear in
+/// the text's length whatever its shape, and it keeps nothing but a count for each open container.
+class Bounds final : public nlohmann::json_sax<Json> {
+public:
+    bool null() override { return Value(); }
+    bool boolean(bool) override { return Value(); }
+    bool number_integer(number_integer_t) override { return Value(); }
+    bool number_unsigned(number_unsigned_t) override { return Value(); }
+    bool number_float(number_float_t, const string_t&) override { return Value(); }
+    bool string(string_t&) override { return Value(); }
+    bool binary(binary_t&) override { return false; }
+    bool start_object(size_t) override { return Open(false); }
+    bool key(string_t&) override { return Element(); }
+    bool end_object() override { return Close(); }
+    bool start_array(size_t) override { return Open(true); }
+    bool end_array() override { return Close(); }
+    bool parse_error(size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+private:
+    bool Value() {
+        return ++values <= MAX_VALUES && (depth == 0 || !isArray[depth] || ++elements[depth] <= MAX_ELEMENTS);
+    }
+
+    bool Element() { return ++elements[depth] <= MAX_ELEMENTS; }
+
+    bool Open(bool isArrayOpened) {
+        if (!Value() || depth == MAX_DEPTH) return false;
+        ++depth;
+        elements[depth] = 0;
+        isArray[depth] = isArrayOpened;
+        return true;
+    }
+
+    bool Close() {
+        --depth;
+        return true;
+    }
+
+    size_t values = 0, depth = 0;
+    std::array<size_t, MAX_DEPTH + 1> elements{};
+    std::array<bool, MAX_DEPTH + 1> isArray{};
+};
 
 std::string TextOf(const Json& value) {
     if (value.is_null()) return "";
@@ -31,11 +78,11 @@ Arguments::Arguments(const Json& object) : object(&object) {
 }
 
 Json Arguments::Parse(std::string_view text) {
-    const auto limitDepth = [](int depth, Json::parse_event_t, Json&) {
-        Require(depth <= MAX_DEPTH, BAD_REQUEST);
-        return true;
-    };
-    Json parsed = Json::parse(text, limitDepth, false);
+    // The library's parser with a callback checks each finished container against its parent, at a cost that grows
+    // with the square of a list's length, so the text is measured first and then parsed plainly.
+    Bounds bounds;
+    Require(Json::sax_parse(text, &bounds), BAD_REQUEST);
+    Json parsed = Json::parse(text, nullptr, false);
     Require(!parsed.is_discarded(), BAD_REQUEST);
     return parsed;
 }

@@ -13,7 +13,8 @@ public:
     /// The object must outlive this view of it.
     explicit Arguments(const Json& object);
 
-    /// Parses text from a client. Refuses what is malformed or nested more deeply than any request.
+    /// Parses text from a client at a cost linear in its length. Refuses what is malformed, or nested more deeply or
+    /// holding more values, in all or in one array or object, than any request.
     static Json Parse(std::string_view text);
 
     /// Empty when it is absent or null.

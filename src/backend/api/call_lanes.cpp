@@ -2,45 +2,104 @@
 
 namespace glintrove::backend {
 
-CallLanes::CallLanes(unsigned readers) {
-    threads.emplace_back([this](const std::stop_token& stop) { Run(writes, stop); });
+CallLanes::CallLanes(unsigned readers, Batch batch) : batch(std::move(batch)) {
+    threads.emplace_back([this](const std::stop_token& stop) { RunWrites(stop); });
     for (unsigned index = 0; index < readers; ++index)
-        threads.emplace_back([this](const std::stop_token& stop) { Run(reads, stop); });
+        threads.emplace_back([this](const std::stop_token& stop) { RunReads(stop); });
 }
 
 CallLanes::~CallLanes() {
     Stop();
 }
 
-bool CallLanes::Post(bool isRead, std::function<void()> call) {
-    Lane& lane = isRead ? reads : writes;
+bool CallLanes::PostRead(Task task) {
     {
         const std::lock_guard lock(mutex);
         if (isStopping) return false;
-        lane.queued.push_back(std::move(call));
+        reads.push_back(std::move(task));
     }
-    lane.posted.notify_one();
+    readPosted.notify_one();
+    return true;
+}
+
+bool CallLanes::PostWrite(const Caller& caller, Task task) {
+    {
+        const std::lock_guard lock(mutex);
+        if (isStopping) return false;
+        Address& address = addresses[caller.address];
+        std::deque<Task>& waiting = address.waiting[caller.accountId];
+        if (waiting.size() >= MAX_WAITING) return false;
+        if (waiting.empty()) {
+            if (address.turns.empty()) addressTurns.push_back(caller.address);
+            address.turns.push_back(caller.accountId);
+        }
+        waiting.push_back(std::move(task));
+    }
+    writePosted.notify_one();
     return true;
 }
 
 void CallLanes::Stop() {
+    std::vector<Task> refused;
     {
         const std::lock_guard lock(mutex);
         isStopping = true;
+        for (Task& task : reads) refused.push_back(std::move(task));
+        reads.clear();
+        while (!addressTurns.empty()) refused.push_back(NextWrite());
     }
+    for (Task& task : refused) task.finish(Outcome::Refused);
     for (std::jthread& thread : threads) thread.request_stop();
     threads.clear();
 }
 
-void CallLanes::Run(Lane& lane, const std::stop_token& stop) {
+CallLanes::Task CallLanes::NextWrite() {
+    const uint32_t from = addressTurns.front();
+    addressTurns.pop_front();
+    Address& address = addresses.at(from);
+    const int64_t accountId = address.turns.front();
+    address.turns.pop_front();
+    std::deque<Task>& waiting = address.waiting.at(accountId);
+    Task task = std::move(waiting.front());
+    waiting.pop_front();
+    if (waiting.empty()) {
+        address.waiting.erase(accountId);
+    } else {
+        address.turns.push_back(accountId);
+    }
+    if (address.turns.empty()) {
+        addresses.erase(from);
+    } else {
+        addressTurns.push_back(from);
+    }
+    return task;
+}
+
+void CallLanes::RunReads(const std::stop_token& stop) {
     std::unique_lock lock(mutex);
-    while (true) {
-        lane.posted.wait(lock, stop, [&] { return !lane.queued.empty(); });
-        if (lane.queued.empty()) return;
-        std::function<void()> call = std::move(lane.queued.front());
-        lane.queued.pop_front();
+    while (readPosted.wait(lock, stop, [&] { return !reads.empty(); })) {
+        Task task = std::move(reads.front());
+        reads.pop_front();
         lock.unlock();
-        call();
+        task.run();
+        task.finish(Outcome::Done);
+        lock.lock();
+    }
+}
+
+void CallLanes::RunWrites(const std::stop_token& stop) {
+    std::unique_lock lock(mutex);
+    std::vector<Task> tasks;
+    while (writePosted.wait(lock, stop, [&] { return !addressTurns.empty(); })) {
+        while (tasks.size() < MAX_BATCH && !addressTurns.empty()) tasks.push_back(NextWrite());
+        lock.unlock();
+        bool isStored = false;
+        if (batch.begin()) {
+            for (Task& task : tasks) task.run();
+            isStored = batch.commit();
+        }
+        for (Task& task : tasks) task.finish(isStored ? Outcome::Done : Outcome::Undone);
+        tasks.clear();
         lock.lock();
     }
 }

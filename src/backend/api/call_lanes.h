@@ -1,41 +1,87 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <thread>
 #include <vector>
 
 namespace glintrove::backend {
 
-/// Runs calls on threads of their own, away from the threads that serve the connections: calls that write on one
-/// thread, since they take turns anyway, and calls that only read on a few, so that a read never waits behind the
-/// writes queued before it.
+/// Runs calls on threads of their own, away from the threads that serve the connections: calls that only read on a
+/// few, side by side, so that a read never waits behind a write; and calls that write on one, in batches that share a
+/// transaction. Each caller's writes wait on their own, and callers take turns, so that one caller's many writes hold
+/// another's back by about one call, not by all of them: the addresses that have writes waiting take turns, and within
+/// an address its callers, so that many accounts used from one address count as that address.
 class CallLanes {
 public:
-    explicit CallLanes(unsigned readers);
-    /// Runs what is still queued first.
+    enum class Outcome {
+        Done,
+        /// A write whose batch could not be stored.
+        Undone,
+        /// A call that never ran, since the lanes were stopping.
+        Refused,
+    };
+
+    struct Task {
+        /// Runs the call; a write inside its batch's transaction.
+        std::function<void()> run;
+        /// Hands the outcome over: after the run, and for a write once its batch has been stored.
+        std::function<void(Outcome)> finish;
+    };
+
+    /// Whom a write is counted to: an account, or 0 for calls that prove none, from an IPv4 address.
+    struct Caller {
+        uint32_t address = 0;
+        int64_t accountId = 0;
+    };
+
+    /// Opens the transaction of a batch of writes (whether it could), and stores it (whether it could).
+    struct Batch {
+        std::function<bool()> begin;
+        std::function<bool()> commit;
+    };
+
+    /// What one caller may have waiting; a game has a few at most.
+    static constexpr size_t MAX_WAITING = 16;
+    /// Writes stored together at most, which bounds how long a write that has just come waits for the batch in hand.
+    static constexpr size_t MAX_BATCH = 8;
+
+    CallLanes(unsigned readers, Batch batch);
+    /// Stops.
     ~CallLanes();
     CallLanes(const CallLanes&) = delete;
     CallLanes& operator=(const CallLanes&) = delete;
 
-    /// Queues `call`, unless the lanes are stopping: whether it did. Any thread may post.
-    bool Post(bool isRead, std::function<void()> call);
-    /// Runs what is queued and takes no more.
+    /// Queues a call that only reads, unless the lanes are stopping: whether it did. Any thread may post.
+    bool PostRead(Task task);
+    /// Queues a write, unless the lanes are stopping or its caller has as many waiting as it may: whether it did.
+    bool PostWrite(const Caller& caller, Task task);
+    /// Finishes the calls in hand, refuses those still waiting, and takes no more.
     void Stop();
 
 private:
-    struct Lane {
-        std::deque<std::function<void()>> queued;
-        std::condition_variable_any posted;
+    /// The callers of one address that have writes waiting, in the order of their turns, and their writes.
+    struct Address {
+        std::deque<int64_t> turns;
+        std::map<int64_t, std::deque<Task>> waiting;
     };
 
-    void Run(Lane& lane, const std::stop_token& stop);
+    Task NextWrite();
+    void RunReads(const std::stop_token& stop);
+    void RunWrites(const std::stop_token& stop);
 
+    const Batch batch;
     std::mutex mutex;
     bool isStopping = false;
-    Lane writes, reads;
+    std::deque<Task> reads;
+    std::condition_variable_any readPosted;
+    std::map<uint32_t, Address> addresses;
+    std::deque<uint32_t> addressTurns;
+    std::condition_variable_any writePosted;
     std::vector<std::jthread> threads;
 };
 

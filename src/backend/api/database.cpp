@@ -69,6 +69,24 @@ void Database::Transaction::Commit() {
     isOpen = false;
 }
 
+Database::Savepoint::Savepoint(Database& database) : sqlite(database.sqlite) {
+    sqlite.Execute("SAVEPOINT part");
+}
+
+Database::Savepoint::~Savepoint() {
+    if (!isOpen) return;
+    try {
+        sqlite.Execute("ROLLBACK TO part; RELEASE part");
+    } catch (const SqliteError& error) {
+        Log::Warn("The database had rolled back by itself: {}", error.what());
+    }
+}
+
+void Database::Savepoint::Keep() {
+    sqlite.Execute("RELEASE part");
+    isOpen = false;
+}
+
 int64_t Database::NewAccountId() {
     return *Number("SELECT IFNULL(MAX(id), 1000) + 1 FROM accounts");
 }

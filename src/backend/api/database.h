@@ -57,6 +57,21 @@ public:
         bool isOpen = true;
     };
 
+    /// A part of a write transaction that is undone on its own, leaving the rest, unless it is kept.
+    class Savepoint {
+    public:
+        explicit Savepoint(Database& database);
+        ~Savepoint();
+        Savepoint(const Savepoint&) = delete;
+        Savepoint& operator=(const Savepoint&) = delete;
+
+        void Keep();
+
+    private:
+        SqliteDatabase& sqlite;
+        bool isOpen = true;
+    };
+
     int64_t NewAccountId();
     std::optional<Account> LoadAccount(int64_t id);
     void SaveAccount(const Account& account);

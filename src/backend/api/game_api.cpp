@@ -95,13 +95,10 @@ std::string SigningValues::Sign(std::string_view body, int64_t clientTs) const {
 GameApi::GameApi(const Catalogue& catalogue, Database& database, SigningValues signing, Clock clock)
     : catalogue(catalogue), signing(std::move(signing)), clock(std::move(clock)), database(database) {}
 
-std::string GameApi::Handle(std::string_view method, std::string_view body, std::string_view signature) {
-    return Answer(method, body, signature).Joined();
-}
-
-PiecedText GameApi::Answer(std::string_view method, std::string_view body, std::string_view signature) {
+template <class Work>
+PiecedText GameApi::Guarded(std::string_view method, const Work& work) {
     try {
-        return Run(method, body, signature);
+        return work();
     } catch (const Refusal& refusal) {
         if (const std::optional<uint64_t> heldBack = refusalLog.Admit()) {
             Log::Info("Refused {}: {}{}", METHODS.contains(method) ? method : "an unknown method", refusal.what(),
@@ -114,6 +111,96 @@ PiecedText GameApi::Answer(std::string_view method, std::string_view body, std::
     }
 }
 
+std::string GameApi::Handle(std::string_view method, std::string_view body, std::string_view signature) {
+    return Answer(method, body, signature).Joined();
+}
+
+PiecedText GameApi::Answer(std::string_view method, std::string_view body, std::string_view signature) {
+    std::variant<CheckedCall, PiecedText> checked = Check(method, body, signature);
+    if (PiecedText* refusal = std::get_if<PiecedText>(&checked)) return std::move(*refusal);
+    const CheckedCall& call = std::get<CheckedCall>(checked);
+    if (call.isRead) return Read(call);
+    if (!BeginWrites()) return Whole(Refuse(SERVER_FAULT));
+    PiecedText reply = Write(call);
+    return CommitWrites() ? std::move(reply) : Whole(Refuse(SERVER_FAULT));
+}
+
+std::variant<CheckedCall, PiecedText> GameApi::Check(std::string_view method, std::string_view body,
+                                                     std::string_view signature) {
+    CheckedCall checked;
+    bool isChecked = false;
+    PiecedText refusal = Guarded(method, [&] {
+        const auto handler = METHODS.find(method);
+        Require(handler != METHODS.end(), BAD_REQUEST);
+        checked.method = handler->first;
+        checked.isRead = handler->second == DataGet;
+        checked.request = Arguments::Parse(body);
+        const Arguments arguments(checked.request);
+        Require(SecretsEqual(signing.Sign(body, arguments.Integer("client_ts", 0, MAX_CLIENT_TS)), signature),
+                BAD_SIGNATURE);
+        // Whose turn a write takes. Credentials that prove nothing are refused later, by the methods that need them.
+        if (!checked.isRead && checked.request.contains("user_id") && checked.request.contains("user_token")) {
+            const int64_t id = arguments.Integer("user_id");
+            const std::string token = arguments.Text("user_token");
+            std::unique_ptr<Database> reader = BorrowReader();
+            const bool isProven = id != 0 && !token.empty() && reader->IsTokenValid(id, token);
+            GiveBack(std::move(reader));
+            if (isProven) checked.accountId = id;
+        }
+        isChecked = true;
+        return PiecedText();
+    });
+    if (!isChecked) return refusal;
+    return checked;
+}
+
+PiecedText GameApi::Read(const CheckedCall& call) {
+    return Guarded(call.method, [&] {
+        std::unique_ptr<Database> reader = BorrowReader();
+        PiecedText reply;
+        {
+            Database::Transaction transaction(*reader, Database::Transaction::Mode::Read);
+            reply = Run(*reader, call);
+        }
+        GiveBack(std::move(reader));
+        return reply;
+    });
+}
+
+bool GameApi::BeginWrites() {
+    writing.lock();
+    try {
+        batch.emplace(database, Database::Transaction::Mode::Write);
+        return true;
+    } catch (const std::exception& error) {
+        Log::Error("Cannot begin to write: {}", error.what());
+        writing.unlock();
+        return false;
+    }
+}
+
+PiecedText GameApi::Write(const CheckedCall& call) {
+    return Guarded(call.method, [&] {
+        Database::Savepoint part(database);
+        PiecedText reply = Run(database, call);
+        part.Keep();
+        return reply;
+    });
+}
+
+bool GameApi::CommitWrites() {
+    bool isCommitted = false;
+    try {
+        batch->Commit();
+        isCommitted = true;
+    } catch (const std::exception& error) {
+        Log::Error("Cannot store a batch of calls: {}", error.what());
+    }
+    batch.reset();
+    writing.unlock();
+    return isCommitted;
+}
+
 std::string GameApi::Refuse(Reason reason) const {
     Json envelope = Envelope(false, clock(), dataVersion);
     envelope["error"] = {{"code", reason.code}, {"msg", reason.textKey}};
@@ -124,45 +211,26 @@ double GameApi::SystemTime() {
     return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
-bool GameApi::IsReadOnly(std::string_view method) {
-    const auto handler = METHODS.find(method);
-    return handler != METHODS.end() && handler->second == DataGet;
+PiecedText GameApi::Run(Database& connection, const CheckedCall& checked) {
+    const Services services{catalogue, connection, dice, signing.storeKey, rooms};
+    Call call(services, checked.request, clock());
+    METHODS.at(checked.method)(call);
+    call.Finish();
+    return Reply(call, dataVersion);
 }
 
-PiecedText GameApi::Run(std::string_view method, std::string_view body, std::string_view signature) {
-    const auto handler = METHODS.find(method);
-    Require(handler != METHODS.end(), BAD_REQUEST);
-    const Json request = Arguments::Parse(body);
-    Require(SecretsEqual(signing.Sign(body, Arguments(request).Integer("client_ts", 0, MAX_CLIENT_TS)), signature),
-            BAD_SIGNATURE);
-
-    if (handler->second == DataGet) return Read(request);
-    const std::lock_guard lock(writing);
-    return Transact(database, Database::Transaction::Mode::Write, handler->second, request);
-}
-
-PiecedText GameApi::Read(const Json& request) {
-    std::unique_ptr<Database> reader;
+std::unique_ptr<Database> GameApi::BorrowReader() {
     if (const std::lock_guard lock(borrowing); !idleReaders.empty()) {
-        reader = std::move(idleReaders.back());
+        std::unique_ptr<Database> reader = std::move(idleReaders.back());
         idleReaders.pop_back();
+        return reader;
     }
-    if (!reader) reader = database.OpenReader();
-    PiecedText reply = Transact(*reader, Database::Transaction::Mode::Read, DataGet, request);
+    return database.OpenReader();
+}
+
+void GameApi::GiveBack(std::unique_ptr<Database> reader) {
     const std::lock_guard lock(borrowing);
     idleReaders.push_back(std::move(reader));
-    return reply;
-}
-
-PiecedText GameApi::Transact(Database& connection, Database::Transaction::Mode mode, void (*method)(Call&),
-                             const Json& request) {
-    const Services services{catalogue, connection, dice, signing.storeKey, rooms};
-    Call call(services, request, clock());
-    Database::Transaction transaction(connection, mode);
-    method(call);
-    call.Finish();
-    transaction.Commit();
-    return Reply(call, dataVersion);
 }
 
 }  // namespace glintrove::backend

@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <mutex>
+#include <optional>
+#include <variant>
 
 #include "backend/api/catalogue.h"
 #include "backend/api/database.h"
@@ -23,6 +25,16 @@ struct SigningValues {
     std::string Sign(std::string_view body, int64_t clientTs) const;
 };
 
+/// A call that has passed all that is checked before it waits for a turn: a known method, a body within bounds and its
+/// signature.
+struct CheckedCall {
+    std::string_view method;
+    Json request;
+    /// For a write, the account that its credentials prove; 0 when they prove none.
+    int64_t accountId = 0;
+    bool isRead = false;
+};
+
 /// The game server without its transport: a request's text in, the reply's text out. Any thread may call it.
 class GameApi {
 public:
@@ -36,12 +48,23 @@ public:
     /// The same reply in pieces, some of which the catalogue holds: it must not outlive the catalogue.
     PiecedText Answer(std::string_view method, std::string_view body, std::string_view signature);
 
+    /// What `Answer` does in parts, so that a call waits for its turn only once it has been checked. The call, or the
+    /// reply that refuses it; cheap whatever is sent.
+    std::variant<CheckedCall, PiecedText> Check(std::string_view method, std::string_view body,
+                                                std::string_view signature);
+    /// Runs a call that only reads, as a transaction of its own.
+    PiecedText Read(const CheckedCall& call);
+    /// Calls that write run in batches, one batch at a time, each call inside the batch's transaction and undone on its
+    /// own when it fails. None is stored, and none may be answered, before `CommitWrites` has returned true; when it
+    /// returns false, every call of the batch is undone. `BeginWrites` says whether the batch could begin.
+    bool BeginWrites();
+    PiecedText Write(const CheckedCall& call);
+    bool CommitWrites();
+
     /// The reply to a request that could not even be read.
     std::string Refuse(Reason reason) const;
 
     static double SystemTime();
-    /// Whether a method only reads, so that it never waits for the calls that write.
-    static bool IsReadOnly(std::string_view method);
 
     /// A running game that sees it change starts over. Set it before serving.
     int dataVersion = 1;
@@ -49,10 +72,12 @@ public:
     RoomWitness* rooms = nullptr;
 
 private:
-    PiecedText Run(std::string_view method, std::string_view body, std::string_view signature);
-    PiecedText Read(const Json& request);
-    PiecedText Transact(Database& connection, Database::Transaction::Mode mode, void (*method)(Call&),
-                        const Json& request);
+    /// The reply that `work` makes, or the refusal that its failure calls for.
+    template <class Work>
+    PiecedText Guarded(std::string_view method, const Work& work);
+    PiecedText Run(Database& connection, const CheckedCall& call);
+    std::unique_ptr<Database> BorrowReader();
+    void GiveBack(std::unique_ptr<Database> reader);
 
     const Catalogue& catalogue;
     const SigningValues signing;
@@ -60,8 +85,9 @@ private:
     /// Any peer can have its calls refused as often as it likes.
     LogLimiter refusalLog;
 
-    /// Calls that write take turns; they alone use these.
+    /// Batches of calls that write take turns; they alone use these.
     std::mutex writing;
+    std::optional<Database::Transaction> batch;
     Database& database;
     Dice dice{std::random_device()()};
 

@@ -21,6 +21,8 @@
 #include "backend/api/call_lanes.h"
 #include "backend/api/connection_deadlines.h"
 #include "backend/api/connection_places.h"
+#include "backend/api/request_framing.h"
+#include "backend/api/tls_transport.h"
 #include "backend/log_limiter.h"
 #include "platform/files.h"
 #include "platform/log.h"
@@ -42,8 +44,6 @@ constexpr unsigned CONNECTIONS = 512;
 constexpr ptrdiff_t MAX_ARGUMENTS = 64;
 /// Below this many free places, each newcomer ends a connection that is not in a request.
 constexpr unsigned ROOM_FOR_NEWCOMERS = 64;
-/// What the TLS layer may read of a connection before its handshake is done. A game's whole handshake is a few KiB.
-constexpr size_t HANDSHAKE_BYTES = 64 * 1024;
 /// New connections from one address: a game opens 6 at once, the bench 64, a test hundreds a second.
 constexpr double ARRIVAL_BURST = 512, ARRIVALS_PER_SECOND = 1024;
 /// Bodies are held whole until they are answered. Beyond the first bytes of each, which the game's own calls do not
@@ -57,11 +57,10 @@ constexpr auto REQUEST_TIME = 5s;
 constexpr auto IDLE_TIME = 3s;
 /// How long a connection may be silent, or a reply wait for the peer to take more of it.
 constexpr unsigned SILENCE_SECONDS = 5;
+/// How long a stopping server waits for the answers that it has to be sent.
+constexpr auto STOPPING_TIME = 250ms;
 /// Bundles are sent in pieces of this size, straight from their files.
 constexpr size_t BUNDLE_PIECE_BYTES = 64 * 1024;
-/// A TLS 1.2 ticket would hold the session's keys under the server's ticket key alone, for as long as that lasts; a
-/// TLS 1.3 one is only a key from which a resumed session agrees on new keys of its own.
-constexpr std::string_view TLS_VERSIONS = "NORMAL:-VERS-ALL:+VERS-TLS1.3:+VERS-TLS1.2:%NO_TICKETS_TLS12";
 
 unsigned Threads() {
     return std::clamp(std::thread::hardware_concurrency(), 2U, 16U);
@@ -185,14 +184,7 @@ void LogLibrary(void*, const char* format, va_list arguments) {
 
 /// What the library's callbacks share; each of them runs on the thread that serves its connection.
 struct WebServer::Routes {
-    Routes(GameApi& api, std::filesystem::path bundleFolder) : api(api), bundleFolder(std::move(bundleFolder)) {
-        if (gnutls_session_ticket_key_generate(&ticketKey) != GNUTLS_E_SUCCESS)
-            throw std::runtime_error("Cannot make a key for TLS tickets");
-    }
-    ~Routes() {
-        gnutls_memset(ticketKey.data, 0, ticketKey.size);
-        gnutls_free(ticketKey.data);
-    }
+    Routes(GameApi& api, std::filesystem::path bundleFolder) : api(api), bundleFolder(std::move(bundleFolder)) {}
     Routes(const Routes&) = delete;
     Routes& operator=(const Routes&) = delete;
 
@@ -202,9 +194,10 @@ struct WebServer::Routes {
     ConnectionPlaces places{{CONNECTIONS, CONNECTIONS_PER_ADDRESS, ROOM_FOR_NEWCOMERS},
                             {ARRIVAL_BURST, ARRIVALS_PER_SECOND}};
     std::atomic<size_t> sharedBodyBytes = 0;
-    CallLanes lanes{Readers()};
-    /// Seals the tickets with which a client resumes a session without a whole handshake. Made anew at each start.
-    gnutls_datum_t ticketKey{};
+    /// Calls handed to the lanes whose answers have not been sent.
+    std::atomic<size_t> awaited = 0;
+    CallLanes lanes{Readers(), {[this] { return api.BeginWrites(); }, [this] { return api.CommitWrites(); }}};
+    const TicketKey ticketKey;
 
     /// One request, from its first line on.
     struct Request {
@@ -218,8 +211,18 @@ struct WebServer::Routes {
         size_t shared = 0;
         /// Set on the thread that ran the call, before it resumes the connection.
         std::optional<PiecedText> answer;
+        std::optional<CheckedCall> call;
+        bool isAwaited = false;
 
-        ~Request() { routes.sharedBodyBytes -= shared; }
+        ~Request() {
+            routes.sharedBodyBytes -= shared;
+            Answered();
+        }
+
+        void Answered() {
+            if (isAwaited) --routes.awaited;
+            isAwaited = false;
+        }
 
         /// Makes room for a body of `bytes`, as far as the allowance lets it: whether it did.
         bool Reserve(size_t bytes) {
@@ -250,36 +253,7 @@ struct WebServer::Routes {
     struct Peer {
         ConnectionDeadlines::Watched* deadline;
         ConnectionPlaces::Place* place;
-        int socket;
-        gnutls_session_t session = nullptr;
-        bool isHandshaken = false;
-        size_t handshakeBytes = 0;
-
-        static ssize_t Pull(gnutls_transport_ptr_t context, void* into, size_t size) {
-            Peer& peer = *static_cast<Peer*>(context);
-            if (!peer.isHandshaken) {
-                if (peer.handshakeBytes >= HANDSHAKE_BYTES) {
-                    errno = ECONNRESET;
-                    return -1;
-                }
-                size = std::min(size, HANDSHAKE_BYTES - peer.handshakeBytes);
-            }
-            const ssize_t got = recv(peer.socket, into, size, 0);
-            if (got > 0 && !peer.isHandshaken) peer.handshakeBytes += static_cast<size_t>(got);
-            return got;
-        }
-
-        /// Once the client's Finished has come, the handshake is done whichever side finished first.
-        static int OnHandshakeMessage(gnutls_session_t session, unsigned, unsigned, unsigned isIncoming,
-                                      const gnutls_datum_t*) {
-            if (isIncoming) static_cast<Peer*>(gnutls_transport_get_ptr(session))->isHandshaken = true;
-            return 0;
-        }
-
-        static ssize_t Push(gnutls_transport_ptr_t context, const giovec_t* pieces, int count) {
-            msghdr message{.msg_iov = const_cast<iovec*>(pieces), .msg_iovlen = static_cast<size_t>(count)};
-            return sendmsg(static_cast<Peer*>(context)->socket, &message, MSG_NOSIGNAL);
-        }
+        TlsTransport transport;
     };
 
     static Peer* PeerOf(MHD_Connection* connection) {
@@ -314,19 +288,13 @@ struct WebServer::Routes {
             const MHD_ConnectionInfo* client = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
             const std::optional<uint32_t> address = client ? AddressOf(client->client_addr) : std::nullopt;
             auto* peer = new Peer{self.deadlines.Watch(socket, Clock::now() + REQUEST_TIME),
-                                  self.places.Take(socket, address), socket};
+                                  self.places.Take(socket, address), TlsTransport(socket)};
             *context = peer;
-            // The TLS layer reads the socket through these, so that it cannot gather more of a handshake than
-            // a game sends: it would gather whatever length a handshake message declares before it checks any of it.
             if (const MHD_ConnectionInfo* tls =
                     MHD_get_connection_info(connection, MHD_CONNECTION_INFO_GNUTLS_SESSION)) {
-                peer->session = static_cast<gnutls_session_t>(tls->tls_session);
-                gnutls_transport_set_ptr(peer->session, peer);
-                gnutls_transport_set_pull_function(peer->session, &Peer::Pull);
-                gnutls_transport_set_vec_push_function(peer->session, &Peer::Push);
-                gnutls_handshake_set_hook_function(peer->session, GNUTLS_HANDSHAKE_FINISHED, GNUTLS_HOOK_POST,
-                                                   &Peer::OnHandshakeMessage);
-                gnutls_session_ticket_enable_server(peer->session, &self.ticketKey);
+                const auto session = static_cast<gnutls_session_t>(tls->tls_session);
+                peer->transport.Carry(session);
+                self.ticketKey.Enable(session);
             }
         } else if (auto* peer = static_cast<Peer*>(*context)) {
             self.deadlines.Forget(peer->deadline);
@@ -423,66 +391,45 @@ struct WebServer::Routes {
                            MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_RANGE));
             return Send(connection, request, status, reply);
         }
-        if (request.answer) return Send(connection, request, MHD_HTTP_OK, AnswerReply(std::move(*request.answer)));
-        // The call runs on a thread of its own, and the connection waits, taking no turn of its thread, until the
-        // answer is there. Once the server stops, what still comes in is answered here.
-        const std::string_view name = path.substr(std::string_view("/api/").size());
+        if (request.answer) {
+            request.Answered();
+            return Send(connection, request, MHD_HTTP_OK, AnswerReply(std::move(*request.answer)));
+        }
         if (request.isPosted) return MHD_NO;
         request.isPosted = true;
-        // The request has come whole: however long the call waits for its turn, the connection is not cut short.
+        // A call is checked here, before it waits for anything, so that one that would be refused costs no turn.
+        const std::string_view name = path.substr(std::string_view("/api/").size());
+        std::variant<CheckedCall, PiecedText> checked = self.api.Check(name, request.body, ValueOf(connection, "cs"));
+        if (PiecedText* refusal = std::get_if<PiecedText>(&checked))
+            return Send(connection, request, MHD_HTTP_OK, AnswerReply(std::move(*refusal)));
+        request.call = std::move(std::get<CheckedCall>(checked));
+        // The call runs on a thread of its own, and the connection waits, taking no turn of its thread, until the
+        // answer is there; however long that takes, the connection is not cut short. A caller with too many calls
+        // waiting, and any caller once the server stops, is turned away with the refusal of a body that finds no room.
         if (request.deadline) request.deadline->Until(ConnectionDeadlines::NEVER);
         MHD_suspend_connection(connection);
-        const auto answer = [&self, &request, connection, method = std::string(name),
-                             signature = std::string(ValueOf(connection, "cs"))] {
-            request.answer = self.api.Answer(method, request.body, signature);
+        request.isAwaited = true;
+        ++self.awaited;
+        const auto finish = [&request, connection](CallLanes::Outcome outcome) {
+            if (outcome != CallLanes::Outcome::Done) {
+                request.answer.emplace();
+                request.answer->Add(
+                    request.routes.api.Refuse(outcome == CallLanes::Outcome::Undone ? SERVER_FAULT : BAD_REQUEST));
+            }
             MHD_resume_connection(connection);
         };
-        if (!self.lanes.Post(GameApi::IsReadOnly(name), answer)) answer();
+        CallLanes::Task task{[&self, &request] {
+                                 request.answer = request.call->isRead ? self.api.Read(*request.call)
+                                                                       : self.api.Write(*request.call);
+                             },
+                             finish};
+        const MHD_ConnectionInfo* client = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
+        const uint32_t address = client ? AddressOf(client->client_addr).value_or(0) : 0;
+        const bool isQueued = request.call->isRead
+                                  ? self.lanes.PostRead(std::move(task))
+                                  : self.lanes.PostWrite({address, request.call->accountId}, std::move(task));
+        if (!isQueued) finish(CallLanes::Outcome::Refused);
         return MHD_YES;
-    }
-
-    /// What is wrong with how a request is framed, as the status of its refusal; 0 if nothing is.
-    static unsigned FramingFlaw(MHD_Connection* connection, std::string_view version) {
-        struct Framing {
-            unsigned lengths = 0;
-            bool areLengthsEqual = true;
-            std::string_view length;
-            unsigned encodings = 0;
-            bool isChunked = false;
-            bool hasHost = false;
-            bool isFolded = false;
-        } framing;
-        MHD_get_connection_values(
-            connection, MHD_HEADER_KIND,
-            [](void* into, MHD_ValueKind, const char* key, const char* value) {
-                Framing& framing = *static_cast<Framing*>(into);
-                const std::string_view name = key, text = value ? value : "";
-                const auto is = [&](std::string_view wanted) {
-                    return std::ranges::equal(name, wanted, [](char a, char b) { return std::tolower(a) == b; });
-                };
-                // The library joins a folded line to the name of the header before it, in a copy of its own;
-                // an unfolded name stays where it was read, just before its value and the spaces ahead of it.
-                const char* const end = key + name.size();
-                framing.isFolded |=
-                    value < end + 1 || !std::all_of(end + 1, value, [](char c) { return c == ' ' || c == '\t'; });
-                if (is("content-length")) {
-                    framing.areLengthsEqual &= framing.lengths++ == 0 || framing.length == text;
-                    framing.length = text;
-                } else if (is("transfer-encoding")) {
-                    ++framing.encodings;
-                    framing.isChunked = std::ranges::equal(text, std::string_view("chunked"),
-                                                           [](char a, char b) { return std::tolower(a) == b; });
-                } else if (is("host")) {
-                    framing.hasHost = true;
-                }
-                return MHD_YES;
-            },
-            &framing);
-        if (framing.isFolded || !framing.areLengthsEqual || (framing.lengths > 0 && framing.encodings > 0))
-            return MHD_HTTP_BAD_REQUEST;
-        if (framing.encodings > 1 || (framing.encodings == 1 && !framing.isChunked)) return MHD_HTTP_NOT_IMPLEMENTED;
-        if (version == MHD_HTTP_VERSION_1_1 && !framing.hasHost) return MHD_HTTP_BAD_REQUEST;
-        return 0;
     }
 
     /// A request that is not read further: the connection is closed after the refusal.
@@ -520,8 +467,11 @@ WebServer::WebServer(const Identity& identity, const std::string& listenAddress,
 
 WebServer::~WebServer() {
     if (daemon) {
-        // Every call still running resumes its connection first: the library must not stop with one suspended.
+        // Every call still running resumes its connection first: the library must not stop with one suspended. The
+        // answers, refusals of the calls that were waiting among them, go out before the connections close.
         routes->lanes.Stop();
+        for (const auto end = Clock::now() + STOPPING_TIME; routes->awaited > 0 && Clock::now() < end;)
+            std::this_thread::sleep_for(1ms);
         MHD_stop_daemon(daemon);
     } else if (listener >= 0) {
         close(listener);

@@ -33,6 +33,70 @@ TEST_F(AccountsTest, RefusesMalformedAndUnsignedRequestsInAnEnvelope) {
     }
 }
 
+TEST_F(AccountsTest, RefusesBodiesOfMoreValuesThanAnyRequestHolds) {
+    const auto body = [](size_t count, const std::string& element) {
+        std::string list = element;
+        for (size_t index = 1; index < count; ++index) list += "," + element;
+        return R"({"client_ts":5,"pad":[)" + list + R"(],"data":{"setting":""}})";
+    };
+    const auto wide = [](size_t count) {
+        Json object = Json::object();
+        for (size_t index = 0; index < count; ++index) object[std::to_string(index)] = 0;
+        return R"({"client_ts":5,"data":{"setting":""},"pad":)" + object.dump() + "}";
+    };
+    std::string ninety = "[0";
+    for (int index = 1; index < 90; ++index) ninety += ",0";
+    ninety += "]";
+    // Each list or object holds 100 values at most, and a whole request 4,096.
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {body(100, "0"), true}, {body(101, "0"), false},  {wide(100), true},
+        {wide(101), false},     {body(40, ninety), true}, {body(50, ninety), false},
+    };
+    for (const auto& [text, isAccepted] : cases) {
+        const Json reply = Json::parse(api.Handle("data_get", text, signing.Sign(text, 5)));
+        EXPECT_EQ(reply["suc"], int{isAccepted}) << text.substr(0, 80) << " of " << text.size();
+    }
+}
+
+TEST_F(AccountsTest, WritesStoredTogetherSucceedOrFailEachOnItsOwn) {
+    const Credentials ann = Register(), bob = Register(), cat = Register();
+    const auto checked = [&](const Credentials& who, const std::string& method, Json arguments) {
+        arguments.update({{"user_id", who.userId}, {"user_token", who.token}, {"client_ts", int64_t{1}}});
+        const std::string body = arguments.dump();
+        return std::get<CheckedCall>(api.Check(method, body, signing.Sign(body, 1)));
+    };
+    const CheckedCall calls[] = {checked(ann, "user_update_name", {{"name", "Anna"}}),
+                                 checked(bob, "trade", {{"trade_product_key", "no such trade"}}),
+                                 checked(cat, "user_update_name", {{"name", "Cath"}})};
+    EXPECT_EQ(calls[0].accountId, ann.userId);
+    ASSERT_TRUE(api.BeginWrites());
+    std::vector<Json> replies;
+    for (const CheckedCall& call : calls) replies.push_back(Json::parse(api.Write(call).Joined()));
+    // Nothing is stored, and so nothing may be answered, before the batch is.
+    EXPECT_EQ(database.OpenReader()->LoadAccount(ann.userId)->name, "Ann");
+    ASSERT_TRUE(api.CommitWrites());
+    EXPECT_EQ(replies[0]["suc"], 1);
+    EXPECT_EQ(replies[1]["error"]["msg"], NOT_FOUND.textKey);
+    EXPECT_EQ(replies[2]["suc"], 1);
+    EXPECT_EQ(Stored(ann).name, "Anna");
+    EXPECT_EQ(Stored(cat).name, "Cath");
+
+    // A part that fails is undone alone, also of what it had stored.
+    {
+        Database::Transaction transaction(database, Database::Transaction::Mode::Write);
+        for (const auto& [who, name, isKept] : {std::tuple(ann, "Ann", true), std::tuple(cat, "Cat", false)}) {
+            Account account = Stored(who);
+            account.name = name;
+            Database::Savepoint part(database);
+            database.SaveAccount(account);
+            if (isKept) part.Keep();
+        }
+        transaction.Commit();
+    }
+    EXPECT_EQ(Stored(ann).name, "Ann");
+    EXPECT_EQ(Stored(cat).name, "Cath");
+}
+
 TEST_F(AccountsTest, ServesAPlayersRecordsOnlyToThatPlayer) {
     const Credentials ann = Register(), bob = Veteran();
     EXPECT_EQ(Record({}, "initial")["api_url"], "https://api");

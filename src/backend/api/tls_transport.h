@@ -1,0 +1,55 @@
+#pragma once
+
+#include <gnutls/gnutls.h>
+
+#include <cstddef>
+#include <string_view>
+
+namespace glintrove::backend {
+
+/// A TLS 1.2 ticket would hold the session's keys under the server's ticket key alone, for as long as that lasts; a
+/// TLS 1.3 one is only a key from which a resumed session agrees on new keys of its own.
+inline constexpr std::string_view TLS_VERSIONS = "NORMAL:-VERS-ALL:+VERS-TLS1.3:+VERS-TLS1.2:%NO_TICKETS_TLS12";
+
+/// Seals the tickets with which a client resumes a session without a whole handshake. Made anew at each start.
+class TicketKey {
+public:
+    TicketKey();
+    ~TicketKey();
+    TicketKey(const TicketKey&) = delete;
+    TicketKey& operator=(const TicketKey&) = delete;
+
+    /// Lets `session` hand out and take back tickets sealed with this key, which must outlive it.
+    void Enable(gnutls_session_t session) const;
+
+private:
+    gnutls_datum_t key{};
+};
+
+/// Reads and writes one connection's socket for its TLS session, so that the TLS layer cannot gather more of a
+/// handshake than a game sends: it would gather whatever length a handshake message declares before it checks any of
+/// it.
+class TlsTransport {
+public:
+    /// What may be read of a connection before its handshake is done. A game's whole handshake is a few KiB.
+    static constexpr size_t HANDSHAKE_BYTES = 64 * 1024;
+
+    explicit TlsTransport(int socket) : socket(socket) {}
+    TlsTransport(const TlsTransport&) = delete;
+    TlsTransport& operator=(const TlsTransport&) = delete;
+
+    /// `session` reads and writes through this from now on; this must outlive it.
+    void Carry(gnutls_session_t session);
+
+private:
+    static ssize_t Pull(gnutls_transport_ptr_t context, void* into, size_t size);
+    static ssize_t Push(gnutls_transport_ptr_t context, const giovec_t* pieces, int count);
+    static int OnHandshakeMessage(gnutls_session_t session, unsigned, unsigned, unsigned isIncoming,
+                                  const gnutls_datum_t*);
+
+    const int socket;
+    bool isHandshaken = false;
+    size_t handshakeBytes = 0;
+};
+
+}  // namespace glintrove::backend

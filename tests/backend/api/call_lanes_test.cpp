@@ -1,0 +1,123 @@
+#include "backend/api/call_lanes.h"
+
+#include <gmock/gmock.h>
+
+#include <future>
+
+namespace glintrove::backend {
+namespace {
+
+using Outcome = CallLanes::Outcome;
+
+/// Lanes whose write batches are recorded, and whose first write holds the lane until the test lets it go.
+class Lanes {
+public:
+    std::promise<void> release;
+    std::mutex mutex;
+    /// The writes run, by name, and the batches that began.
+    std::vector<std::string> ran;
+    size_t batches = 0;
+    std::map<std::string, Outcome> outcomes;
+    bool isStored = true;
+    /// Last, so that its threads have ended before the rest goes.
+    CallLanes lanes{1, {[this] { return Begin(); }, [this] { return isStored; }}};
+
+    bool Write(CallLanes::Caller caller, const std::string& name) {
+        return lanes.PostWrite(caller, {[this, name] { Record(name); },
+                                        [this, name](Outcome outcome) {
+                                            const std::lock_guard lock(mutex);
+                                            outcomes[name] = outcome;
+                                        }});
+    }
+
+    /// Holds the lane with a write of its own until `release` is set.
+    void Hold() {
+        std::promise<void> started;
+        lanes.PostWrite({99, 0}, {[&, release = release.get_future().share()] {
+                                      started.set_value();
+                                      release.wait();
+                                  },
+                                  [](Outcome) {}});
+        started.get_future().wait();
+    }
+
+    void WaitFor(size_t outcomeCount) {
+        for (;;) {
+            {
+                const std::lock_guard lock(mutex);
+                if (outcomes.size() >= outcomeCount) return;
+            }
+            std::this_thread::yield();
+        }
+    }
+
+private:
+    bool Begin() {
+        const std::lock_guard lock(mutex);
+        ++batches;
+        return true;
+    }
+
+    void Record(const std::string& name) {
+        const std::lock_guard lock(mutex);
+        ran.push_back(name);
+    }
+};
+
+TEST(CallLanesTest, CallersTakeTurnsAtTheWritesByAddressAndThenByAccount) {
+    Lanes test;
+    test.Hold();
+    // Address 1 has two accounts writing, address 2 one; the first writer of address 1 has queued three.
+    for (const char* name : {"a1", "a2", "a3"}) ASSERT_TRUE(test.Write({1, 10}, name));
+    ASSERT_TRUE(test.Write({1, 11}, "b1"));
+    ASSERT_TRUE(test.Write({2, 0}, "c1"));
+    ASSERT_TRUE(test.Write({2, 0}, "c2"));
+    test.release.set_value();
+    test.WaitFor(6);
+    EXPECT_THAT(test.ran, testing::ElementsAre("a1", "c1", "b1", "c2", "a2", "a3"));
+    // The six waited together: they share one batch beyond the one that held the lane.
+    EXPECT_EQ(test.batches, 2U);
+    for (const auto& [name, outcome] : test.outcomes) EXPECT_EQ(outcome, Outcome::Done) << name;
+}
+
+TEST(CallLanesTest, BoundsWhatOneCallerHasWaitingAndUndoesABatchThatIsNotStored) {
+    Lanes test;
+    test.isStored = false;
+    test.Hold();
+    for (size_t index = 0; index < CallLanes::MAX_WAITING; ++index)
+        ASSERT_TRUE(test.Write({1, 10}, "a" + std::to_string(index)));
+    EXPECT_FALSE(test.Write({1, 10}, "one too many"));
+    EXPECT_TRUE(test.Write({1, 11}, "another account"));
+    EXPECT_TRUE(test.Write({2, 10}, "the same account from elsewhere"));
+    test.release.set_value();
+    test.WaitFor(CallLanes::MAX_WAITING + 2);
+    EXPECT_FALSE(test.outcomes.contains("one too many"));
+    for (const auto& [name, outcome] : test.outcomes) EXPECT_EQ(outcome, Outcome::Undone) << name;
+}
+
+TEST(CallLanesTest, AStopFinishesTheCallInHandAndRefusesTheRest) {
+    Lanes test;
+    test.Hold();
+    ASSERT_TRUE(test.Write({1, 10}, "waiting write"));
+    std::promise<Outcome> read;
+    std::promise<void> readerHeld, letReaderGo;
+    ASSERT_TRUE(test.lanes.PostRead({[&] {
+                                         readerHeld.set_value();
+                                         letReaderGo.get_future().wait();
+                                     },
+                                     [](Outcome) {}}));
+    readerHeld.get_future().wait();
+    ASSERT_TRUE(test.lanes.PostRead({[] {}, [&](Outcome outcome) { read.set_value(outcome); }}));
+    std::jthread stopper([&] { test.lanes.Stop(); });
+    EXPECT_EQ(read.get_future().get(), Outcome::Refused);
+    test.WaitFor(1);
+    EXPECT_EQ(test.outcomes.at("waiting write"), Outcome::Refused);
+    test.release.set_value();
+    letReaderGo.set_value();
+    stopper.join();
+    EXPECT_TRUE(test.ran.empty());
+    EXPECT_FALSE(test.Write({1, 10}, "after the stop"));
+}
+
+}  // namespace
+}  // namespace glintrove::backend
