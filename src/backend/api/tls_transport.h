@@ -7,9 +7,12 @@
 
 namespace glintrove::backend {
 
-/// A TLS 1.2 ticket would hold the session's keys under the server's ticket key alone, for as long as that lasts; a
-/// TLS 1.3 one is only a key from which a resumed session agrees on new keys of its own.
-inline constexpr std::string_view TLS_VERSIONS = "NORMAL:-VERS-ALL:+VERS-TLS1.3:+VERS-TLS1.2:%NO_TICKETS_TLS12";
+/// What TLS 1.2 offers is what TLS 1.3 has alone: keys agreed afresh for each session, and ciphers that check what they
+/// decrypt. A TLS 1.2 ticket would hold the session's keys under the server's ticket key alone, for as long as that
+/// lasts; a TLS 1.3 one is only a key from which a resumed session agrees on new keys of its own.
+inline constexpr std::string_view TLS_PRIORITIES =
+    "NORMAL:-VERS-ALL:+VERS-TLS1.3:+VERS-TLS1.2:-KX-ALL:+ECDHE-RSA:+ECDHE-ECDSA:-CIPHER-ALL:+AES-256-GCM:+AES-128-GCM:"
+    "+CHACHA20-POLY1305:-MAC-ALL:+AEAD:%NO_TICKETS_TLS12";
 
 /// Seals the tickets with which a client resumes a session without a whole handshake. Made anew at each start.
 class TicketKey {

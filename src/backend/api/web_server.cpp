@@ -57,8 +57,13 @@ constexpr auto REQUEST_TIME = 5s;
 constexpr auto IDLE_TIME = 3s;
 /// How long a connection may be silent, or a reply wait for the peer to take more of it.
 constexpr unsigned SILENCE_SECONDS = 5;
+/// What the system may hold of a reply that its peer has yet to take, beyond what the peer has room for: the rest
+/// waits in the reply's pieces. Otherwise it grows to megabytes for each slow reader, outside the process.
+constexpr int SENT_BYTES = 64 * 1024;
 /// Bundles are sent in pieces of this size, straight from their files.
 constexpr size_t BUNDLE_PIECE_BYTES = 64 * 1024;
+/// A call's answer is copied out in pieces of this size, one at a time for each peer that is sent one.
+constexpr size_t ANSWER_PIECE_BYTES = 16 * 1024;
 
 unsigned Threads() {
     return std::clamp(std::thread::hardware_concurrency(), 2U, 16U);
@@ -92,7 +97,7 @@ Reply AnswerReply(PiecedText text) {
     };
     auto* source = new PiecedText(std::move(text));
     MHD_Response* response = MHD_create_response_from_callback(
-        source->Size(), BUNDLE_PIECE_BYTES, read, source, [](void* text) { delete static_cast<PiecedText*>(text); });
+        source->Size(), ANSWER_PIECE_BYTES, read, source, [](void* text) { delete static_cast<PiecedText*>(text); });
     if (!response) delete source;
     Reply reply = Made(response);
     MHD_add_response_header(reply.get(), MHD_HTTP_HEADER_CONTENT_TYPE, "application/json");
@@ -170,12 +175,20 @@ size_t Unescape(void*, MHD_Connection*, char* text) {
 }
 
 void LogLibrary(void*, const char* format, va_list arguments) {
-    static LogLimiter limiter;
+    // A handshake that fails is logged so, which a peer that leaves in its handshake causes at will, thousands of times
+    // a second: those are held apart, so that they hold back none of the rest, and only a line that is written is
+    // formatted.
+    static LogLimiter failedHandshakes, others;
+    LogLimiter& limiter = std::string_view(format).starts_with("Error: received handshake message out of context")
+                              ? failedHandshakes
+                              : others;
+    const auto heldBack = limiter.Admit();
+    if (!heldBack) return;
     std::array<char, 512> line{};
     vsnprintf(line.data(), line.size(), format, arguments);
     std::string_view text(line.data());
     while (!text.empty() && text.back() == '\n') text.remove_suffix(1);
-    if (const auto heldBack = limiter.Admit()) Log::Warn("HTTPS: {}{}", text, LogLimiter::HeldBack(*heldBack));
+    Log::Warn("HTTPS: {}{}", text, LogLimiter::HeldBack(*heldBack));
 }
 
 }  // namespace
@@ -199,6 +212,7 @@ struct WebServer::Routes {
     struct Request {
         Routes& routes;
         ConnectionDeadlines::Watched* deadline = nullptr;
+        ConnectionPlaces::Place* place = nullptr;
         bool isStarted = false;
         bool isPosted = false;
         /// The status of the refusal that a flaw found before the request's head was whole calls for.
@@ -247,11 +261,6 @@ struct WebServer::Routes {
         return info ? static_cast<Peer*>(info->socket_context) : nullptr;
     }
 
-    static ConnectionDeadlines::Watched* DeadlineOf(MHD_Connection* connection) {
-        const Peer* peer = PeerOf(connection);
-        return peer ? peer->deadline : nullptr;
-    }
-
     static std::optional<uint32_t> AddressOf(const sockaddr* address) {
         if (address->sa_family != AF_INET) return std::nullopt;
         return reinterpret_cast<const sockaddr_in*>(address)->sin_addr.s_addr;
@@ -271,6 +280,7 @@ struct WebServer::Routes {
             // Else the first reply waits for the peer to acknowledge the end of the handshake.
             const int yes = 1;
             setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+            setsockopt(socket, SOL_SOCKET, SO_SNDBUF, &SENT_BYTES, sizeof SENT_BYTES);
             const MHD_ConnectionInfo* client = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
             const std::optional<uint32_t> address = client ? AddressOf(client->client_addr) : std::nullopt;
             auto* peer = new Peer{self.deadlines.Watch(socket, Clock::now() + REQUEST_TIME),
@@ -295,7 +305,7 @@ struct WebServer::Routes {
         MHD_set_connection_option(connection, MHD_CONNECTION_OPTION_TIMEOUT, SILENCE_SECONDS);
         Peer* peer = PeerOf(connection);
         if (peer) self.places.Begin(peer->place);
-        auto* request = new Request{self, peer ? peer->deadline : nullptr};
+        auto* request = new Request{self, peer ? peer->deadline : nullptr, peer ? peer->place : nullptr};
         // The library reads the query's arguments next, each into the connection's memory, and a query of many runs
         // it out with no room left even for a refusal. Nothing here reads them, so a long list is cut off unread, in
         // the library's own copy of the request line, and the request refused.
@@ -321,6 +331,7 @@ struct WebServer::Routes {
 
     static MHD_Result Send(MHD_Connection* connection, Request& request, unsigned status, const Reply& reply) {
         if (request.deadline) request.deadline->Until(ConnectionDeadlines::NEVER);
+        if (request.place) request.routes.places.Answer(request.place);
         return MHD_queue_response(connection, status, reply.get());
     }
 
@@ -340,7 +351,10 @@ struct WebServer::Routes {
     static MHD_Result Route(void* routes, MHD_Connection* connection, const char* url, const char* method,
                             const char* version, const char* bytes, size_t* size, void** state) {
         Routes& self = *static_cast<Routes*>(routes);
-        if (!*state) *state = new Request{self, DeadlineOf(connection)};
+        if (!*state) {
+            const Peer* peer = PeerOf(connection);
+            *state = new Request{self, peer ? peer->deadline : nullptr, peer ? peer->place : nullptr};
+        }
         Request& request = *static_cast<Request*>(*state);
         const std::string_view path = url;
         const bool isCall = std::string_view(method) == MHD_HTTP_METHOD_POST && path.starts_with("/api/");
@@ -456,10 +470,11 @@ void WebServer::Serve(GameApi& api, const std::filesystem::path& bundleFolder) {
         option(MHD_OPTION_LISTEN_SOCKET, number(listener)),
         option(MHD_OPTION_HTTPS_MEM_CERT, pointer(certificate.c_str())),
         option(MHD_OPTION_HTTPS_MEM_KEY, pointer(key.c_str())),
-        option(MHD_OPTION_HTTPS_PRIORITIES, pointer(TLS_VERSIONS.data())),
+        option(MHD_OPTION_HTTPS_PRIORITIES, pointer(TLS_PRIORITIES.data())),
         option(MHD_OPTION_THREAD_POOL_SIZE, number(Threads())),
-        // The places themselves are counted as connections end, not once the library has cleaned them up; this
-        // only bounds what a thread may hold while it has not.
+        // A place is free at once when a newcomer's arrival ends its connection, and otherwise when the library
+        // reports the connection closed, before its peer can see the close; this only bounds what a thread may hold
+        // of the connections that were ended but that it has yet to close.
         option(MHD_OPTION_CONNECTION_LIMIT, number(2 * CONNECTIONS)),
         option(MHD_OPTION_CONNECTION_MEMORY_LIMIT, number(CONNECTION_BYTES)),
         option(MHD_OPTION_CONNECTION_TIMEOUT, number(SILENCE_SECONDS)),
