@@ -297,6 +297,9 @@ TEST(BackendUnderAttack, AnswersOthersWhileOtherAddressesFloodClientHellos) {
     AllowManyConnections();
     Target target;
     const std::string hello = RawTlsPeer::ClientHello();
+    std::atomic<bool> isNever = false;
+    const Probe control = ProbeDuring(target, 2s, isNever);
+    fmt::print("with no flood: {}\n", control.Figures());
     // One address with many in flight, then many addresses with fewer each.
     for (const auto& [addresses, inFlight] : {std::pair<size_t, size_t>{1, 400}, {8, 100}}) {
         std::atomic<bool> isOver = false;
@@ -334,9 +337,9 @@ TEST(BackendUnderAttack, AnswersOthersWhileOtherAddressesFloodClientHellos) {
             "time: {}\n",
             addresses, inFlight, sent.load(), spent, probe.Figures());
         EXPECT_EQ(probe.unanswered, 0U) << addresses;
-        // Unpaced, the flood's handshakes take every core, and a normal call waits for its turn at one.
-        EXPECT_LT(probe.Quantile(0.5), 50ms) << addresses;
-        EXPECT_LT(probe.slowest, 250ms) << addresses;
+        // Unpaced, the flood's handshakes take every core, and a normal call waits behind each that its thread has.
+        EXPECT_LT(probe.Quantile(0.5), control.Quantile(0.5) + 40ms) << addresses;
+        EXPECT_LT(probe.slowest, control.slowest + 200ms) << addresses;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <gnutls/gnutls.h>
 
 #include <cstddef>
+#include <functional>
 #include <string_view>
 
 namespace glintrove::backend {
@@ -37,12 +38,15 @@ public:
     /// What may be read of a connection before its handshake is done. A game's whole handshake is a few KiB.
     static constexpr size_t HANDSHAKE_BYTES = 64 * 1024;
 
-    explicit TlsTransport(int socket) : socket(socket) {}
+    /// `onHandshaken` is called once the client's Finished has come, whichever side finished first.
+    TlsTransport(int socket, std::function<void()> onHandshaken)
+        : socket(socket), onHandshaken(std::move(onHandshaken)) {}
     TlsTransport(const TlsTransport&) = delete;
     TlsTransport& operator=(const TlsTransport&) = delete;
 
     /// `session` reads and writes through this from now on; this must outlive it.
     void Carry(gnutls_session_t session);
+    bool IsHandshaken() const { return isHandshaken; }
 
 private:
     static ssize_t Pull(gnutls_transport_ptr_t context, void* into, size_t size);
@@ -51,6 +55,7 @@ private:
                                   const gnutls_datum_t*);
 
     const int socket;
+    std::function<void()> onHandshaken;
     bool isHandshaken = false;
     size_t handshakeBytes = 0;
 };

@@ -21,6 +21,7 @@
 #include "backend/api/call_lanes.h"
 #include "backend/api/connection_deadlines.h"
 #include "backend/api/connection_places.h"
+#include "backend/api/handshake_turns.h"
 #include "backend/api/request_framing.h"
 #include "backend/api/tls_transport.h"
 #include "backend/log_limiter.h"
@@ -46,6 +47,9 @@ constexpr ptrdiff_t MAX_ARGUMENTS = 64;
 constexpr unsigned ROOM_FOR_NEWCOMERS = 64;
 /// New connections from one address: a game opens 6 at once, the bench 64, a test hundreds a second.
 constexpr double ARRIVAL_BURST = 512, ARRIVALS_PER_SECOND = 1024;
+/// Handshakes in progress for one address; its other new connections wait their turn, unread, as long as a request
+/// may take to arrive, and as many of them as the address may hold.
+constexpr HandshakeTurns::Limits HANDSHAKE_TURNS{4, CONNECTIONS_PER_ADDRESS, 2 * CONNECTIONS, 5s};
 /// Bodies are held whole until they are answered. Beyond the first bytes of each, which the game's own calls do not
 /// pass, they share this much; a body that finds it taken is refused.
 constexpr size_t FREE_BODY_BYTES = 16 * 1024;
@@ -206,6 +210,7 @@ struct WebServer::Routes {
                             {ARRIVAL_BURST, ARRIVALS_PER_SECOND}};
     std::atomic<size_t> sharedBodyBytes = 0;
     CallLanes lanes{Readers()};
+    std::optional<HandshakeTurns> turns;
     const TicketKey ticketKey;
 
     /// One request, from its first line on.
@@ -253,6 +258,7 @@ struct WebServer::Routes {
     struct Peer {
         ConnectionDeadlines::Watched* deadline;
         ConnectionPlaces::Place* place;
+        std::optional<uint32_t> address;
         TlsTransport transport;
     };
 
@@ -266,10 +272,16 @@ struct WebServer::Routes {
         return reinterpret_cast<const sockaddr_in*>(address)->sin_addr.s_addr;
     }
 
-    static MHD_Result Admits(void* routes, const sockaddr* address, socklen_t size) {
-        Routes& self = *static_cast<Routes*>(routes);
-        const std::optional<uint32_t> from = size >= sizeof(sockaddr_in) ? AddressOf(address) : std::nullopt;
-        return self.places.Admits(from) ? MHD_YES : MHD_NO;
+    /// A connection whose turn for a handshake has come.
+    void Admit(MHD_Daemon* daemon, int socket, const sockaddr_in& address) {
+        if (!places.Admits(address.sin_addr.s_addr)) {
+            close(socket);
+            turns->Done(address.sin_addr.s_addr);
+        } else if (MHD_add_connection(daemon, socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) !=
+                   MHD_YES) {
+            // The library has closed the socket, and may or may not have told of it.
+            turns->Done(address.sin_addr.s_addr);
+        }
     }
 
     static void OnConnection(void* routes, MHD_Connection* connection, void** context,
@@ -283,8 +295,11 @@ struct WebServer::Routes {
             setsockopt(socket, SOL_SOCKET, SO_SNDBUF, &SENT_BYTES, sizeof SENT_BYTES);
             const MHD_ConnectionInfo* client = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
             const std::optional<uint32_t> address = client ? AddressOf(client->client_addr) : std::nullopt;
+            const auto handshaken = [&self, address] {
+                if (address) self.turns->Done(*address);
+            };
             auto* peer = new Peer{self.deadlines.Watch(socket, Clock::now() + REQUEST_TIME),
-                                  self.places.Take(socket, address), TlsTransport(socket)};
+                                  self.places.Take(socket, address), address, TlsTransport(socket, handshaken)};
             *context = peer;
             if (const MHD_ConnectionInfo* tls =
                     MHD_get_connection_info(connection, MHD_CONNECTION_INFO_GNUTLS_SESSION)) {
@@ -295,6 +310,7 @@ struct WebServer::Routes {
         } else if (auto* peer = static_cast<Peer*>(*context)) {
             self.deadlines.Forget(peer->deadline);
             self.places.Leave(peer->place);
+            if (!peer->transport.IsHandshaken() && peer->address) self.turns->Done(*peer->address);
             delete peer;
         }
     }
@@ -444,12 +460,12 @@ WebServer::WebServer(const Identity& identity, const std::string& listenAddress,
 
 WebServer::~WebServer() {
     if (daemon) {
+        routes->turns->Stop();
         // Every call still running resumes its connection first: the library must not stop with one suspended.
         routes->lanes.Stop();
         MHD_stop_daemon(daemon);
-    } else if (listener >= 0) {
-        close(listener);
     }
+    if (listener >= 0) close(listener);
 }
 
 void WebServer::Serve(GameApi& api, const std::filesystem::path& bundleFolder) {
@@ -467,7 +483,6 @@ void WebServer::Serve(GameApi& api, const std::filesystem::path& bundleFolder) {
     // The logger comes first, so that the library logs nothing of the rest elsewhere.
     std::array options{
         option(MHD_OPTION_EXTERNAL_LOGGER, callback(&LogLibrary, nullptr)),
-        option(MHD_OPTION_LISTEN_SOCKET, number(listener)),
         option(MHD_OPTION_HTTPS_MEM_CERT, pointer(certificate.c_str())),
         option(MHD_OPTION_HTTPS_MEM_KEY, pointer(key.c_str())),
         option(MHD_OPTION_HTTPS_PRIORITIES, pointer(TLS_PRIORITIES.data())),
@@ -486,14 +501,16 @@ void WebServer::Serve(GameApi& api, const std::filesystem::path& bundleFolder) {
     };
     // Polling, not epoll: with epoll the library takes a connection in its handshake to have more to read until it
     // reads nothing itself, which only the TLS layer does then, so that such a connection spins its thread.
-    daemon = MHD_start_daemon(MHD_USE_POLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME | MHD_USE_TLS | MHD_USE_ERROR_LOG,
-                              0, &Routes::Admits, shared, &Routes::Answer, shared, MHD_OPTION_ARRAY, options.data(),
+    // Connections come in through `HandshakeTurns`, which accepts them.
+    daemon = MHD_start_daemon(MHD_USE_POLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME | MHD_USE_TLS |
+                                  MHD_USE_ERROR_LOG | MHD_USE_NO_LISTEN_SOCKET,
+                              0, nullptr, nullptr, &Routes::Answer, shared, MHD_OPTION_ARRAY, options.data(),
                               MHD_OPTION_END);
-    if (!daemon) {
-        // The library has closed the socket that it was given.
-        listener = -1;
-        throw std::runtime_error("Cannot start serving HTTPS");
-    }
+    if (!daemon) throw std::runtime_error("Cannot start serving HTTPS");
+    routes->turns.emplace(listener, HANDSHAKE_TURNS, [shared, daemon = daemon](int socket, const sockaddr_in& address) {
+        shared->Admit(daemon, socket, address);
+    });
+    routes->turns->Start();
 }
 
 }  // namespace glintrove::backend
