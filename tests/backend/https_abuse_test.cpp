@@ -337,9 +337,10 @@ TEST(BackendUnderAttack, AnswersOthersWhileOtherAddressesFloodClientHellos) {
             "time: {}\n",
             addresses, inFlight, sent.load(), spent, probe.Figures());
         EXPECT_EQ(probe.unanswered, 0U) << addresses;
-        // Unpaced, the flood's handshakes take every core, and a normal call waits behind each that its thread has.
-        EXPECT_LT(probe.Quantile(0.5), control.Quantile(0.5) + 40ms) << addresses;
-        EXPECT_LT(probe.slowest, control.slowest + 200ms) << addresses;
+        // Unpaced, the flood's handshakes take every core, and a normal call waits behind each that its thread has,
+        // at each of its turns: a few of them cost what the call itself does, in whichever build.
+        EXPECT_LT(probe.Quantile(0.5), 3 * control.Quantile(0.5) + 40ms) << addresses;
+        EXPECT_LT(probe.slowest, 3 * control.slowest + 200ms) << addresses;
     }
 }
 

@@ -18,9 +18,10 @@ namespace glintrove::backend {
 /// is given, free of the connections that went on to make a request, and may hold a share of the places. When few
 /// are left, each newcomer ends a connection of an address that holds more than the newcomer's own: first one that
 /// has made no request, then one kept open between requests, from the address that holds the most, oldest first;
-/// and when none is left, a request that is slow to arrive or to be answered, the slowest first. So whoever fills
-/// the places, a newcomer finds one, and what a peer is being answered is never cut short. Each step costs the same
-/// however many places are held.
+/// and when none is left, a request that is slow to arrive or to be answered, the slowest first. A newcomer of an
+/// address that holds its share takes the place of one of the address's own that waits. So whoever fills the places,
+/// a newcomer finds one, and what a peer is being answered is never cut short. Each step costs the same however many
+/// places are held.
 class ConnectionPlaces {
 public:
     using Clock = std::chrono::steady_clock;

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <stdexcept>
 
 namespace glintrove::backend {
@@ -13,6 +14,8 @@ namespace {
 
 /// How often what waits is looked at for connections that waited too long, when nothing else wakes the thread.
 constexpr int SWEEP_MILLISECONDS = 250;
+/// Connections accepted before those whose turn has come are handed on, so that a flood cannot hold them back.
+constexpr size_t ACCEPTED_AT_ONCE = 256;
 
 }  // namespace
 
@@ -73,11 +76,14 @@ void HandshakeTurns::Run(const std::stop_token& stop) {
 
 void HandshakeTurns::Accept(std::vector<Waiting>& ready) {
     const Clock::time_point now = Clock::now();
-    for (;;) {
+    for (size_t accepted = 0; accepted < ACCEPTED_AT_ONCE; ++accepted) {
         sockaddr_in address{};
         socklen_t size = sizeof address;
         const int socket =
             accept4(listener, reinterpret_cast<sockaddr*>(&address), &size, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        // With no file left to open, the listener stays ready: wait a moment for some to close, rather than spin.
+        if (socket < 0 && (errno == EMFILE || errno == ENFILE))
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         if (socket < 0) return;
         const std::lock_guard lock(mutex);
         Turns& turns = addresses[address.sin_addr.s_addr];

@@ -134,7 +134,7 @@ TEST(ConnectionPlaces, ANewcomerOfAnAddressAtItsShareTakesThePlaceOfOneOfItsOwnT
 TEST(ConnectionPlaces, EndsASlowRequestWhenNothingElseIsLeftOfAnAddressThatHoldsMoreThanTheNewcomers) {
     ConnectionPlaces places({.places = 4, .perAddress = 4, .room = 0, .slow = 1s}, {1000, 0});
     const Clock::time_point start = Clock::now();
-    std::array<Connection, 6> connections;
+    std::array<Connection, 7> connections;
     std::vector<ConnectionPlaces::Place*> taken;
     const auto arrive = [&](uint32_t address, Clock::time_point now) {
         const bool isAdmitted = places.Admits(address, now);
