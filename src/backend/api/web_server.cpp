@@ -49,7 +49,7 @@ constexpr unsigned ROOM_FOR_NEWCOMERS = 64;
 constexpr double ARRIVAL_BURST = 512, ARRIVALS_PER_SECOND = 1024;
 /// Handshakes in progress for one address; its other new connections wait their turn, unread, as long as a request
 /// may take to arrive, and as many of them as the address may hold.
-constexpr HandshakeTurns::Limits HANDSHAKE_TURNS{4, CONNECTIONS_PER_ADDRESS, 2 * CONNECTIONS, 5s};
+constexpr HandshakeTurns::Limits HANDSHAKE_TURNS{2, CONNECTIONS_PER_ADDRESS, 2 * CONNECTIONS, 5s};
 /// Bodies are held whole until they are answered. Beyond the first bytes of each, which the game's own calls do not
 /// pass, they share this much; a body that finds it taken is refused.
 constexpr size_t FREE_BODY_BYTES = 16 * 1024;
