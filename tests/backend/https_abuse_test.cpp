@@ -502,7 +502,8 @@ TEST(BackendUnderAttack, SpendsNoProcessorOnHandshakesThatWaitForTheirPeers) {
 }
 
 TEST(BackendUnderAttack, KeepsRoomForNewcomersWhileManyAddressesFillThePlaces) {
-    constexpr size_t IDLE = 600, ADDRESSES = 200;
+    // Two each, as many as an address may have in its handshake at once, so that all of them take places.
+    constexpr size_t IDLE = 600, ADDRESSES = 300;
     AllowManyConnections();
     Target target;
     std::atomic<bool> isOver = false, isFull = false;

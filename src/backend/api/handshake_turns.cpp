@@ -68,14 +68,14 @@ void HandshakeTurns::Run(const std::stop_token& stop) {
         const Clock::time_point now = Clock::now();
         const bool isSweep = now >= nextSweep;
         if (isSweep) nextSweep = now + std::chrono::milliseconds(SWEEP_MILLISECONDS);
-        Accept(ready);
+        Accept();
         Next(ready, now, isSweep);
         for (const Waiting& each : ready) handoff(each.socket, each.address);
         ready.clear();
     }
 }
 
-void HandshakeTurns::Accept(std::vector<Waiting>& ready) {
+void HandshakeTurns::Accept() {
     const Clock::time_point now = Clock::now();
     for (size_t accepted = 0; accepted < ACCEPTED_AT_ONCE; ++accepted) {
         sockaddr_in address{};
@@ -86,17 +86,21 @@ void HandshakeTurns::Accept(std::vector<Waiting>& ready) {
         if (socket < 0 && (errno == EMFILE || errno == ENFILE))
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         if (socket < 0) return;
-        const std::lock_guard lock(mutex);
-        Turns& turns = addresses[address.sin_addr.s_addr];
-        if (turns.inProgress < limits.perAddress) {
-            ++turns.inProgress;
-            ready.push_back({socket, address, now});
-        } else if (turns.waiting.size() < limits.waitingPerAddress && waiting < limits.waiting) {
-            turns.waiting.push_back({socket, address, now});
-            ++waiting;
-        } else {
-            close(socket);
+        bool isTurn = false;
+        {
+            const std::lock_guard lock(mutex);
+            Turns& turns = addresses[address.sin_addr.s_addr];
+            if (turns.inProgress < limits.perAddress) {
+                ++turns.inProgress;
+                isTurn = true;
+            } else if (turns.waiting.size() < limits.waitingPerAddress && waiting < limits.waiting) {
+                turns.waiting.push_back({socket, address, now});
+                ++waiting;
+            } else {
+                close(socket);
+            }
         }
+        if (isTurn) handoff(socket, address);
     }
 }
 

@@ -59,8 +59,8 @@ private:
     };
 
     void Run(const std::stop_token& stop);
-    /// Accepts what has arrived: what may begin at once is put in `ready`.
-    void Accept(std::vector<Waiting>& ready);
+    /// Accepts what has arrived, and hands on at once what may begin.
+    void Accept();
     /// Takes from each address whose handshakes went down, or whose waiting ones may be due, what may begin now.
     void Next(std::vector<Waiting>& ready, Clock::time_point now, bool isSweep);
 
