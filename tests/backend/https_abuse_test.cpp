@@ -586,7 +586,7 @@ TEST(BackendUnderAttack, AdmitsEveryNewcomerWhileAddressesKeepEveryPlaceInATrick
     EXPECT_EQ(refused, 0U);
 }
 
-TEST(BackendUnderAttack, SpendsLittleOnEachConnectionEndedForANewcomerWhileManyAddressesRenewThem) {
+TEST(BackendUnderAttack, SpendsLittleOnEachConnectionItEndsWhileManyAddressesRenewThem) {
     constexpr size_t ADDRESSES = 199, PER_ADDRESS = 10, RENEWERS = 4;
     AllowManyConnections();
     Target target;
@@ -634,11 +634,11 @@ TEST(BackendUnderAttack, SpendsLittleOnEachConnectionEndedForANewcomerWhileManyA
         "us a connection; {}\n",
         controlOpened, controlSpent, microseconds(controlSpent, controlOpened), control.Figures());
     fmt::print(
-        "while {} addresses x {} renewed {} idle connections ended for newcomers: {:.1f} s of processor "
+        "while {} addresses x {} renewed {} idle connections as each was ended: {:.1f} s of processor "
         "time, {:.1f} us a connection; {}\n",
         ADDRESSES, PER_ADDRESS, opened, spent, microseconds(spent, opened), probe.Figures());
     EXPECT_EQ(probe.unanswered, 0U);
-    // Each connection was ended for a newcomer and opened again, over and over.
+    // Each connection was ended, for a newcomer or as one more than its address may have waiting, and opened again.
     EXPECT_GT(opened, 4 * ADDRESSES * PER_ADDRESS);
     // Ending one to make room costs about what the connection's own arrival and close do, and no newcomer waits
     // for the others' to be chosen one at a time.

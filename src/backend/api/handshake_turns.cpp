@@ -14,8 +14,8 @@ namespace {
 
 /// How often what waits is looked at for connections that waited too long, when nothing else wakes the thread.
 constexpr int SWEEP_MILLISECONDS = 250;
-/// Connections accepted at most before those whose turn has come are handed on, so that a flood of arrivals cannot
-/// hold them back for long. Accepting all that wait before handing any on keeps the library's threads busy for less.
+/// Connections accepted at most before the turns that came free are handed on, so that a flood of arrivals cannot hold
+/// them back for long.
 constexpr size_t ACCEPTED_AT_ONCE = 16384;
 
 }  // namespace
