@@ -222,6 +222,28 @@ TEST(HttpServing, LetsATls13ClientResumeItsSessionButKeepsTls12ToWholeHandshakes
     }
 }
 
+TEST(HttpServing, AgreesOverTls12OnlyOnFreshKeysAndCiphersThatCheckWhatTheyDecrypt) {
+    BackendProcess backend;
+    // The game's client offers the first ones, and takes the first of them that the server has.
+    const std::array<std::pair<const char*, bool>, 8> suites{{
+        {"ECDHE-RSA-AES256-GCM-SHA384", true},
+        {"ECDHE-RSA-AES128-GCM-SHA256", true},
+        {"ECDHE-RSA-CHACHA20-POLY1305", true},
+        {"AES256-GCM-SHA384", false},
+        {"AES128-GCM-SHA256", false},
+        {"ECDHE-RSA-AES256-SHA384", false},
+        {"ECDHE-RSA-AES128-SHA", false},
+        {"AES128-SHA", false},
+    }};
+    for (const auto& [suite, isAgreed] : suites) {
+        RawTlsPeer peer(backend.HttpsPort(), {.tlsVersion = TLS1_2_VERSION, .ciphers = suite});
+        ASSERT_EQ(peer.IsOpen(), isAgreed) << suite;
+        if (isAgreed) {
+            EXPECT_EQ(peer.Cipher(), suite);
+        }
+    }
+}
+
 TEST(HttpServing, KeepsAConnectionLongerThanTheGameWaitsToUseItAgain) {
     // The game uses a kept connection again only within two seconds, so one silent for longer than that must still
     // be open: a close at that moment would cross the game's next request, which then never gets an answer.

@@ -190,10 +190,19 @@ TEST(BackendUnderAttack, AnswersEveryCallWhileOtherPeersDropTheirSockets) {
 }
 
 TEST(BackendUnderAttack, AnswersEveryCallOfAnAddressWhoseCallersEachOpenAConnectionForIt) {
-    // As many callers as an address may hold connections, less a few: each connection that ends must leave its place
-    // at once, or the next caller of the address finds none.
-    constexpr size_t CALLERS = 150;
+    // An address that already holds as many connections as it may, opened ahead and silent, and callers of it that
+    // each open a connection for a call and drop it: each newcomer of the address takes the place of one of its own
+    // that waits, whether its peer is silent or gone unseen, so that a count of the address's connections that the
+    // server keeps until each is cleaned up would turn the callers away.
+    // TLS 1.2 for those opened ahead, which sends nothing after the handshake, so that one that hears back was ended.
+    constexpr size_t AHEAD = 192, CALLERS = 150;
     Target target;
+    std::vector<std::unique_ptr<RawTlsPeer>> ahead;
+    while (ahead.size() < AHEAD) {
+        ahead.push_back(std::make_unique<RawTlsPeer>(target.Port(),
+                                                     PeerOptions{.from = "127.0.0.2", .tlsVersion = TLS1_2_VERSION}));
+        ASSERT_TRUE(ahead.back()->IsOpen());
+    }
     std::atomic<size_t> calls = 0, unanswered = 0;
     const Steady::time_point end = Steady::now() + 3s;
     {
@@ -210,9 +219,13 @@ TEST(BackendUnderAttack, AnswersEveryCallOfAnAddressWhoseCallersEachOpenAConnect
             });
         }
     }
-    fmt::print("{} callers of one address made {} calls, each on a connection of its own: {} unanswered\n", CALLERS,
-               calls.load(), unanswered.load());
+    const size_t ended = static_cast<size_t>(std::ranges::count_if(ahead, [](auto& peer) { return peer->IsEnded(); }));
+    fmt::print(
+        "{} callers of an address that held {} silent connections made {} calls, each on a connection of its "
+        "own: {} unanswered, {} of the silent ones ended\n",
+        CALLERS, AHEAD, calls.load(), unanswered.load(), ended);
     EXPECT_EQ(unanswered, 0U);
+    EXPECT_GT(ended, 0U);
 }
 
 TEST(BackendUnderAttack, AnswersOthersWhileOnePeerSendsItsRequestOneByteARecord) {
@@ -302,42 +315,55 @@ TEST(BackendUnderAttack, AnswersOthersWhilePeersTrickleTheBodiesTheyAskedLeaveFo
     EXPECT_LT(probe.slowest, 100ms);
 }
 
-TEST(BackendUnderAttack, AnswersOthersWhileAnotherAddressFloodsClientHellos) {
-    constexpr size_t IN_FLIGHT = 400;
+TEST(BackendUnderAttack, AnswersOthersWhileOtherAddressesFloodClientHellos) {
     AllowManyConnections();
     Target target;
     const std::string hello = RawTlsPeer::ClientHello();
-    std::atomic<bool> isOver = false, isFull = false;
-    std::atomic<size_t> sent = 0;
-    std::jthread flood([&] {
-        const PeerOptions options{.from = "127.0.0.3", .timeout = 1s};
-        const auto open = [&] {
-            auto peer = std::make_unique<RawTcpPeer>(target.Port(), options);
-            if (peer->Send(hello)) ++sent;
-            return peer;
-        };
-        std::vector<std::unique_ptr<RawTcpPeer>> peers;
-        while (peers.size() < IN_FLIGHT && !isOver) peers.push_back(open());
-        isFull = true;
-        while (!isOver) {
-            for (auto& peer : peers) {
-                if (!peer->IsOpen() || peer->HasHeardBack()) {
-                    peer->Abort();
-                    peer = open();
+    std::atomic<bool> isNever = false;
+    const Probe control = ProbeDuring(target, 2s, isNever);
+    fmt::print("with no flood: {}\n", control.Figures());
+    // One address with many in flight, then many addresses with fewer each.
+    for (const auto& [addresses, inFlight] : {std::pair<size_t, size_t>{1, 400}, {8, 100}}) {
+        std::atomic<bool> isOver = false;
+        std::atomic<size_t> sent = 0, full = 0;
+        std::vector<std::jthread> floods;
+        for (size_t address = 0; address < addresses; ++address) {
+            floods.emplace_back([&, address] {
+                const PeerOptions options{.from = fmt::format("127.0.0.{}", 3 + address), .timeout = 1s};
+                const auto open = [&] {
+                    auto peer = std::make_unique<RawTcpPeer>(target.Port(), options);
+                    if (peer->Send(hello)) ++sent;
+                    return peer;
+                };
+                std::vector<std::unique_ptr<RawTcpPeer>> peers;
+                while (peers.size() < inFlight && !isOver) peers.push_back(open());
+                ++full;
+                while (!isOver) {
+                    for (auto& peer : peers) {
+                        if (!peer->IsOpen() || peer->HasHeardBack()) {
+                            peer->Abort();
+                            peer = open();
+                        }
+                    }
                 }
-            }
+            });
         }
-    });
-    while (!isFull) std::this_thread::sleep_for(10ms);
-    const Probe probe = ProbeDuring(target, 4s, isOver);
-    isOver = true;
-    flood.join();
-    fmt::print("while another address kept {} ClientHellos in flight, {} sent in all: {}\n", IN_FLIGHT, sent.load(),
-               probe.Figures());
-    EXPECT_EQ(probe.unanswered, 0U);
-    // Unpaced, the flood's handshakes take every core, and a normal call waits for its turn at one.
-    EXPECT_LT(probe.Quantile(0.5), 50ms);
-    EXPECT_LT(probe.slowest, 250ms);
+        while (full < addresses) std::this_thread::sleep_for(10ms);
+        const double start = ProcessorSeconds(target.ProcessId());
+        const Probe probe = ProbeDuring(target, 4s, isOver);
+        const double spent = ProcessorSeconds(target.ProcessId()) - start;
+        isOver = true;
+        floods.clear();
+        fmt::print(
+            "while {} addresses kept {} ClientHellos each in flight, {} sent in all, costing {:.1f} s of processor "
+            "time: {}\n",
+            addresses, inFlight, sent.load(), spent, probe.Figures());
+        EXPECT_EQ(probe.unanswered, 0U) << addresses;
+        // Unpaced, the flood's handshakes take every core, and a normal call waits behind each that its thread has,
+        // at each of its turns: a few of them cost what the call itself does, in whichever build.
+        EXPECT_LT(probe.Quantile(0.5), 3 * control.Quantile(0.5) + 40ms) << addresses;
+        EXPECT_LT(probe.slowest, 4 * control.slowest + 250ms) << addresses;
+    }
 }
 
 TEST(BackendUnderAttack, HoldsItsMemoryWhatever1000PeersSend) {
@@ -388,7 +414,7 @@ TEST(BackendUnderAttack, HoldsItsMemoryWhile1000PeersReadTheLargestReplySlowly) 
     for (const char* key : INIT_DATA_REQUIRED) everything[key] = "";
     const auto [head, body] = target.Call("data_get", {{"data", everything}});
     const double before = MemoryMib(target.ProcessId(), "VmRSS");
-    std::atomic<size_t> asked = 0, read = 0;
+    std::atomic<size_t> asked = 0, answered = 0, read = 0;
     std::atomic<bool> isOver = false;
     {
         std::vector<std::jthread> readers;
@@ -404,23 +430,37 @@ TEST(BackendUnderAttack, HoldsItsMemoryWhile1000PeersReadTheLargestReplySlowly) 
                     peers.push_back(std::move(peer));
                 }
                 // Each takes a kilobyte of its reply a second, and lets the system hold little more for it.
+                std::vector<bool> isAnswered(peers.size());
                 for (int second = 0; second < 4 && !isOver; ++second) {
                     const Steady::time_point next = Steady::now() + 1s;
-                    for (auto& peer : peers) read += peer->Take(1024);
+                    for (size_t index = 0; index < peers.size(); ++index) {
+                        const size_t taken = peers[index]->Take(1024);
+                        read += taken;
+                        if (taken > 0 && !isAnswered[index]) {
+                            isAnswered[index] = true;
+                            ++answered;
+                        }
+                    }
                     std::this_thread::sleep_until(next);
                 }
             });
         }
     }
     const double peak = MemoryMib(target.ProcessId(), "VmHWM");
+    const size_t replyBytes = target.ReplySize(head + body);
+    const double perReader = (peak - before) * 1024 * 1024 / static_cast<double>(std::max<size_t>(answered, 1));
     fmt::print(
-        "{} peers from {} addresses asked for a {}-byte start-up reply, {} of them sent, and read {} KiB of "
-        "them in 4 s: the backend went from {:.1f} MiB to a peak of {:.1f} MiB\n",
-        PEERS, ADDRESSES, target.ReplySize(head + body), asked.load(), read.load() / 1024, before, peak);
+        "{} peers from {} addresses asked for a {}-byte start-up reply, {} of them sent, {} answered, and read {} "
+        "KiB of them in 4 s: the backend went from {:.1f} MiB to a peak of {:.1f} MiB, {:.0f} bytes a reader\n",
+        PEERS, ADDRESSES, replyBytes, asked.load(), answered.load(), read.load() / 1024, before, peak, perReader);
+    // Most of the places, each held by a reply that is being read.
+    EXPECT_GE(answered, 400U);
     // The sanitizer's own bookkeeping and the memory that it keeps back from reuse would be counted too.
 #if !defined(__SANITIZE_ADDRESS__)
     EXPECT_LT(peak, 128);
     EXPECT_LT(peak - before, 100);
+    // Each reader holds its connection's buffers and a piece of its reply at a time, not a copy of the reply.
+    EXPECT_LT(perReader, 0.75 * static_cast<double>(replyBytes));
 #endif
     EXPECT_TRUE(target.Answers());
 }
@@ -484,7 +524,8 @@ TEST(BackendUnderAttack, SpendsNoProcessorOnHandshakesThatWaitForTheirPeers) {
 }
 
 TEST(BackendUnderAttack, KeepsRoomForNewcomersWhileManyAddressesFillThePlaces) {
-    constexpr size_t IDLE = 600, ADDRESSES = 200;
+    // Two each, as many as an address may have in its handshake at once, so that all of them take places.
+    constexpr size_t IDLE = 600, ADDRESSES = 300;
     AllowManyConnections();
     Target target;
     std::atomic<bool> isOver = false, isFull = false;
@@ -519,6 +560,112 @@ TEST(BackendUnderAttack, KeepsRoomForNewcomersWhileManyAddressesFillThePlaces) {
     EXPECT_EQ(probe.unanswered, 0U);
     EXPECT_LT(probe.Quantile(0.5), 100ms);
     EXPECT_LT(probe.slowest, 500ms);
+}
+
+TEST(BackendUnderAttack, AdmitsEveryNewcomerWhileAddressesKeepEveryPlaceInATrickledRequest) {
+    constexpr size_t ADDRESSES = 6, PER_ADDRESS = 192, NEWCOMERS = 76;
+    AllowManyConnections();
+    Target target;
+    std::atomic<bool> isOver = false;
+    std::atomic<size_t> opened = 0;
+    std::vector<std::jthread> tricklers;
+    for (size_t index = 0; index < ADDRESSES; ++index) {
+        tricklers.emplace_back([&, index] {
+            // TLS 1.2, which sends nothing after the handshake, so that a peer that hears back has been ended.
+            const PeerOptions options{
+                .from = fmt::format("127.0.0.{}", 2 + index), .timeout = 1s, .tlsVersion = TLS1_2_VERSION};
+            // Each sends the first line of its request at once, then a byte of a header a second until it is ended,
+            // and is opened again.
+            const auto open = [&] {
+                auto peer = std::make_unique<RawTlsPeer>(target.Port(), options);
+                if (peer->IsOpen() && peer->Send("POST /api/data_get HTTP/1.1\r\nX-Pad: ")) ++opened;
+                return peer;
+            };
+            std::vector<std::unique_ptr<RawTlsPeer>> peers;
+            while (peers.size() < PER_ADDRESS && !isOver) peers.push_back(open());
+            while (!isOver) {
+                const Steady::time_point next = Steady::now() + 1s;
+                for (auto& peer : peers) {
+                    if (isOver) break;
+                    if (!peer->IsOpen() || peer->IsEnded() || !peer->Send("a")) peer = open();
+                }
+                std::this_thread::sleep_until(next);
+            }
+        });
+    }
+    while (opened < ADDRESSES * PER_ADDRESS) std::this_thread::sleep_for(10ms);
+    size_t refused = 0;
+    for (size_t newcomer = 0; newcomer < NEWCOMERS; ++newcomer) {
+        refused += target.Answers({.timeout = 5s}) ? 0 : 1;
+        std::this_thread::sleep_for(100ms);
+    }
+    isOver = true;
+    tricklers.clear();
+    fmt::print(
+        "while {} addresses kept {} connections each in a request a byte a second, opened {} in all: {} of {} "
+        "newcomers refused\n",
+        ADDRESSES, PER_ADDRESS, opened.load(), refused, NEWCOMERS);
+    EXPECT_EQ(refused, 0U);
+}
+
+TEST(BackendUnderAttack, SpendsLittleOnEachConnectionItEndsWhileManyAddressesRenewThem) {
+    constexpr size_t ADDRESSES = 199, PER_ADDRESS = 10, RENEWERS = 4;
+    AllowManyConnections();
+    Target target;
+    // Idle connections from `addresses`, each opened again as soon as it is ended, or at once if `isClosedAtOnce`,
+    // for `length`: the connections opened, the backend's processor time, and the normal calls meanwhile.
+    const auto renew = [&](size_t addresses, std::chrono::seconds length, bool isClosedAtOnce) {
+        std::atomic<bool> isOver = false;
+        std::atomic<size_t> opened = 0;
+        std::vector<std::jthread> renewers;
+        for (size_t renewer = 0; renewer < RENEWERS; ++renewer) {
+            renewers.emplace_back([&, renewer] {
+                const auto open = [&](size_t index) {
+                    ++opened;
+                    return std::make_unique<RawTcpPeer>(
+                        target.Port(), PeerOptions{.from = fmt::format("127.0.{}.{}", 1 + index / 100, 2 + index % 100),
+                                                   .timeout = 1s});
+                };
+                std::vector<std::pair<size_t, std::unique_ptr<RawTcpPeer>>> peers;
+                for (size_t index = renewer; index < addresses * PER_ADDRESS; index += RENEWERS)
+                    peers.emplace_back(index % addresses, open(index % addresses));
+                while (!isOver) {
+                    for (auto& [index, peer] : peers)
+                        if (isClosedAtOnce || !peer->IsOpen() || peer->HasHeardBack()) peer = open(index);
+                }
+            });
+        }
+        std::this_thread::sleep_for(500ms);
+        const double start = ProcessorSeconds(target.ProcessId());
+        const size_t openedBefore = opened;
+        const Probe probe = ProbeDuring(target, length, isOver);
+        const double spent = ProcessorSeconds(target.ProcessId()) - start;
+        const size_t renewed = opened - openedBefore;
+        isOver = true;
+        return std::tuple(renewed, spent, probe);
+    };
+    // Few enough connections that none is ended, each closed by its peer: what a connection costs when no newcomer
+    // has to make room.
+    const auto [controlOpened, controlSpent, control] = renew(40, 3s, true);
+    const auto [opened, spent, probe] = renew(ADDRESSES, 5s, false);
+    const auto microseconds = [](double seconds, size_t connections) {
+        return seconds * 1e6 / static_cast<double>(std::max<size_t>(connections, 1));
+    };
+    fmt::print(
+        "while 40 addresses opened and closed {} connections: {:.1f} s of processor time, {:.1f} "
+        "us a connection; {}\n",
+        controlOpened, controlSpent, microseconds(controlSpent, controlOpened), control.Figures());
+    fmt::print(
+        "while {} addresses x {} renewed {} idle connections as each was ended: {:.1f} s of processor "
+        "time, {:.1f} us a connection; {}\n",
+        ADDRESSES, PER_ADDRESS, opened, spent, microseconds(spent, opened), probe.Figures());
+    EXPECT_EQ(probe.unanswered, 0U);
+    // Each connection was ended, for a newcomer or as one more than its address may have waiting, and opened again.
+    EXPECT_GT(opened, 4 * ADDRESSES * PER_ADDRESS);
+    // Ending one to make room costs about what the connection's own arrival and close do, and no newcomer waits
+    // for the others' to be chosen one at a time.
+    EXPECT_LT(microseconds(spent, opened), 2 * microseconds(controlSpent, controlOpened));
+    EXPECT_LT(probe.Quantile(0.5), control.Quantile(0.5) + Milliseconds(150));
 }
 
 TEST(BackendUnderAttack, AnswersReadsWhileOthersWriteBackToBack) {

@@ -10,6 +10,7 @@
 #include <array>
 #include <charconv>
 #include <csignal>
+#include <stdexcept>
 
 namespace glintrove {
 namespace {
@@ -97,6 +98,8 @@ RawTlsPeer::RawTlsPeer(uint16_t port, const PeerOptions& options)
     // TLS writes to the socket without MSG_NOSIGNAL: a server that closes on the peer must not end the tests.
     std::signal(SIGPIPE, SIG_IGN);
     if (options.resumed) SSL_set_session(ssl.get(), options.resumed);
+    if (!options.ciphers.empty() && SSL_set_cipher_list(ssl.get(), options.ciphers.c_str()) != 1)
+        throw std::invalid_argument("OpenSSL offers none of " + options.ciphers);
     isOpen = tcp.IsOpen() && SSL_set_fd(ssl.get(), tcp.Socket()) == 1 && SSL_connect(ssl.get()) == 1;
     if (!isOpen) return;
     // Writes gather in a buffer until a flush, so that a peer can send many small records quickly.
@@ -161,6 +164,10 @@ bool RawTlsPeer::IsEnded() {
     if (SSL_pending(ssl.get()) == 0 && poll(&readable, 1, 0) == 0) return false;
     std::array<char, 4096> buffer{};
     return SSL_read(ssl.get(), buffer.data(), buffer.size()) <= 0;
+}
+
+std::string RawTlsPeer::Cipher() const {
+    return SSL_get_cipher_name(ssl.get());
 }
 
 bool RawTlsPeer::IsResumed() const {

@@ -24,6 +24,8 @@ struct PeerOptions {
     int receiveBytes = 0;
     /// A session to resume, from `Session` of an earlier peer; null for a whole handshake.
     ssl_session_st* resumed = nullptr;
+    /// The TLS 1.2 suites it offers, by OpenSSL's names; empty for OpenSSL's own choice.
+    std::string ciphers;
 };
 
 /// A TCP connection to a port of 127.0.0.1 that sends whatever it is told, as an attacker's script does.
@@ -72,6 +74,8 @@ public:
 
     /// Whether the server has ended the connection, without waiting for it.
     bool IsEnded();
+    /// The name of the suite that the handshake agreed on.
+    std::string Cipher() const;
 
     /// Whether the handshake resumed the session given; the session to resume on another connection, which the
     /// caller frees with SSL_SESSION_free, or null when the server gave none.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <stdexcept>
+#include <utility>
 
 namespace glintrove::backend {
 
@@ -48,10 +49,10 @@ ssize_t TlsTransport::Push(gnutls_transport_ptr_t context, const giovec_t* piece
     return sendmsg(static_cast<TlsTransport*>(context)->socket, &message, MSG_NOSIGNAL);
 }
 
-/// Once the client's Finished has come, the handshake is done whichever side finished first.
 int TlsTransport::OnHandshakeMessage(gnutls_session_t session, unsigned, unsigned, unsigned isIncoming,
                                      const gnutls_datum_t*) {
-    if (isIncoming) static_cast<TlsTransport*>(gnutls_transport_get_ptr(session))->isHandshaken = true;
+    TlsTransport& self = *static_cast<TlsTransport*>(gnutls_transport_get_ptr(session));
+    if (isIncoming && !std::exchange(self.isHandshaken, true) && self.onHandshaken) self.onHandshaken();
     return 0;
 }
 

@@ -3,13 +3,17 @@
 #include <gnutls/gnutls.h>
 
 #include <cstddef>
+#include <functional>
 #include <string_view>
 
 namespace glintrove::backend {
 
-/// A TLS 1.2 ticket would hold the session's keys under the server's ticket key alone, for as long as that lasts; a
-/// TLS 1.3 one is only a key from which a resumed session agrees on new keys of its own.
-inline constexpr std::string_view TLS_VERSIONS = "NORMAL:-VERS-ALL:+VERS-TLS1.3:+VERS-TLS1.2:%NO_TICKETS_TLS12";
+/// What TLS 1.2 offers is what TLS 1.3 has alone: keys agreed afresh for each session, and ciphers that check what they
+/// decrypt. A TLS 1.2 ticket would hold the session's keys under the server's ticket key alone, for as long as that
+/// lasts; a TLS 1.3 one is only a key from which a resumed session agrees on new keys of its own.
+inline constexpr std::string_view TLS_PRIORITIES =
+    "NORMAL:-VERS-ALL:+VERS-TLS1.3:+VERS-TLS1.2:-KX-ALL:+ECDHE-RSA:+ECDHE-ECDSA:-CIPHER-ALL:+AES-256-GCM:+AES-128-GCM:"
+    "+CHACHA20-POLY1305:-MAC-ALL:+AEAD:%NO_TICKETS_TLS12";
 
 /// Seals the tickets with which a client resumes a session without a whole handshake. Made anew at each start.
 class TicketKey {
@@ -34,12 +38,15 @@ public:
     /// What may be read of a connection before its handshake is done. A game's whole handshake is a few KiB.
     static constexpr size_t HANDSHAKE_BYTES = 64 * 1024;
 
-    explicit TlsTransport(int socket) : socket(socket) {}
+    /// `onHandshaken` is called once the client's Finished has come, whichever side finished first.
+    TlsTransport(int socket, std::function<void()> onHandshaken)
+        : socket(socket), onHandshaken(std::move(onHandshaken)) {}
     TlsTransport(const TlsTransport&) = delete;
     TlsTransport& operator=(const TlsTransport&) = delete;
 
     /// `session` reads and writes through this from now on; this must outlive it.
     void Carry(gnutls_session_t session);
+    bool IsHandshaken() const { return isHandshaken; }
 
 private:
     static ssize_t Pull(gnutls_transport_ptr_t context, void* into, size_t size);
@@ -48,6 +55,7 @@ private:
                                   const gnutls_datum_t*);
 
     const int socket;
+    std::function<void()> onHandshaken;
     bool isHandshaken = false;
     size_t handshakeBytes = 0;
 };

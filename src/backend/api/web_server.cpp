@@ -21,6 +21,7 @@
 #include "backend/api/call_lanes.h"
 #include "backend/api/connection_deadlines.h"
 #include "backend/api/connection_places.h"
+#include "backend/api/handshake_turns.h"
 #include "backend/api/request_framing.h"
 #include "backend/api/tls_transport.h"
 #include "backend/log_limiter.h"
@@ -46,6 +47,9 @@ constexpr ptrdiff_t MAX_ARGUMENTS = 64;
 constexpr unsigned ROOM_FOR_NEWCOMERS = 64;
 /// New connections from one address: a game opens 6 at once, the bench 64, a test hundreds a second.
 constexpr double ARRIVAL_BURST = 512, ARRIVALS_PER_SECOND = 1024;
+/// Handshakes in progress for one address; its other new connections wait their turn, unread, as long as a request
+/// may take to arrive, and as many of them as the address may hold.
+constexpr HandshakeTurns::Limits HANDSHAKE_TURNS{2, CONNECTIONS_PER_ADDRESS, 2 * CONNECTIONS, 5s};
 /// Bodies are held whole until they are answered. Beyond the first bytes of each, which the game's own calls do not
 /// pass, they share this much; a body that finds it taken is refused.
 constexpr size_t FREE_BODY_BYTES = 16 * 1024;
@@ -59,8 +63,13 @@ constexpr auto IDLE_TIME = 3s;
 constexpr unsigned SILENCE_SECONDS = 5;
 /// How long a stopping server waits for the answers that it has to be sent.
 constexpr auto STOPPING_TIME = 250ms;
+/// What the system may hold of a reply that its peer has yet to take, beyond what the peer has room for: the rest
+/// waits in the reply's pieces. Otherwise it grows to megabytes for each slow reader, outside the process.
+constexpr int SENT_BYTES = 64 * 1024;
 /// Bundles are sent in pieces of this size, straight from their files.
 constexpr size_t BUNDLE_PIECE_BYTES = 64 * 1024;
+/// A call's answer is copied out in pieces of this size, one at a time for each peer that is sent one.
+constexpr size_t ANSWER_PIECE_BYTES = 16 * 1024;
 
 unsigned Threads() {
     return std::clamp(std::thread::hardware_concurrency(), 2U, 16U);
@@ -94,7 +103,7 @@ Reply AnswerReply(PiecedText text) {
     };
     auto* source = new PiecedText(std::move(text));
     MHD_Response* response = MHD_create_response_from_callback(
-        source->Size(), BUNDLE_PIECE_BYTES, read, source, [](void* text) { delete static_cast<PiecedText*>(text); });
+        source->Size(), ANSWER_PIECE_BYTES, read, source, [](void* text) { delete static_cast<PiecedText*>(text); });
     if (!response) delete source;
     Reply reply = Made(response);
     MHD_add_response_header(reply.get(), MHD_HTTP_HEADER_CONTENT_TYPE, "application/json");
@@ -172,12 +181,20 @@ size_t Unescape(void*, MHD_Connection*, char* text) {
 }
 
 void LogLibrary(void*, const char* format, va_list arguments) {
-    static LogLimiter limiter;
+    // A handshake that fails is logged so, which a peer that leaves in its handshake causes at will, thousands of times
+    // a second: those are held apart, so that they hold back none of the rest, and only a line that is written is
+    // formatted.
+    static LogLimiter failedHandshakes, others;
+    LogLimiter& limiter = std::string_view(format).starts_with("Error: received handshake message out of context")
+                              ? failedHandshakes
+                              : others;
+    const auto heldBack = limiter.Admit();
+    if (!heldBack) return;
     std::array<char, 512> line{};
     vsnprintf(line.data(), line.size(), format, arguments);
     std::string_view text(line.data());
     while (!text.empty() && text.back() == '\n') text.remove_suffix(1);
-    if (const auto heldBack = limiter.Admit()) Log::Warn("HTTPS: {}{}", text, LogLimiter::HeldBack(*heldBack));
+    Log::Warn("HTTPS: {}{}", text, LogLimiter::HeldBack(*heldBack));
 }
 
 }  // namespace
@@ -197,12 +214,14 @@ struct WebServer::Routes {
     /// Calls handed to the lanes whose answers have not been sent.
     std::atomic<size_t> awaited = 0;
     CallLanes lanes{Readers(), {[this] { return api.BeginWrites(); }, [this] { return api.CommitWrites(); }}};
+    std::optional<HandshakeTurns> turns;
     const TicketKey ticketKey;
 
     /// One request, from its first line on.
     struct Request {
         Routes& routes;
         ConnectionDeadlines::Watched* deadline = nullptr;
+        ConnectionPlaces::Place* place = nullptr;
         bool isStarted = false;
         bool isPosted = false;
         /// The status of the refusal that a flaw found before the request's head was whole calls for.
@@ -253,6 +272,7 @@ struct WebServer::Routes {
     struct Peer {
         ConnectionDeadlines::Watched* deadline;
         ConnectionPlaces::Place* place;
+        std::optional<uint32_t> address;
         TlsTransport transport;
     };
 
@@ -261,20 +281,21 @@ struct WebServer::Routes {
         return info ? static_cast<Peer*>(info->socket_context) : nullptr;
     }
 
-    static ConnectionDeadlines::Watched* DeadlineOf(MHD_Connection* connection) {
-        const Peer* peer = PeerOf(connection);
-        return peer ? peer->deadline : nullptr;
-    }
-
     static std::optional<uint32_t> AddressOf(const sockaddr* address) {
         if (address->sa_family != AF_INET) return std::nullopt;
         return reinterpret_cast<const sockaddr_in*>(address)->sin_addr.s_addr;
     }
 
-    static MHD_Result Admits(void* routes, const sockaddr* address, socklen_t size) {
-        Routes& self = *static_cast<Routes*>(routes);
-        const std::optional<uint32_t> from = size >= sizeof(sockaddr_in) ? AddressOf(address) : std::nullopt;
-        return self.places.Admits(from) ? MHD_YES : MHD_NO;
+    /// A connection whose turn for a handshake has come.
+    void Admit(MHD_Daemon* daemon, int socket, const sockaddr_in& address) {
+        if (!places.Admits(address.sin_addr.s_addr)) {
+            close(socket);
+            turns->Done(address.sin_addr.s_addr);
+        } else if (MHD_add_connection(daemon, socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) !=
+                   MHD_YES) {
+            // The library has closed the socket, and may or may not have told of it.
+            turns->Done(address.sin_addr.s_addr);
+        }
     }
 
     static void OnConnection(void* routes, MHD_Connection* connection, void** context,
@@ -285,10 +306,14 @@ struct WebServer::Routes {
             // Else the first reply waits for the peer to acknowledge the end of the handshake.
             const int yes = 1;
             setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+            setsockopt(socket, SOL_SOCKET, SO_SNDBUF, &SENT_BYTES, sizeof SENT_BYTES);
             const MHD_ConnectionInfo* client = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
             const std::optional<uint32_t> address = client ? AddressOf(client->client_addr) : std::nullopt;
+            const auto handshaken = [&self, address] {
+                if (address) self.turns->Done(*address);
+            };
             auto* peer = new Peer{self.deadlines.Watch(socket, Clock::now() + REQUEST_TIME),
-                                  self.places.Take(socket, address), TlsTransport(socket)};
+                                  self.places.Take(socket, address), address, TlsTransport(socket, handshaken)};
             *context = peer;
             if (const MHD_ConnectionInfo* tls =
                     MHD_get_connection_info(connection, MHD_CONNECTION_INFO_GNUTLS_SESSION)) {
@@ -299,6 +324,7 @@ struct WebServer::Routes {
         } else if (auto* peer = static_cast<Peer*>(*context)) {
             self.deadlines.Forget(peer->deadline);
             self.places.Leave(peer->place);
+            if (!peer->transport.IsHandshaken() && peer->address) self.turns->Done(*peer->address);
             delete peer;
         }
     }
@@ -309,7 +335,7 @@ struct WebServer::Routes {
         MHD_set_connection_option(connection, MHD_CONNECTION_OPTION_TIMEOUT, SILENCE_SECONDS);
         Peer* peer = PeerOf(connection);
         if (peer) self.places.Begin(peer->place);
-        auto* request = new Request{self, peer ? peer->deadline : nullptr};
+        auto* request = new Request{self, peer ? peer->deadline : nullptr, peer ? peer->place : nullptr};
         // The library reads the query's arguments next, each into the connection's memory, and a query of many runs
         // it out with no room left even for a refusal. Nothing here reads them, so a long list is cut off unread, in
         // the library's own copy of the request line, and the request refused.
@@ -335,6 +361,7 @@ struct WebServer::Routes {
 
     static MHD_Result Send(MHD_Connection* connection, Request& request, unsigned status, const Reply& reply) {
         if (request.deadline) request.deadline->Until(ConnectionDeadlines::NEVER);
+        if (request.place) request.routes.places.Answer(request.place);
         return MHD_queue_response(connection, status, reply.get());
     }
 
@@ -354,7 +381,10 @@ struct WebServer::Routes {
     static MHD_Result Route(void* routes, MHD_Connection* connection, const char* url, const char* method,
                             const char* version, const char* bytes, size_t* size, void** state) {
         Routes& self = *static_cast<Routes*>(routes);
-        if (!*state) *state = new Request{self, DeadlineOf(connection)};
+        if (!*state) {
+            const Peer* peer = PeerOf(connection);
+            *state = new Request{self, peer ? peer->deadline : nullptr, peer ? peer->place : nullptr};
+        }
         Request& request = *static_cast<Request*>(*state);
         const std::string_view path = url;
         const bool isCall = std::string_view(method) == MHD_HTTP_METHOD_POST && path.starts_with("/api/");
@@ -467,15 +497,15 @@ WebServer::WebServer(const Identity& identity, const std::string& listenAddress,
 
 WebServer::~WebServer() {
     if (daemon) {
+        routes->turns->Stop();
         // Every call still running resumes its connection first: the library must not stop with one suspended. The
         // answers, refusals of the calls that were waiting among them, go out before the connections close.
         routes->lanes.Stop();
         for (const auto end = Clock::now() + STOPPING_TIME; routes->awaited > 0 && Clock::now() < end;)
             std::this_thread::sleep_for(1ms);
         MHD_stop_daemon(daemon);
-    } else if (listener >= 0) {
-        close(listener);
     }
+    if (listener >= 0) close(listener);
 }
 
 void WebServer::Serve(GameApi& api, const std::filesystem::path& bundleFolder) {
@@ -493,13 +523,13 @@ void WebServer::Serve(GameApi& api, const std::filesystem::path& bundleFolder) {
     // The logger comes first, so that the library logs nothing of the rest elsewhere.
     std::array options{
         option(MHD_OPTION_EXTERNAL_LOGGER, callback(&LogLibrary, nullptr)),
-        option(MHD_OPTION_LISTEN_SOCKET, number(listener)),
         option(MHD_OPTION_HTTPS_MEM_CERT, pointer(certificate.c_str())),
         option(MHD_OPTION_HTTPS_MEM_KEY, pointer(key.c_str())),
-        option(MHD_OPTION_HTTPS_PRIORITIES, pointer(TLS_VERSIONS.data())),
+        option(MHD_OPTION_HTTPS_PRIORITIES, pointer(TLS_PRIORITIES.data())),
         option(MHD_OPTION_THREAD_POOL_SIZE, number(Threads())),
-        // The places themselves are counted as connections end, not once the library has cleaned them up; this
-        // only bounds what a thread may hold while it has not.
+        // A place is free at once when a newcomer's arrival ends its connection, and otherwise when the library
+        // reports the connection closed, before its peer can see the close; this only bounds what a thread may hold
+        // of the connections that were ended but that it has yet to close.
         option(MHD_OPTION_CONNECTION_LIMIT, number(2 * CONNECTIONS)),
         option(MHD_OPTION_CONNECTION_MEMORY_LIMIT, number(CONNECTION_BYTES)),
         option(MHD_OPTION_CONNECTION_TIMEOUT, number(SILENCE_SECONDS)),
@@ -511,14 +541,16 @@ void WebServer::Serve(GameApi& api, const std::filesystem::path& bundleFolder) {
     };
     // Polling, not epoll: with epoll the library takes a connection in its handshake to have more to read until it
     // reads nothing itself, which only the TLS layer does then, so that such a connection spins its thread.
-    daemon = MHD_start_daemon(MHD_USE_POLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME | MHD_USE_TLS | MHD_USE_ERROR_LOG,
-                              0, &Routes::Admits, shared, &Routes::Answer, shared, MHD_OPTION_ARRAY, options.data(),
+    // Connections come in through `HandshakeTurns`, which accepts them.
+    daemon = MHD_start_daemon(MHD_USE_POLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME | MHD_USE_TLS |
+                                  MHD_USE_ERROR_LOG | MHD_USE_NO_LISTEN_SOCKET,
+                              0, nullptr, nullptr, &Routes::Answer, shared, MHD_OPTION_ARRAY, options.data(),
                               MHD_OPTION_END);
-    if (!daemon) {
-        // The library has closed the socket that it was given.
-        listener = -1;
-        throw std::runtime_error("Cannot start serving HTTPS");
-    }
+    if (!daemon) throw std::runtime_error("Cannot start serving HTTPS");
+    routes->turns.emplace(listener, HANDSHAKE_TURNS, [shared, daemon = daemon](int socket, const sockaddr_in& address) {
+        shared->Admit(daemon, socket, address);
+    });
+    routes->turns->Start();
 }
 
 }  // namespace glintrove::backend
