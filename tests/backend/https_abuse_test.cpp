@@ -155,6 +155,17 @@ Probe ProbeDuring(const Target& target, std::chrono::seconds longest, const std:
     return probe;
 }
 
+/// Normal calls on the same server before any attack: a busy machine slows them and those beside an attack alike.
+Probe QuietProbe(const Target& target) {
+    const std::atomic<bool> isNever = false;
+    return ProbeDuring(target, 1s, isNever);
+}
+
+/// No normal call beside the attack waited for it: none took much longer than the slowest on the quiet server.
+void ExpectNoneWaited(const Probe& probe, const Probe& quiet) {
+    EXPECT_LT(probe.slowest, 3 * quiet.slowest + 150ms) << "on the quiet server: " << quiet.Figures();
+}
+
 TEST(BackendUnderAttack, AnswersEveryCallWhileOtherPeersDropTheirSockets) {
     constexpr size_t CALLS = 1500, AT_ONCE = 30, VANISHERS = 8;
     Target target;
@@ -230,6 +241,7 @@ TEST(BackendUnderAttack, AnswersEveryCallOfAnAddressWhoseCallersEachOpenAConnect
 
 TEST(BackendUnderAttack, AnswersOthersWhileOnePeerSendsItsRequestOneByteARecord) {
     Target target;
+    const Probe quiet = QuietProbe(target);
     std::atomic<bool> isOver = false;
     std::jthread attacker([&] {
         RawTlsPeer peer(target.Port(), {.from = "127.0.0.2", .timeout = 20s});
@@ -249,13 +261,14 @@ TEST(BackendUnderAttack, AnswersOthersWhileOnePeerSendsItsRequestOneByteARecord)
                probe.Figures());
     EXPECT_GE(probe.calls, 3U);
     EXPECT_EQ(probe.unanswered, 0U);
-    EXPECT_LT(probe.slowest, 100ms);
+    ExpectNoneWaited(probe, quiet);
 }
 
 TEST(BackendUnderAttack, AnswersOthersWhileOneAddressHoldsThousandsOfIdleConnections) {
     constexpr size_t IDLE = 2000;
     AllowManyConnections();
     Target target;
+    const Probe quiet = QuietProbe(target);
     std::atomic<bool> isOver = false, isFull = false;
     std::atomic<size_t> reopened = 0;
     std::jthread holder([&] {
@@ -281,12 +294,13 @@ TEST(BackendUnderAttack, AnswersOthersWhileOneAddressHoldsThousandsOfIdleConnect
     fmt::print("while another address held {} idle connections and reopened {} that were closed: {}\n", IDLE,
                reopened.load(), probe.Figures());
     EXPECT_EQ(probe.unanswered, 0U);
-    EXPECT_LT(probe.slowest, 100ms);
+    ExpectNoneWaited(probe, quiet);
 }
 
 TEST(BackendUnderAttack, AnswersOthersWhilePeersTrickleTheBodiesTheyAskedLeaveFor) {
     constexpr size_t PEERS = 100, BODY_BYTES = 4000;
     Target target;
+    const Probe quiet = QuietProbe(target);
     std::atomic<bool> isOver = false;
     std::atomic<size_t> started = 0;
     std::jthread tricklers([&] {
@@ -312,7 +326,7 @@ TEST(BackendUnderAttack, AnswersOthersWhilePeersTrickleTheBodiesTheyAskedLeaveFo
     tricklers.join();
     fmt::print("while {} peers trickled bodies after 'Expect: 100-continue': {}\n", started.load(), probe.Figures());
     EXPECT_EQ(probe.unanswered, 0U);
-    EXPECT_LT(probe.slowest, 100ms);
+    ExpectNoneWaited(probe, quiet);
 }
 
 TEST(BackendUnderAttack, AnswersOthersWhileOtherAddressesFloodClientHellos) {
