@@ -11,10 +11,12 @@ namespace glintrove::backend {
 namespace {
 
 constexpr size_t MAX_DEPTH = 8;
-/// In any array or object of a request; no call reads a longer list.
+/// In a list or object that a call reads.
 constexpr size_t MAX_ELEMENTS = 100;
-/// In a whole request, which is a handful of members and a list or two.
-constexpr size_t MAX_VALUES = 4096;
+/// In any array or object of a request, and in a whole one: more than the longest match's log of events, which fills
+/// the largest body with about 4,300, and few enough that what a request takes in memory stays a few megabytes.
+constexpr size_t MAX_REQUEST_ELEMENTS = 8192;
+constexpr size_t MAX_REQUEST_VALUES = 65536;
 constexpr size_t MAX_TEXT_BYTES = 2048;
 
 /// Reads a text through and only counts what it holds, giving up as soon as it holds too much. Its cost is linear in
@@ -37,10 +39,11 @@ public:
 
 private:
     bool Value() {
-        return ++values <= MAX_VALUES && (depth == 0 || !isArray[depth] || ++elements[depth] <= MAX_ELEMENTS);
+        return ++values <= MAX_REQUEST_VALUES &&
+               (depth == 0 || !isArray[depth] || ++elements[depth] <= MAX_REQUEST_ELEMENTS);
     }
 
-    bool Element() { return ++elements[depth] <= MAX_ELEMENTS; }
+    bool Element() { return ++elements[depth] <= MAX_REQUEST_ELEMENTS; }
 
     bool Open(bool isArrayOpened) {
         if (!Value() || depth == MAX_DEPTH) return false;

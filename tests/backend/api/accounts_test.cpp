@@ -44,13 +44,17 @@ TEST_F(AccountsTest, RefusesBodiesOfMoreValuesThanAnyRequestHolds) {
         for (size_t index = 0; index < count; ++index) object[std::to_string(index)] = 0;
         return R"({"client_ts":5,"data":{"setting":""},"pad":)" + object.dump() + "}";
     };
-    std::string ninety = "[0";
-    for (int index = 1; index < 90; ++index) ninety += ",0";
-    ninety += "]";
-    // Each list or object holds 100 values at most, and a whole request 4,096.
+    std::string eightThousand = "[0";
+    for (int index = 1; index < 8000; ++index) eightThousand += ",0";
+    eightThousand += "]";
+    // The log of events that a long match reports, as many as the largest body holds.
+    Json event = {{"user_id", 1001}, {"round", 1},     {"round_time", 1.5}, {"type", "solve"},
+                  {"score", 100},    {"skill_id", ""}, {"power_up_id", ""}, {"power_up_hit", -1}};
+    const std::string events = Json(std::vector<Json>(4300, event)).dump();
+    // Each list or object holds 8,192 values at most, and a whole request 65,536.
     const std::vector<std::pair<std::string, bool>> cases = {
-        {body(100, "0"), true}, {body(101, "0"), false},  {wide(100), true},
-        {wide(101), false},     {body(40, ninety), true}, {body(50, ninety), false},
+        {body(8192, "0"), true},        {body(8193, "0"), false},        {wide(8192), true},      {wide(8193), false},
+        {body(7, eightThousand), true}, {body(9, eightThousand), false}, {body(1, events), true},
     };
     for (const auto& [text, isAccepted] : cases) {
         const Json reply = Json::parse(api.Handle("data_get", text, signing.Sign(text, 5)));
