@@ -267,6 +267,17 @@ TEST_F(Collection, ANameOfBlanksIsNotSent) {
     EXPECT_EQ(backend.Record(account, "status").at("name"), before);
 }
 
+TEST_F(Collection, TheNameFieldTakesOnlyWhatTheGameDraws) {
+    game->Tap("profileButton");
+    game->Tap("ownedButton");
+    game->WaitUntilTappable("okButton");
+    game->Type("Ann\U0001D159\uFFFC\u0301");
+    game->Type("\u05E9");
+    game->PressKey("Enter");
+    game->WaitUntilGone("LayerNameChange");
+    EXPECT_EQ(backend.Record(account, "status").at("name"), "Ann\u05E9");
+}
+
 TEST_F(Collection, AnEmojiInTheNameIsDrawnInItsOwnColours) {
     game->Tap("profileButton");
     game->Tap("ownedButton");
