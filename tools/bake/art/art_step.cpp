@@ -8,9 +8,9 @@
 #include <map>
 #include <sstream>
 
+#include "bake/art/face_characters.h"
 #include "bake/graphics/contact_sheet.h"
 #include "bake/graphics/emoji.h"
-#include "bake/graphics/face_characters.h"
 #include "bake/graphics/svg.h"
 #include "bake/jobs/sources.h"
 #include "platform/drawn_characters.h"
@@ -149,7 +149,7 @@ Job CopyFont(const ShippedFont& font) {
 Job DrawnCharactersTable(const std::vector<ShippedFont>& fonts) {
     std::vector<fs::path> sources;
     for (const ShippedFont& font : fonts) sources.push_back(font.source);
-    return {.name = "fonts/drawn.txt", .code = {"art", "graphics"}, .inputs = sources, .make = [=] {
+    return {.name = "fonts/drawn.txt", .code = {"art"}, .inputs = sources, .make = [=] {
                 std::vector<char32_t> drawn;
                 for (const ShippedFont& font : fonts) {
                     for (const unsigned face : font.faces) {

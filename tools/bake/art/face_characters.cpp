@@ -1,4 +1,4 @@
-#include "bake/graphics/face_characters.h"
+#include "bake/art/face_characters.h"
 
 #include <hb.h>
 
