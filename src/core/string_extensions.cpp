@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/utf8.h"
+
 namespace glintrove {
 
 std::vector<std::string> Split(std::string_view text, char separator) {
@@ -22,13 +24,14 @@ std::string Join(const std::vector<std::string>& pieces, std::string_view separa
 }
 
 std::string Trim(std::string_view text) {
-    constexpr std::string_view BLANKS[] = {" ", "\t", "\n", "\r", "\v", "\f", "\u00a0", "\u3000"};
-    for (size_t before = 0; before != text.size();) {
-        before = text.size();
-        for (const std::string_view blank : BLANKS) {
-            if (text.starts_with(blank)) text.remove_prefix(blank.size());
-            if (text.ends_with(blank)) text.remove_suffix(blank.size());
-        }
+    // Blanks are whole characters, so the text is read from each end as characters.
+    for (std::string_view rest = text; !rest.empty() && Utf8::IsBlank(Utf8::Next(rest));) text = rest;
+    while (!text.empty()) {
+        size_t start = text.size() - 1;
+        while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) --start;
+        std::string_view last = text.substr(start);
+        if (!Utf8::IsBlank(Utf8::Next(last)) || !last.empty()) break;
+        text.remove_suffix(text.size() - start);
     }
     return std::string(text);
 }

@@ -11,7 +11,7 @@ namespace glintrove {
 /// The pieces between the separators, empty ones too; an empty text is one empty piece.
 std::vector<std::string> Split(std::string_view text, char separator);
 std::string Join(const std::vector<std::string>& pieces, std::string_view separator);
-/// Without leading and trailing white space.
+/// Without leading and trailing blanks (see `Utf8::IsBlank`), so that a text of blanks is empty.
 std::string Trim(std::string_view text);
 /// Changes ASCII letters only.
 std::string ToLower(std::string text);

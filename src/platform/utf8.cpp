@@ -13,6 +13,8 @@ constexpr char32_t ZWNJ = 0x200C, ZWJ = 0x200D, VS15 = 0xFE0E, VS16 = 0xFE0F;
 constexpr char32_t BLACK_FLAG = 0x1F3F4, CANCEL_TAG = 0xE007F;
 /// Drawn as an empty cell, though Unicode files it among the symbols.
 constexpr char32_t BRAILLE_BLANK = 0x2800;
+/// Stands for an object that a text cannot hold, and shows nothing of its own.
+constexpr char32_t OBJECT_REPLACEMENT = 0xFFFC;
 
 bool IsScalar(char32_t c) {
     return c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
@@ -120,7 +122,7 @@ public:
     /// Whether the character starts a cluster that can be seen.
     bool IsSeenBase(size_t i) const {
         const char32_t c = characters[i].value;
-        if (characters[i].base != i || c == BRAILLE_BLANK || IsHidden(i)) return false;
+        if (characters[i].base != i || c == BRAILLE_BLANK || c == OBJECT_REPLACEMENT || IsHidden(i)) return false;
         const auto category = Category(c);
         return (category >= UTF8PROC_CATEGORY_LU && category <= UTF8PROC_CATEGORY_LO) ||
                (category >= UTF8PROC_CATEGORY_ND && category <= UTF8PROC_CATEGORY_SO);
@@ -204,6 +206,14 @@ std::vector<size_t> ClusterBounds(std::u32string_view text) {
     }
     bounds.push_back(text.size());
     return bounds;
+}
+
+bool IsBlank(char32_t c) {
+    const bool isWhiteSpace = (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+                              (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F ||
+                              c == 0x205F || c == 0x3000;
+    const bool isHangulFiller = c == 0x115F || c == 0x1160 || c == 0x3164 || c == 0xFFA0;
+    return isWhiteSpace || isHangulFiller;
 }
 
 bool HasControl(std::string_view text) {

@@ -29,6 +29,9 @@ size_t CountClusters(std::string_view text);
 /// Where each grapheme cluster of the text starts, in order; the text's length last.
 std::vector<size_t> ClusterBounds(std::u32string_view text);
 
+/// Unicode's white space, and the fillers that keyboards of Hangul send for a blank: what a name is trimmed of.
+bool IsBlank(char32_t character);
+
 /// Whether the text holds a control character: C0, DEL, C1, or one that changes the direction of what follows it (such
 /// as U+202E), which would turn round the text shown beside a name.
 bool HasControl(std::string_view text);

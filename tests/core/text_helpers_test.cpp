@@ -41,6 +41,17 @@ TEST(Trim, KnowsTheWideBlankOfChineseKeyboards) {
     EXPECT_EQ(Trim(" \u3000A n\t\u3000 "), "A n");
 }
 
+TEST(Trim, TakesEveryBlankOffBothEndsAndKeepsWhatIsBetween) {
+    for (const char* blank :
+         {"\u2002", "\u2003", "\u205F", "\u3000", "\u00A0", "\u3164", "\u115F", "\u1680", "\u2028", "\u0085"}) {
+        const std::string b = blank;
+        EXPECT_EQ(Trim(b + b), "") << blank;
+        EXPECT_EQ(Trim(b + " A" + b + "n " + b), "A" + b + "n") << blank;
+    }
+    // Neither a blank nor part of one: a braille cell, a joiner, and bytes that are not UTF-8.
+    for (const char* kept : {"\u2800", "\u200D", "\xE2\x80", "\x80"}) EXPECT_EQ(Trim(std::string(" ") + kept), kept);
+}
+
 using PreferenceListTest = EngineTest;
 
 TEST_F(PreferenceListTest, MatchesWholeElementsAndGoesWithTheLast) {

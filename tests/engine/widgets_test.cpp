@@ -3,6 +3,7 @@
 #include "engine/input/event_system.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/world.h"
+#include "platform/utf8.h"
 #include "support/engine_test.h"
 #include "ui/kit/kit.h"
 
@@ -116,10 +117,11 @@ TEST_F(Controls, AnInputFieldEditsWholeCharactersAndShowsThemLiterally) {
 TEST_F(Controls, AnInputFieldCountsItsLimitAsAPlayerCountsCharacters) {
     InputField& field = Instantiate(TextField({}, 3));
     robot.Tap(field.GetObject());
-    robot.Type("\U0001F1EF\U0001F1F5\U0001F44D\U0001F3FDe\u0301x");
-    EXPECT_EQ(field.Text(), "\U0001F1EF\U0001F1F5\U0001F44D\U0001F3FDe\u0301");
-    // What joins the last character is still taken.
-    robot.Type("\u0308y");
+    robot.Type("\U0001F1EF\U0001F1F5\U0001F44D\U0001F3FDe\u0301");
+    // What joins the last character is still taken, until a character is refused.
+    robot.Type("\u0308");
+    EXPECT_EQ(field.Text(), "\U0001F1EF\U0001F1F5\U0001F44D\U0001F3FDe\u0301\u0308");
+    robot.Type("x\u0308y");
     EXPECT_EQ(field.Text(), "\U0001F1EF\U0001F1F5\U0001F44D\U0001F3FDe\u0301\u0308");
 
     // The cursor steps over, and the keys delete, whole characters.
@@ -130,6 +132,99 @@ TEST_F(Controls, AnInputFieldCountsItsLimitAsAPlayerCountsCharacters) {
     EXPECT_EQ(field.Text(), "\U0001F44D\U0001F3FD");
     robot.Press(Key::Delete);
     EXPECT_EQ(field.Text(), "");
+}
+
+// Keyboards send a character as several keys, each its own text event: the skin tone after the emoji, the vowel
+// after the Thai consonant, the halves of a flag.
+TEST_F(Controls, AFullFieldTakesNoPartOfACharacterTypedKeyByKey) {
+    const auto times = [](std::string_view piece, int count) {
+        std::string text;
+        for (int i = 0; i < count; ++i) text += piece;
+        return text;
+    };
+    struct Case {
+        std::string full;
+        std::vector<std::string> keys;
+        /// What the field takes of the keys.
+        std::string taken;
+    };
+    const std::string thumb = "\U0001F44D", tone = "\U0001F3FD";
+    const Case cases[] = {
+        {times(thumb + tone, 12), {thumb, tone}, ""},
+        {times("a", 11) + "\U0001F600", {"\U0001F469", "\u200D", "\U0001F4BB"}, ""},
+        {times("a", 11) + "\u0E01", {"\u0E17", "\u0E35"}, ""},
+        {times("a", 11) + "l", {"1", "\uFE0F", "\u20E3"}, ""},
+        {times("\U0001F1EF\U0001F1F5", 12), {"\U0001F1EF", "\U0001F1F5"}, ""},
+        // What finishes the last character, typed before anything is refused, is taken.
+        {times("a", 11) + thumb, {tone, thumb, tone}, tone},
+        {times("a", 11) + "\u0E17", {"\u0E35", "\u0E01"}, "\u0E35"},
+    };
+    for (const Case& test : cases) {
+        InputField& field = Instantiate(TextField({}, 12));
+        robot.Tap(field.GetObject());
+        robot.Type(test.full);
+        for (const std::string& key : test.keys) robot.Type(key);
+        EXPECT_EQ(field.Text(), test.full + test.taken)
+            << test.full << " then " << fmt::format("{}", fmt::join(test.keys, " "));
+        EXPECT_EQ(Utf8::CountClusters(field.Text()), 12U);
+        // The refused character is gone once another is edited.
+        robot.Press(Key::Backspace);
+        robot.Type("b");
+        EXPECT_EQ(Utf8::CountClusters(field.Text()), 12U);
+        EXPECT_TRUE(field.Text().ends_with("b"));
+        field.GetObject().DestroyNow();
+    }
+}
+
+TEST_F(Controls, AFieldTakesNoCharacterThatWouldJoinWhatFollowsTheCursor) {
+    InputField& field = Instantiate(TextField({}, 12));
+    robot.Tap(field.GetObject());
+    robot.Type("\U0001F1EF\U0001F1F5");
+    robot.Press(Key::Home);
+    // Before a flag, a regional indicator would pair with its first half.
+    robot.Type("\U0001F1FA");
+    EXPECT_EQ(field.Text(), "\U0001F1EF\U0001F1F5");
+    robot.Type("a");
+    EXPECT_EQ(field.Text(), "a\U0001F1EF\U0001F1F5");
+}
+
+// The caret stands beside the character that Backspace removes, on the side where the next one would go.
+TEST_F(Controls, TheCaretStandsWhereTheNextCharacterGoesInEitherDirection) {
+    struct Case {
+        const char* name;
+        bool isRightToLeft;
+    };
+    for (const Case& test : {Case{"\u0639\u0644\u06CC", true}, Case{"\u05E9\u05E8\u05D4", true}, Case{"Ann", false}}) {
+        InputField& field = Instantiate(TextField({}, 12));
+        robot.Tap(field.GetObject());
+        robot.Type(test.name);
+        // The letter that Backspace would remove, as the field's own text is drawn.
+        const auto expectBesideLetter = [&](size_t letter, const char* after) {
+            Frames();
+            const auto& glyphs = field.label->CurrentLayout().glyphs;
+            float left = std::numeric_limits<float>::max(), right = std::numeric_limits<float>::lowest();
+            for (const auto& glyph : glyphs) {
+                if (glyph.cluster != letter) continue;
+                left = std::min(left, glyph.pen.x);
+                right = std::max(right, glyph.pen.x + glyph.glyph.advance * field.label->CurrentLayout().fontSize);
+            }
+            const float caret = field.caret->LocalPosition().x - field.label->TextRect().x;
+            EXPECT_NEAR(caret, test.isRightToLeft ? left : right, 1.5F) << test.name << " after " << after;
+        };
+        expectBesideLetter(2, "typing");
+        robot.Press(Key::Left);
+        expectBesideLetter(1, "Left");
+        robot.Press(Key::Right);
+        expectBesideLetter(2, "Right");
+        robot.Press(Key::Backspace);
+        expectBesideLetter(1, "Backspace");
+        robot.Press(Key::Home);
+        Frames();
+        // Before the first letter, on its other side.
+        const float start = field.caret->LocalPosition().x - field.label->TextRect().x;
+        EXPECT_NEAR(start, test.isRightToLeft ? field.label->CurrentLayout().size.x : 0, 1.5F) << test.name;
+        field.GetObject().DestroyNow();
+    }
 }
 
 TEST_F(Controls, GroupsPlaceTheirActiveChildrenAndFollowThem) {

@@ -221,6 +221,63 @@ TEST_F(Collection, ARefusedNameIsToldWhatWasWrongAndTheFieldCountsCharactersAsTh
     EXPECT_EQ(backend.Record(account, "status").at("name"), flags.substr(0, 12 * 8));
 }
 
+// A keyboard sends a skin tone, a joiner, a vowel sign or a flag's second half as a key of its own.
+TEST_F(Collection, AFullNameTakesNoPartOfACharacterTypedKeyByKey) {
+    const auto times = [](std::string_view piece, int count) {
+        std::string text;
+        for (int i = 0; i < count; ++i) text += piece;
+        return text;
+    };
+    const std::vector<std::tuple<std::string, std::string, std::vector<std::string>>> cases = {
+        {"thumbs", times("\U0001F44D\U0001F3FD", 12), {"\U0001F44D", "\U0001F3FD"}},
+        {"technologist", times("a", 11) + "\U0001F600", {"\U0001F469", "\u200D", "\U0001F4BB"}},
+        {"thai", times("a", 11) + "\u0E01", {"\u0E17", "\u0E35"}},
+        {"keycap", times("a", 11) + "l", {"1", "\uFE0F", "\u20E3"}},
+        {"flags", times("\U0001F1EF\U0001F1F5", 12), {"\U0001F1EF", "\U0001F1F5"}},
+    };
+    game->Tap("profileButton");
+    for (const auto& [shot, full, keys] : cases) {
+        game->Tap("ownedButton");
+        game->WaitUntilTappable("okButton");
+        game->Type(full);
+        for (const std::string& key : keys) game->Type(key);
+        game->Step(0.3F);
+        game->Shot("full_" + shot);
+        game->PressKey("Enter");
+        game->WaitUntilGone("LayerNameChange");
+        EXPECT_EQ(backend.Record(account, "status").at("name"), full) << shot;
+    }
+}
+
+// What keyboards give for a blank: the spaces of typesetting, the wide one of Chinese, the no-break space and the
+// fillers of Hangul.
+TEST_F(Collection, ANameOfBlanksIsNotSent) {
+    const std::string before = backend.Record(account, "status").at("name");
+    game->Tap("profileButton");
+    game->Tap("ownedButton");
+    game->WaitUntilTappable("okButton");
+    for (const char* blank : {"\u2002", "\u2003", "\u205F", "\u3000", "\u00A0", "\u3164", "\u115F"}) {
+        game->Type(std::string(blank) + blank);
+        game->PressKey("Enter");
+        game->Step(1);
+        EXPECT_TRUE(game->Shows("LayerNameChange") && !game->Shows("LayerAlert")) << blank;
+        for (int i = 0; i < 2; ++i) game->PressKey("Backspace");
+    }
+    EXPECT_EQ(game->LogText().find("Cannot Change Player Name!"), std::string::npos);
+    EXPECT_EQ(backend.Record(account, "status").at("name"), before);
+}
+
+TEST_F(Collection, TheNameFieldTakesOnlyWhatTheGameDraws) {
+    game->Tap("profileButton");
+    game->Tap("ownedButton");
+    game->WaitUntilTappable("okButton");
+    game->Type("Ann\U0001D159\uFFFC\u0301");
+    game->Type("\u05E9");
+    game->PressKey("Enter");
+    game->WaitUntilGone("LayerNameChange");
+    EXPECT_EQ(backend.Record(account, "status").at("name"), "Ann\u05E9");
+}
+
 TEST_F(Collection, AnEmojiInTheNameIsDrawnInItsOwnColours) {
     game->Tap("profileButton");
     game->Tap("ownedButton");

@@ -70,6 +70,26 @@ TEST_F(StartUp, ANewPlayerRegistersAndIsSignedInAtTheNextLaunch) {
     EXPECT_EQ(CachedBundles(game), cached) << "nothing is downloaded again";
 }
 
+TEST_F(StartUp, ANameOfBlanksOfAnyKindIsAskedForAgain) {
+    DrivenGame game = Launch();
+    game.WaitUntilTappable("guestButton");
+    game.Tap("guestButton");
+    for (const char* blank : {"\u2002", "\u2003", "\u205F", "\u3000", "\u00A0", "\u3164", "\u115F"}) {
+        // A name first, so that the answer to the blanks is shown afresh.
+        game.Tap("playerNameInputField");
+        game.Type("Ann");
+        game.Tap("registerButton");
+        EXPECT_TRUE(game.ShowsText("Please select your gender"));
+        game.Tap("playerNameInputField");
+        for (int i = 0; i < 3; ++i) game.PressKey("Backspace");
+        game.Type(std::string(blank) + blank);
+        game.Tap("registerButton");
+        EXPECT_TRUE(game.ShowsText("Please enter your name")) << blank;
+        game.Tap("playerNameInputField");
+        for (int i = 0; i < 2; ++i) game.PressKey("Backspace");
+    }
+}
+
 TEST_F(StartUp, DamagedLocalFilesAreFetchedAgain) {
     const auto game = LaunchToLobby();
     game->Quit();

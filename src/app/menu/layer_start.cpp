@@ -8,6 +8,7 @@
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/label.h"
+#include "platform/drawn_characters.h"
 #include "server/account/player_account_manager.h"
 #include "server/api/rpc_request_helper.h"
 #include "server/api/rpc_response_helper.h"
@@ -19,6 +20,9 @@ void LayerStart::OnSpawned() {
     UILayer::OnSpawned();
     playerNameInputField->characterLimit =
         static_cast<int>(StoredOrEmpty<Settings>(StoreKey::SETTING)->userNameLengthMax);
+    playerNameInputField->acceptsCharacter = [](char32_t character) {
+        return DrawnCharacters::Shipped().Draws(character);
+    };
     playerNameInputField->SetText("");
     canvasGroup->interactable = true;
     HideNewAccountOptions();

@@ -105,14 +105,17 @@ TextLayout TextLayout::Of(const Request& request) {
         if (isSmallest || (layout.size.x <= box.x && inkHeight <= box.y)) break;
     }
 
+    layout.clusters.resize(text.size());
     for (const Line& line : lines) {
         Vec2 pen((layout.size.x - line.width * layout.fontSize) * request.alignment,
                  -(layout.lineCount++ * LINE_HEIGHT + BASELINE) * layout.fontSize);
         for (const size_t i : shaped.VisualOrder(line.begin, line.end)) {
+            const float left = pen.x;
             for (const Font::Shaped& shown : text[i].glyphs) {
                 layout.glyphs.push_back({shown.glyph, pen + shown.offset * layout.fontSize, text[i].color, i});
                 pen.x += shown.glyph.advance * layout.fontSize;
             }
+            layout.clusters[i] = {left, pen.x, text[i].level % 2 == 1};
         }
     }
     return layout;

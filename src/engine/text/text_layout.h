@@ -28,9 +28,18 @@ struct TextLayout {
         size_t cluster = 0;
     };
 
+    /// Where a grapheme cluster is drawn on its line, from the left of the text.
+    struct PlacedCluster {
+        float left = 0, right = 0;
+        /// It is read from right to left, so that what comes after it in the text stands to its left.
+        bool isRightToLeft = false;
+    };
+
     static TextLayout Of(const Request& request);
 
     std::vector<PlacedGlyph> glyphs;
+    /// In the text's own order, one for each grapheme cluster.
+    std::vector<PlacedCluster> clusters;
     float fontSize = 0;
     Vec2 size;
     int lineCount = 0;

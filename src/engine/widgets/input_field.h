@@ -40,8 +40,12 @@ public:
 private:
     void Edit();
     void Insert(std::string_view typed);
+    /// Inserts the character at the cursor when the field has room for it and it joins nothing after the cursor.
+    bool TryInsert(char32_t character);
 
     std::u32string characters;
+    /// The cluster that the player is typing and that the field refused, so that none of it is taken.
+    std::u32string refused;
     size_t cursor = 0;
     bool isFocused = false;
     double lastEditTime = 0;

@@ -4,6 +4,7 @@
 #include "data/store_keys.h"
 #include "data/stored_items.h"
 #include "data/tables/settings.h"
+#include "platform/drawn_characters.h"
 #include "screens/menu_calls.h"
 #include "server/api/rpc_request_helper.h"
 #include "ui/kit/kit.h"
@@ -22,6 +23,9 @@ void LayerNameChange::OnSpawned() {
     UILayer::OnSpawned();
     playerNameInputField->characterLimit =
         static_cast<int>(StoredOrEmpty<Settings>(StoreKey::SETTING)->userNameLengthMax);
+    playerNameInputField->acceptsCharacter = [](char32_t character) {
+        return DrawnCharacters::Shipped().Draws(character);
+    };
     playerNameInputField->SetText("");
     playerNameInputField->Focus();
 }

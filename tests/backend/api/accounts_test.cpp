@@ -218,6 +218,8 @@ TEST_F(AccountsTest, TakesANameThatShowsSomethingAndCountsItsCharactersAsAPlayer
         {"\u200D", 1, &NAME_HIDES_CHARACTER},
         {"\uFE0F", 1, &NAME_HIDES_CHARACTER},
         {"\U000E0100", 1, &NAME_HIDES_CHARACTER},
+        {"\uFFFC", 1, &NAME_SHOWS_NOTHING},
+        {"\uFFFC\uFFFC", 2, &NAME_SHOWS_NOTHING},
         // Something hidden.
         {"Ann\uFFFB", 4, &NAME_HIDES_CHARACTER},
         {"Ann\U000F0041", 4, &NAME_HIDES_CHARACTER},
@@ -232,6 +234,11 @@ TEST_F(AccountsTest, TakesANameThatShowsSomethingAndCountsItsCharactersAsAPlayer
         {"\u0639\u0644\u06CC\u200C", 3, &NAME_HIDES_CHARACTER},
         {"\U0001F3F4\U000E0067\U000E0062", 1, &NAME_HIDES_CHARACTER},
         {"Ann\U000E0067\U000E007F", 3, &NAME_HIDES_CHARACTER},
+        // Nothing that the game's faces draw.
+        {"Ann\uFFFC", 4, &NAME_HIDES_CHARACTER},
+        {"Ann\U0001D159", 4, &NAME_HIDES_CHARACTER},
+        {"\U0001D159", 1, &NAME_HIDES_CHARACTER},
+        {"\u16A0\u16A2", 2, &NAME_HIDES_CHARACTER},
         // The limit.
         {times("\U0001F1EF\U0001F1F5", 7), 7},
         {times("\U0001F1EF\U0001F1F5", 12), 12},
@@ -244,17 +251,22 @@ TEST_F(AccountsTest, TakesANameThatShowsSomethingAndCountsItsCharactersAsAPlayer
         {times("a" + times("\u0336", 40), 12), 12, &NAME_TOO_LONG},
     };
     const Credentials ann = Register();
-    for (const auto& [name, clusters, refusal] : rows) {
-        EXPECT_EQ(Utf8::CountClusters(name), clusters) << name;
-        const Json registered = Send({}, "user_register", {{"name", name}, {"language", "en"}});
+    for (size_t row = 0; row < rows.size(); ++row) {
+        const auto& [name, clusters, refusal] = rows[row];
+        SCOPED_TRACE(fmt::format("row {}: {}", row, name));
+        EXPECT_EQ(Utf8::CountClusters(name), clusters);
+        Json registered = Send({}, "user_register", {{"name", name}, {"language", "en"}});
         if (refusal) {
-            EXPECT_EQ(registered["error"]["msg"], refusal->textKey) << "registering " << name;
+            EXPECT_EQ(registered["error"]["msg"], refusal->textKey) << "registering";
             ExpectRefusal(*refusal, ann, "user_update_name", {{"name", name}});
-        } else {
-            EXPECT_EQ(Record(SignedIn(registered), "status")["name"], name);
-            Succeed(ann, "user_update_name", {{"name", name}});
-            EXPECT_EQ(Record(ann, "status")["name"], name);
+            continue;
         }
+        EXPECT_EQ(registered["suc"], 1) << "registering: " << registered["error"];
+        if (registered["suc"] == 1) {
+            EXPECT_EQ(Record(SignedIn(registered), "status")["name"], name);
+        }
+        Succeed(ann, "user_update_name", {{"name", name}});
+        EXPECT_EQ(Record(ann, "status")["name"], name);
     }
 }
 

@@ -8,10 +8,12 @@
 #include <map>
 #include <sstream>
 
+#include "bake/art/face_characters.h"
 #include "bake/graphics/contact_sheet.h"
 #include "bake/graphics/emoji.h"
 #include "bake/graphics/svg.h"
 #include "bake/jobs/sources.h"
+#include "platform/drawn_characters.h"
 
 namespace glintrove::bake {
 namespace {
@@ -78,26 +80,20 @@ Output SpriteIndex(const fs::path& art, const std::vector<fs::path>& drawings, c
     return {"resources/art/index.json", index.dump()};
 }
 
-Job CopyFont(const fs::path& font, const std::string& name) {
-    return {.name = "fonts/" + name, .inputs = {font}, .make = [=] {
-                return std::vector<Output>{{"resources/fonts/" + name, ReadSource(font)}};
-            }};
-}
+/// A font file of the system as the game ships it, and the faces of it that the game draws with.
+struct ShippedFont {
+    fs::path source;
+    std::string name;
+    std::vector<unsigned> faces = {0};
+};
 
-Output SheetFile(std::string name, const std::vector<SheetTile>& tiles, int columns, int tileSize) {
-    std::ranges::replace(name, '/', '-');
-    return {name + ".png", EncodePng(ContactSheet(tiles, columns, tileSize))};
-}
-
-}  // namespace
-
-Jobs PlanArt(const fs::path& content) {
-    const fs::path art = content / "art";
-    const std::vector<fs::path> drawings = FindSources(art, ".svg");
-    Jobs jobs = {CopyFont("/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf", "main.ttf"),
-                 CopyFont("/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc", "chinese.ttc"),
-                 CopyFont("/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf", "emoji.ttf"),
-                 CopyFont("/usr/share/fonts/truetype/noto/NotoSansSymbols2-Regular.ttf", "symbols2.ttf")};
+std::vector<ShippedFont> ShippedFonts() {
+    // The collection holds the faces for Japan, Korea, mainland China, Taiwan and Hong Kong; the game draws with the
+    // two of Taiwan and mainland China.
+    std::vector<ShippedFont> fonts = {{"/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf", "main.ttf"},
+                                      {"/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc", "chinese.ttc", {2, 3}},
+                                      {"/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf", "emoji.ttf"},
+                                      {"/usr/share/fonts/truetype/noto/NotoSansSymbols2-Regular.ttf", "symbols2.ttf"}};
     // The faces of the other scripts that players write their names in, bold where the face has a bold weight.
     for (const auto& [face, name] :
          std::vector<std::pair<std::string, std::string>>{{"", "latin"},
@@ -127,7 +123,7 @@ Jobs PlanArt(const fs::path& content) {
                                                           {"Javanese", "javanese"},
                                                           {"OlChiki", "olchiki"},
                                                           {"CanadianAboriginal", "canadian"}}) {
-        jobs.push_back(CopyFont("/usr/share/fonts/truetype/noto/NotoSans" + face + "-Bold.ttf", name + ".ttf"));
+        fonts.push_back({"/usr/share/fonts/truetype/noto/NotoSans" + face + "-Bold.ttf", name + ".ttf"});
     }
     // Those that come in one weight only.
     for (const auto& [face, name] :
@@ -138,8 +134,55 @@ Jobs PlanArt(const fs::path& content) {
                                                           {"SansTifinagh-Regular", "tifinagh"},
                                                           {"SansYi-Regular", "yi"},
                                                           {"SansVai-Regular", "vai"}}) {
-        jobs.push_back(CopyFont("/usr/share/fonts/truetype/noto/Noto" + face + ".ttf", name + ".ttf"));
+        fonts.push_back({"/usr/share/fonts/truetype/noto/Noto" + face + ".ttf", name + ".ttf"});
     }
+    return fonts;
+}
+
+Job CopyFont(const ShippedFont& font) {
+    return {.name = "fonts/" + font.name, .inputs = {font.source}, .make = [=] {
+                return std::vector<Output>{{"resources/fonts/" + font.name, ReadSource(font.source)}};
+            }};
+}
+
+/// What the shipped faces draw, written down for the rule of names on both sides.
+Job DrawnCharactersTable(const std::vector<ShippedFont>& fonts) {
+    std::vector<fs::path> sources;
+    for (const ShippedFont& font : fonts) sources.push_back(font.source);
+    return {.name = "fonts/drawn.txt", .code = {"art"}, .inputs = sources, .make = [=] {
+                std::vector<char32_t> drawn;
+                for (const ShippedFont& font : fonts) {
+                    for (const unsigned face : font.faces) {
+                        for (const char32_t character : FaceCharacters(font.source, face)) drawn.push_back(character);
+                    }
+                }
+                // A face's glyph for the object replacement is a stand-in for something that a text cannot hold.
+                std::erase(drawn, U'\uFFFC');
+                std::ranges::sort(drawn);
+                std::vector<std::pair<char32_t, char32_t>> ranges;
+                for (const char32_t character : drawn) {
+                    if (!ranges.empty() && character <= ranges.back().second + 1)
+                        ranges.back().second = std::max(ranges.back().second, character);
+                    else
+                        ranges.emplace_back(character, character);
+                }
+                return std::vector<Output>{{"resources/fonts/drawn.txt", DrawnCharacters(ranges).Write()}};
+            }};
+}
+
+Output SheetFile(std::string name, const std::vector<SheetTile>& tiles, int columns, int tileSize) {
+    std::ranges::replace(name, '/', '-');
+    return {name + ".png", EncodePng(ContactSheet(tiles, columns, tileSize))};
+}
+
+}  // namespace
+
+Jobs PlanArt(const fs::path& content) {
+    const fs::path art = content / "art";
+    const std::vector<fs::path> drawings = FindSources(art, ".svg");
+    const std::vector<ShippedFont> fonts = ShippedFonts();
+    Jobs jobs = {DrawnCharactersTable(fonts)};
+    for (const ShippedFont& font : fonts) jobs.push_back(CopyFont(font));
     for (const fs::path& file : drawings) {
         jobs.push_back({.name = PathBelow(content, file), .code = {"art", "graphics"}, .inputs = {file}, .make = [=] {
                             return std::vector{SpriteFile(SpriteName(art, file), RenderSprite(file))};

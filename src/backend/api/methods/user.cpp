@@ -1,5 +1,6 @@
 #include "backend/api/methods/methods.h"
 #include "platform/digest.h"
+#include "platform/drawn_characters.h"
 #include "platform/utf8.h"
 
 namespace glintrove::backend {
@@ -13,6 +14,8 @@ std::string CheckedName(const Call& call) {
     // Labels read angle brackets as mark-up, and a name is shown to other players.
     Require(name.find_first_of("<>") == std::string::npos, NAME_ANGLE_BRACKETS);
     Require(Utf8::ShowsSomething(name), NAME_SHOWS_NOTHING);
+    // A character that no face of the game draws would show as a question mark, or as nothing, to everyone.
+    Require(DrawnCharacters::Shipped().DrawsAll(name), NAME_HIDES_CHARACTER);
     Require(name.size() <= Utf8::MAX_NAME_BYTES &&
                 Utf8::CountClusters(name) <= static_cast<size_t>(call.tables.tuning.nameLengthMax),
             NAME_TOO_LONG);
