@@ -32,60 +32,45 @@ void BackendLaterStart(benchmark::State& state) {
 }
 GUARDED("BackendLaterStart", BackendLaterStart)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
-/// 64 players each fetch their own profile over HTTPS, again and again. Budget: 2,000 a second, p99 under 50 ms.
-void BackendDataGet(benchmark::State& state) {
-    constexpr size_t CLIENTS = 64, CALLS = 200;
+/// 64 players, each on an account of its own, make the same call over HTTPS `calls` times one after another; counts
+/// the calls and their p99.
+void ManyPlayersCalling(benchmark::State& state, const std::string& method, const nlohmann::json& arguments,
+                        size_t calls) {
+    constexpr size_t CLIENTS = 64;
     BackendProcess backend;
     std::vector<TestAccount> accounts(CLIENTS);
     std::ranges::generate(accounts, [&] { return backend.AddAccount(); });
 
-    std::vector<double> latencies(CLIENTS * CALLS);
+    std::vector<double> latencies(CLIENTS * calls);
     std::atomic<int> failures = 0;
-    const auto fetch = [&](size_t index) {
+    const auto play = [&](size_t index) {
         BackendClient client(backend.SettingsFile());
-        for (size_t call = 0; call < CALLS; ++call) {
+        for (size_t call = 0; call < calls; ++call) {
             const Clock::time_point sent = Clock::now();
-            failures += client.Call(accounts[index], "data_get", {{"data", {{"status", ""}}}})["suc"] != 1;
-            latencies[index * CALLS + call] = Milliseconds(Clock::now() - sent).count();
+            failures += client.Call(accounts[index], method, arguments)["suc"] != 1;
+            latencies[index * calls + call] = Milliseconds(Clock::now() - sent).count();
         }
     };
     for (auto _ : state) {
         std::vector<std::jthread> clients;
-        for (size_t index = 0; index < CLIENTS; ++index) clients.emplace_back(fetch, index);
+        for (size_t index = 0; index < CLIENTS; ++index) clients.emplace_back(play, index);
     }
     if (failures > 0) state.SkipWithError("Calls failed");
     std::ranges::sort(latencies);
     state.SetItemsProcessed(std::ssize(latencies));
     state.counters["p99_ms"] = latencies[latencies.size() * 99 / 100];
 }
+
+/// 64 players each fetch their own profile, again and again. Budget: 2,000 a second, p99 under 50 ms.
+void BackendDataGet(benchmark::State& state) {
+    ManyPlayersCalling(state, "data_get", {{"data", {{"status", ""}}}}, 200);
+}
 GUARDED("BackendDataGet", BackendDataGet)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
-/// 64 players each change their language over HTTPS, again and again, so that every call takes its turn at the one
-/// thread that writes. Budget: 500 a second, p99 under 250 ms.
+/// 64 players each change their language, again and again, so that every call takes its turn at the one thread that
+/// writes. Budget: 500 a second, p99 under 250 ms.
 void BackendWrites(benchmark::State& state) {
-    constexpr size_t CLIENTS = 64, CALLS = 50;
-    BackendProcess backend;
-    std::vector<TestAccount> accounts(CLIENTS);
-    std::ranges::generate(accounts, [&] { return backend.AddAccount(); });
-
-    std::vector<double> latencies(CLIENTS * CALLS);
-    std::atomic<int> failures = 0;
-    const auto write = [&](size_t index) {
-        BackendClient client(backend.SettingsFile());
-        for (size_t call = 0; call < CALLS; ++call) {
-            const Clock::time_point sent = Clock::now();
-            failures += client.Call(accounts[index], "user_update_language", {{"language", "en"}})["suc"] != 1;
-            latencies[index * CALLS + call] = Milliseconds(Clock::now() - sent).count();
-        }
-    };
-    for (auto _ : state) {
-        std::vector<std::jthread> clients;
-        for (size_t index = 0; index < CLIENTS; ++index) clients.emplace_back(write, index);
-    }
-    if (failures > 0) state.SkipWithError("Calls failed");
-    std::ranges::sort(latencies);
-    state.SetItemsProcessed(std::ssize(latencies));
-    state.counters["p99_ms"] = latencies[latencies.size() * 99 / 100];
+    ManyPlayersCalling(state, "user_update_language", {{"language", "en"}}, 50);
 }
 GUARDED("BackendWrites", BackendWrites)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
