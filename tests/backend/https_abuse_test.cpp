@@ -806,7 +806,7 @@ TEST(BackendUnderAttack, GivesAWriteItsTurnWhateverOthersKeepWriting) {
         std::vector<TestAccount> accounts(attack.addresses);
         std::ranges::generate(accounts, [&] { return target.Register(); });
         std::atomic<bool> isOver = false;
-        std::atomic<size_t> written = 0;
+        std::atomic<size_t> written = 0, refused = 0;
         std::vector<std::jthread> writers;
         for (size_t index = 0; index < attack.connections; ++index) {
             writers.emplace_back([&, index] {
@@ -822,6 +822,7 @@ TEST(BackendUnderAttack, GivesAWriteItsTurnWhateverOthersKeepWriting) {
                             peer.Send(head + body) ? peer.ReadReply() : std::nullopt;
                         isKept = reply.has_value() && reply->find("close") == std::string::npos;
                         written += IsSuccess(reply) ? 1 : 0;
+                        refused += reply && !IsSuccess(reply) ? 1 : 0;
                     }
                 }
             });
@@ -868,11 +869,14 @@ TEST(BackendUnderAttack, GivesAWriteItsTurnWhateverOthersKeepWriting) {
         fmt::print(
             "beside {}: {} honest writes answered, {} failed, {} to {} (median {}) of the others' stored "
             "meanwhile, median {:.1f} ms, the slowest {:.1f} ms; wrongly signed, {} not refused, {} to {} "
-            "(median {}) stored meanwhile; {} calls found no place; reads: {}\n",
+            "(median {}) stored meanwhile; {} calls found no place; reads: {}; {} of the others' writes refused\n",
             attack.what, ahead.size(), failed, ahead.front(), ahead.back(), ahead[ahead.size() / 2],
             times[times.size() / 2].count(), times.back().count(), unrefused, aheadOfRefusal.front(),
-            aheadOfRefusal.back(), aheadOfRefusal[aheadOfRefusal.size() / 2], unplaced, reads.Figures());
+            aheadOfRefusal.back(), aheadOfRefusal[aheadOfRefusal.size() / 2], unplaced, reads.Figures(),
+            refused.load());
         EXPECT_EQ(failed + unrefused, 0U) << attack.what;
+        // A caller's calls wait for their turn rather than being refused, which would have them sent again at once.
+        EXPECT_EQ(refused, 0U) << attack.what;
         EXPECT_LE(ahead[ahead.size() / 2], attack.connections / SHARE) << attack.what;
         EXPECT_LE(aheadOfRefusal[aheadOfRefusal.size() / 2], attack.connections / SHARE) << attack.what;
         if (attack.isEveryCallPlaced) {

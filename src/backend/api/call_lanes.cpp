@@ -30,8 +30,8 @@ bool CallLanes::PostWrite(const Caller& caller, Task task) {
         std::deque<Task>& waiting = address.waiting[caller.accountId];
         if (waiting.size() >= MAX_WAITING) return false;
         if (waiting.empty()) {
-            if (address.turns.empty()) addressTurns.push_back(caller.address);
-            address.turns.push_back(caller.accountId);
+            if (address.turns.IsEmpty()) addressTurns.Add(caller.address);
+            address.turns.Add(caller.accountId);
         }
         waiting.push_back(std::move(task));
     }
@@ -46,7 +46,7 @@ void CallLanes::Stop() {
         isStopping = true;
         for (Task& task : reads) refused.push_back(std::move(task));
         reads.clear();
-        while (!addressTurns.empty()) refused.push_back(NextWrite());
+        while (!addressTurns.IsEmpty()) refused.push_back(NextWrite());
     }
     for (Task& task : refused) task.finish(Outcome::Refused);
     for (std::jthread& thread : threads) thread.request_stop();
@@ -54,24 +54,16 @@ void CallLanes::Stop() {
 }
 
 CallLanes::Task CallLanes::NextWrite() {
-    const uint32_t from = addressTurns.front();
-    addressTurns.pop_front();
+    const uint32_t from = addressTurns.Front();
     Address& address = addresses.at(from);
-    const int64_t accountId = address.turns.front();
-    address.turns.pop_front();
+    const int64_t accountId = address.turns.Front();
     std::deque<Task>& waiting = address.waiting.at(accountId);
     Task task = std::move(waiting.front());
     waiting.pop_front();
-    if (waiting.empty()) {
-        address.waiting.erase(accountId);
-    } else {
-        address.turns.push_back(accountId);
-    }
-    if (address.turns.empty()) {
-        addresses.erase(from);
-    } else {
-        addressTurns.push_back(from);
-    }
+    address.turns.Served(!waiting.empty());
+    if (waiting.empty()) address.waiting.erase(accountId);
+    addressTurns.Served(!address.turns.IsEmpty());
+    if (address.turns.IsEmpty()) addresses.erase(from);
     return task;
 }
 
@@ -90,8 +82,8 @@ void CallLanes::RunReads(const std::stop_token& stop) {
 void CallLanes::RunWrites(const std::stop_token& stop) {
     std::unique_lock lock(mutex);
     std::vector<Task> tasks;
-    while (writePosted.wait(lock, stop, [&] { return !addressTurns.empty(); })) {
-        while (tasks.size() < MAX_BATCH && !addressTurns.empty()) tasks.push_back(NextWrite());
+    while (writePosted.wait(lock, stop, [&] { return !addressTurns.IsEmpty(); })) {
+        while (tasks.size() < MAX_BATCH && !addressTurns.IsEmpty()) tasks.push_back(NextWrite());
         lock.unlock();
         bool isStored = false;
         if (batch.begin()) {

@@ -9,13 +9,16 @@
 #include <thread>
 #include <vector>
 
+#include "backend/api/turns.h"
+
 namespace glintrove::backend {
 
 /// Runs calls on threads of their own, away from the threads that serve the connections: calls that only read on a
 /// few, side by side, so that a read never waits behind a write; and calls that write on one, in batches that share a
 /// transaction. Each caller's writes wait on their own, and callers take turns, so that one caller's many writes hold
 /// another's back by about one call, not by all of them: the addresses that have writes waiting take turns, and within
-/// an address its callers, so that many accounts used from one address count as that address.
+/// an address its callers, so that many accounts used from one address count as that address. A caller whose first
+/// write comes takes its turn in the round under way.
 class CallLanes {
 public:
     enum class Outcome {
@@ -45,8 +48,11 @@ public:
         std::function<bool()> commit;
     };
 
-    /// What one caller may have waiting; a game has a few at most.
-    static constexpr size_t MAX_WAITING = 16;
+    /// What one caller may have waiting: a game has a few at most. Each of its connections brings one call at a time,
+    /// so a caller that holds no more connections than one address may is never turned away, but waits its turn: a
+    /// refusal would have it send the call again at once, and its calls would cost the connections' threads over and
+    /// over instead of once.
+    static constexpr size_t MAX_WAITING = 192;
     /// Writes stored together at most, which bounds how long a write that has just come waits for the batch in hand.
     static constexpr size_t MAX_BATCH = 8;
 
@@ -66,7 +72,7 @@ public:
 private:
     /// The callers of one address that have writes waiting, in the order of their turns, and their writes.
     struct Address {
-        std::deque<int64_t> turns;
+        Turns<int64_t> turns;
         std::map<int64_t, std::deque<Task>> waiting;
     };
 
@@ -80,7 +86,7 @@ private:
     std::deque<Task> reads;
     std::condition_variable_any readPosted;
     std::map<uint32_t, Address> addresses;
-    std::deque<uint32_t> addressTurns;
+    Turns<uint32_t> addressTurns;
     std::condition_variable_any writePosted;
     std::vector<std::jthread> threads;
 };

@@ -41,6 +41,7 @@ constexpr size_t CONNECTION_BYTES = 80 * 1024;
 /// A few games on one machine, or a household behind one address, open far fewer: a game opens up to 6 at once.
 constexpr unsigned CONNECTIONS_PER_ADDRESS = 192;
 constexpr unsigned CONNECTIONS = 512;
+static_assert(CONNECTIONS_PER_ADDRESS <= CallLanes::MAX_WAITING, "a caller's calls wait for their turn");
 /// No call takes arguments in its query; a few go through, for a client that adds its own.
 constexpr ptrdiff_t MAX_ARGUMENTS = 64;
 /// Below this many free places, each newcomer ends a connection that is not in a request.

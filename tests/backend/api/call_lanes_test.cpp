@@ -80,6 +80,40 @@ TEST(CallLanesTest, CallersTakeTurnsAtTheWritesByAddressAndThenByAccount) {
     for (const auto& [name, outcome] : test.outcomes) EXPECT_EQ(outcome, Outcome::Done) << name;
 }
 
+TEST(CallLanesTest, ACallerThatBeginsToWaitTakesItsTurnInTheRoundUnderWayUnlessItHadItThere) {
+    // Each step: who begins to wait ("+k"), or whose turn is taken, and whether it waits still ("k" or "k.").
+    struct Case {
+        const char* what;
+        std::vector<std::string> steps;
+        std::string turns;
+    };
+    const Case cases[] = {
+        {"everyone waiting takes one turn a round", {"+1", "+2", "+3", "1", "2", "3", "1", "2."}, "3 1"},
+        {"a newcomer goes before those that had their turn", {"+1", "+2", "+3", "1", "2", "+4"}, "3 4 1 2"},
+        {"one that had its turn and comes back waits for the next round", {"+1", "+2", "+3", "1.", "+1", "2"}, "3 1 2"},
+        {"once its round is over, one that had its turn there comes back into the next",
+         {"+1", "+2", "1.", "2", "+1", "2"},
+         "1 2"},
+    };
+    for (const Case& test : cases) {
+        Turns<int> turns;
+        for (const std::string& step : test.steps) {
+            if (step[0] == '+') {
+                turns.Add(std::stoi(step.substr(1)));
+                continue;
+            }
+            ASSERT_EQ(turns.Front(), std::stoi(step)) << test.what;
+            turns.Served(step.back() != '.');
+        }
+        std::string rest;
+        while (!turns.IsEmpty()) {
+            rest += (rest.empty() ? "" : " ") + std::to_string(turns.Front());
+            turns.Served(false);
+        }
+        EXPECT_EQ(rest, test.turns) << test.what;
+    }
+}
+
 TEST(CallLanesTest, BoundsWhatOneCallerHasWaitingAndUndoesABatchThatIsNotStored) {
     Lanes test;
     test.isStored = false;
