@@ -90,7 +90,9 @@ TEST(CallLanesTest, ACallerThatBeginsToWaitTakesItsTurnInTheRoundUnderWayUnlessI
     const Case cases[] = {
         {"everyone waiting takes one turn a round", {"+1", "+2", "+3", "1", "2", "3", "1", "2."}, "3 1"},
         {"a newcomer goes before those that had their turn", {"+1", "+2", "+3", "1", "2", "+4"}, "3 4 1 2"},
-        {"one that had its turn and comes back waits for the next round", {"+1", "+2", "+3", "1.", "+1", "2"}, "3 1 2"},
+        {"one that had its turn and comes back waits behind those that had theirs",
+         {"+1", "+2", "+3", "1", "2.", "+2"},
+         "3 1 2"},
         {"once its round is over, one that had its turn there comes back into the next",
          {"+1", "+2", "1.", "2", "+1", "2"},
          "1 2"},
@@ -102,7 +104,10 @@ TEST(CallLanesTest, ACallerThatBeginsToWaitTakesItsTurnInTheRoundUnderWayUnlessI
                 turns.Add(std::stoi(step.substr(1)));
                 continue;
             }
-            ASSERT_EQ(turns.Front(), std::stoi(step)) << test.what;
+            if (turns.IsEmpty() || turns.Front() != std::stoi(step)) {
+                ADD_FAILURE() << test.what << ": " << step << " is not due";
+                break;
+            }
             turns.Served(step.back() != '.');
         }
         std::string rest;
