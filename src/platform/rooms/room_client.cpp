@@ -119,9 +119,10 @@ void RoomClient::SetRoomProperty(const std::string& key, NetValue value) {
     if (!InRoom()) return;
     NetProperties changes{{key, std::move(value)}};
     MergeProperties(room->properties, changes);
-    if (isOffline) return;
+    if (isOffline || !link) return;
     ++unconfirmedWrites[key];
-    Transmit(packet::SetRoomProperties{std::move(changes), actor});
+    // An older write of the key that has not left yet is replaced, and so never confirmed.
+    if (link->Send(EncodePacket(packet::SetRoomProperties{std::move(changes), actor}), key)) --unconfirmedWrites[key];
 }
 
 void RoomClient::SetPlayerProperty(const std::string& key, NetValue value) {

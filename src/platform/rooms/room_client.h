@@ -62,7 +62,8 @@ public:
     bool JoinRandomRoom(std::string lobby = {}, std::string filter = {}, int32_t maxPlayers = 0);
     void LeaveRoom();
 
-    /// Applies at once here and sends only this key. A null value removes it.
+    /// Applies at once here and sends only this key. A null value removes it. A write of the key that has not left yet,
+    /// as the link is behind, is replaced by this one, which takes its place after whatever was sent in between.
     void SetRoomProperty(const std::string& key, NetValue value);
     void SetPlayerProperty(const std::string& key, NetValue value);
     /// Master only.

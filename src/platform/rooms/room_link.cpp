@@ -4,6 +4,8 @@
 
 #include <charconv>
 #include <condition_variable>
+#include <list>
+#include <map>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -16,6 +18,15 @@ namespace {
 
 constexpr std::chrono::milliseconds KEEP_ALIVE_INTERVAL{50};
 constexpr uint32_t GOODBYE_WAIT_MS = 100;
+/// ENet is handed the next packet while less than this of what it was handed is unacknowledged. ENet carries no more
+/// than its window a round trip, so what it holds beyond that only waits, and it would carry every write that a newer
+/// one made pointless; what waits here instead is replaced by the newer write.
+constexpr size_t MAX_UNACKNOWLEDGED_BYTES = MAX_PACKET_BYTES;
+
+/// Counts down what ENet holds once it is done with a packet: acknowledged, or dropped with the connection.
+void OnPacketFreed(ENetPacket* packet) {
+    *static_cast<size_t*>(packet->userData) -= packet->dataLength;
+}
 
 std::optional<ENetAddress> Resolve(const std::string& hostAndPort) {
     const size_t colon = hostAndPort.rfind(':');
@@ -50,13 +61,21 @@ public:
         keepAlive = {};
         if (!peer) return;
         if (isConnected) AwaitDelivery();
-        enet_peer_disconnect_now(peer, GOODBYE);
+        if (peer) enet_peer_disconnect_now(peer, GOODBYE);
     }
 
-    void Send(std::string packet) {
+    bool Send(std::string packet, std::string key) {
         const std::scoped_lock lock(mutex);
-        outbox.push_back(std::move(packet));
+        bool replaced = false;
+        if (const auto older = key.empty() ? waitingKeys.end() : waitingKeys.find(key); older != waitingKeys.end()) {
+            outbox.erase(older->second);
+            waitingKeys.erase(older);
+            replaced = true;
+        }
+        outbox.push_back({std::move(packet), key});
+        if (!key.empty()) waitingKeys.emplace(std::move(key), std::prev(outbox.end()));
         Flush();
+        return replaced;
     }
 
     Arrivals Receive() {
@@ -94,30 +113,57 @@ private:
                 peer = nullptr;
             }
         }
+        // The service may have acknowledged what ENet held.
+        Flush();
     }
 
+    /// Hands ENet what waits, as far as it may take it.
     void Flush() {
         if (!peer || !isConnected) return;
-        for (const std::string& bytes : std::exchange(outbox, {})) {
-            ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE);
-            if (enet_peer_send(peer, 0, packet) != 0) enet_packet_destroy(packet);
+        bool handed = false;
+        for (; !outbox.empty() && unacknowledged < MAX_UNACKNOWLEDGED_BYTES; outbox.pop_front(), handed = true) {
+            const Waiting& next = outbox.front();
+            if (!next.key.empty()) waitingKeys.erase(next.key);
+            ENetPacket* packet = enet_packet_create(next.bytes.data(), next.bytes.size(), ENET_PACKET_FLAG_RELIABLE);
+            if (enet_peer_send(peer, 0, packet) != 0) {
+                enet_packet_destroy(packet);
+                continue;
+            }
+            packet->userData = &unacknowledged;
+            packet->freeCallback = OnPacketFreed;
+            unacknowledged += packet->dataLength;
         }
-        enet_host_flush(host.get());
+        if (handed) enet_host_flush(host.get());
     }
 
     /// The service discards what it has not handled when a goodbye comes, so the last packets get a moment.
     void AwaitDelivery() {
         ENetEvent event{};
-        for (uint32_t waited = 0; peer->reliableDataInTransit > 0 && waited < GOODBYE_WAIT_MS; ++waited) {
-            if (enet_host_service(host.get(), &event, 1) > 0) enet_packet_destroy(event.packet);
+        for (uint32_t waited = 0; peer && (unacknowledged > 0 || !outbox.empty()) && waited < GOODBYE_WAIT_MS;
+             ++waited) {
+            if (enet_host_service(host.get(), &event, 1) > 0) {
+                if (event.type == ENET_EVENT_TYPE_DISCONNECT) peer = nullptr;
+                enet_packet_destroy(event.packet);
+            }
+            Flush();
         }
     }
 
+    /// A packet that waits to be handed to ENet, and the key of the state that it sets whole, if any.
+    struct Waiting {
+        std::string bytes;
+        std::string key;
+    };
+
     std::mutex mutex;
+    /// What ENet holds of the packets that it was handed, until the service acknowledges them; it outlives the host,
+    /// which drops what it holds as it ends.
+    size_t unacknowledged = 0;
     std::unique_ptr<ENetHost, decltype(&enet_host_destroy)> host{nullptr, &enet_host_destroy};
     ENetPeer* peer = nullptr;
     bool isConnected = false;
-    std::vector<std::string> outbox;
+    std::list<Waiting> outbox;
+    std::map<std::string, std::list<Waiting>::iterator, std::less<>> waitingKeys;
     Arrivals arrivals;
     std::jthread keepAlive;
 };
@@ -126,8 +172,8 @@ RoomLink::RoomLink(const std::string& address) : connection(std::make_unique<Con
 
 RoomLink::~RoomLink() = default;
 
-void RoomLink::Send(std::string packet) {
-    connection->Send(std::move(packet));
+bool RoomLink::Send(std::string packet, std::string key) {
+    return connection->Send(std::move(packet), std::move(key));
 }
 
 RoomLink::Arrivals RoomLink::Receive() {

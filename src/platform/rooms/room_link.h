@@ -22,8 +22,11 @@ public:
     /// Says goodbye after whatever is still on its way.
     ~RoomLink();
 
-    /// Packets sent while connecting leave as soon as the connection stands.
-    void Send(std::string packet);
+    /// Packets sent while connecting leave as soon as the connection stands. What the connection has not taken yet
+    /// waits here, in order. A packet with a `key` sets whole the state that the key names: it replaces one of the same
+    /// key that still waits, which then never leaves, and the result says so. It takes the place of the newest, so it
+    /// never goes ahead of a packet sent before it.
+    bool Send(std::string packet, std::string key = {});
     Arrivals Receive();
     int RoundTripMs() const;
 

@@ -7,6 +7,7 @@
 
 #include "app/menu/menu_matchmaking.h"
 #include "backend/rooms/backend_rooms.h"
+#include "backend/rooms/slow_link.h"
 #include "match/net/data_transfer_controller.h"
 #include "match/net/net_session.h"
 #include "support/live_game.h"
@@ -178,7 +179,8 @@ TEST(RoomPace, SixPairsAtTheGamesPaceOnABusyAndStallingBackendLoseNobody) {
     for (const Side& side : sides) {
         EXPECT_FALSE(side.lost) << (side.isMaster ? "a master" : "a guest") << " was lost: " << ToText(*side.lost);
         ASSERT_TRUE(side.Log());
-        EXPECT_EQ(*side.Log(), LogOf(MATCH_EVENTS));
+        EXPECT_EQ(side.Log()->size(), MATCH_EVENTS) << (side.isMaster ? "a master" : "a guest") << " of " << side.room;
+        EXPECT_TRUE(*side.Log() == LogOf(MATCH_EVENTS));
     }
 }
 
@@ -280,6 +282,55 @@ TEST_F(Rooms, AMemberThatStopsReadingForSecondsWhileTheMasterRewritesItsLogStays
     EXPECT_TRUE(stays);
     EXPECT_EQ(held, LogOf(event)) << "the member gets the newest log";
     EXPECT_LT(mostWaiting, 4 * MAX_PACKET_BYTES);
+}
+
+TEST_F(Rooms, AMasterRewritingItsLogFasterThanItsLinkCarriesItLeavesNoBacklogAndHearsTheOthersAfter) {
+    constexpr int FIRST_EVENT = 700;
+    constexpr auto WRITING = 4s;
+    constexpr auto EVENT_INTERVAL = 50ms;
+    constexpr auto NOTE_KEY = "note";
+    // ENet carries its window of 64 KB a round trip: at 80 ms a round trip, far less than the master writes.
+    SlowLink link(port, 40ms);
+    Player& master = players.emplace_back();
+    master.client.Connect({link.Address(), "app", "1", "ann", "ann", TicketFor("ann")});
+    ASSERT_TRUE(Until([&] { return master.client.IsConnectedAndReady(); }));
+    master.client.CreateRoom("room", {});
+    ASSERT_TRUE(Until([&] { return master.client.InRoom(); }));
+    Player& guest = players.emplace_back();
+    guest.client.Connect({link.Address(), "app", "1", "bob", "bob", TicketFor("bob")});
+    ASSERT_TRUE(Until([&] { return guest.client.IsConnectedAndReady(); }));
+    guest.client.JoinRoom("room");
+    ASSERT_TRUE(Until([&] { return guest.client.InRoom(); }));
+
+    // At the game's pace, with a small property of its own beside the log.
+    int event = FIRST_EVENT;
+    for (const auto until = Steady::now() + WRITING; Steady::now() < until;) {
+        const auto next = Steady::now() + EVENT_INTERVAL;
+        master.client.SetRoomProperty(LOG_KEY, LogOf(++event));
+        master.client.SetRoomProperty(NOTE_KEY, event);
+        for (; Steady::now() < next; std::this_thread::sleep_for(1ms)) {
+            for (Player& player : players) player.client.Poll();
+        }
+    }
+    const size_t sentBefore = link.bytesToService;
+    const auto holds = [&](const Player& player, const char* key, const auto& value) {
+        const auto* held = FindProperty<std::decay_t<decltype(value)>>(player.client.Room()->properties, key);
+        return held && *held == value;
+    };
+    const Steady::time_point written = Steady::now();
+    EXPECT_TRUE(Until([&] { return holds(guest, LOG_KEY, LogOf(event)) && holds(guest, NOTE_KEY, event); }));
+    const double late = SecondsSince(written);
+    const size_t sentAfter = link.bytesToService - sentBefore;
+    // The master takes the guest's value once its own writes of the key are confirmed, the replaced ones among them.
+    guest.client.SetRoomProperty(NOTE_KEY, -1);
+    EXPECT_TRUE(Until([&] { return holds(master, NOTE_KEY, -1); }));
+
+    const size_t logBytes = EncodePacket(packet::SetRoomProperties{{{LOG_KEY, LogOf(event)}}, 0}).size();
+    fmt::print(
+        "The master wrote {} logs of up to {:.0f} kB; then {:.0f} kB went to the service, and the guest had the "
+        "last {:.1f} s after\n",
+        event - FIRST_EVENT, logBytes / 1e3, sentAfter / 1e3, late);
+    EXPECT_LT(sentAfter, 8 * logBytes) << "only the newest log is left to send";
 }
 
 TEST_F(Rooms, AMasterThatStopsReadingForSecondsWhileAPeerJoinsAndLeavesStaysAndKnowsWhoIsThere) {
