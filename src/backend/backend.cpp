@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include "platform/files.h"
@@ -35,14 +36,37 @@ std::string HostOf(const std::string& listenAddress) {
     return "127.0.0.1";
 }
 
-/// A port that was asked for must be free; the last run's is only preferred.
+/// The ports that the system gives to outgoing connections. One of them that a backend let go can be held by any
+/// connection of the machine when the backend starts again, in its wait after the close as well, for a minute.
+std::pair<int, int> PortsOfOutgoingConnections() {
+    std::pair<int, int> range{32768, 60999};
+    std::ifstream("/proc/sys/net/ipv4/ip_local_port_range") >> range.first >> range.second;
+    return range;
+}
+
+/// A port that was asked for must be free; the last run's is only preferred. Otherwise the backend picks one that no
+/// outgoing connection is given, so that it finds it free again when it starts anew and its clients find it there.
 void Bind(uint16_t asked, uint16_t earlier, const std::function<void(uint16_t)>& bind) {
-    try {
-        bind(asked != 0 ? asked : earlier);
-    } catch (const std::runtime_error&) {
-        if (asked != 0 || earlier == 0) throw;
-        bind(0);
+    if (asked != 0) return bind(asked);
+    const auto tryBind = [&](int port) {
+        try {
+            bind(static_cast<uint16_t>(port));
+            return true;
+        } catch (const std::runtime_error&) {
+            return false;
+        }
+    };
+    if (earlier != 0 && tryBind(earlier)) return;
+
+    constexpr int FIRST_FREE = 1024, LAST = 65535, TRIES = 64;
+    const auto [outgoingFirst, outgoingLast] = PortsOfOutgoingConnections();
+    const int below = std::max(outgoingFirst - FIRST_FREE, 0), above = std::max(LAST - outgoingLast, 0);
+    std::mt19937 random{std::random_device{}()};
+    for (int tries = 0; below + above > 0 && tries < TRIES; ++tries) {
+        const int pick = std::uniform_int_distribution(0, below + above - 1)(random);
+        if (tryBind(pick < below ? FIRST_FREE + pick : outgoingLast + 1 + pick - below)) return;
     }
+    bind(0);
 }
 
 void Write(const std::filesystem::path& file, const std::string& text) {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <nlohmann/json.hpp>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <fstream>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -66,6 +70,55 @@ TEST(Backend, KilledAmidPurchasesItKeepsEveryAcknowledgedOneAndNoHalfOne) {
     EXPECT_GE(bought, std::max<int64_t>(acknowledgedTrades, 10));
     EXPECT_LE(bought, acknowledgedTrades + BUYERS);
     EXPECT_EQ(ReadFile(backend.SettingsFile()), settings);
+}
+
+/// The ports of the HTTPS side and of the rooms, as the settings give them to clients.
+std::pair<int, int> PortsOf(const BackendProcess& backend) {
+    const std::string rooms = json::parse(ReadFile(backend.SettingsFile()).value())["ROOM_SERVER_ADDRESS"];
+    return {backend.HttpsPort(), std::stoi(rooms.substr(rooms.rfind(':') + 1))};
+}
+
+/// A socket of `type` that holds a port of 127.0.0.1 as a listening server does.
+struct HeldPort {
+    HeldPort(int type, int port) : socket(::socket(AF_INET, type | SOCK_CLOEXEC, 0)) {
+        const int on = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        EXPECT_EQ(bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0) << port;
+        if (type == SOCK_STREAM) listen(socket, 1);
+    }
+    ~HeldPort() { close(socket); }
+    int socket;
+};
+
+TEST(Backend, ServesOnPortsThatNoOutgoingConnectionIsGivenSoThatItComesBackOnThem) {
+    // Any connection of the machine may be given a port of this range, and keeps it for a minute after it closed.
+    int outgoingFirst = 0, outgoingLast = 0;
+    std::ifstream("/proc/sys/net/ipv4/ip_local_port_range") >> outgoingFirst >> outgoingLast;
+    ASSERT_GT(outgoingLast, 0);
+    const auto isOutgoing = [&](int port) { return port >= outgoingFirst && port <= outgoingLast; };
+
+    BackendProcess backend;
+    const auto [web, rooms] = PortsOf(backend);
+    EXPECT_FALSE(isOutgoing(web)) << web;
+    EXPECT_FALSE(isOutgoing(rooms)) << rooms;
+    backend.Stop();
+    backend.Start();
+    EXPECT_EQ(PortsOf(backend), std::pair(web, rooms));
+
+    // Another server took them meanwhile: the backend serves elsewhere, and tells its clients where.
+    backend.Stop();
+    {
+        const HeldPort heldWeb(SOCK_STREAM, web), heldRooms(SOCK_DGRAM, rooms);
+        backend.Start();
+    }
+    const auto [movedWeb, movedRooms] = PortsOf(backend);
+    EXPECT_NE(movedWeb, web);
+    EXPECT_NE(movedRooms, rooms);
+    EXPECT_FALSE(isOutgoing(movedWeb)) << movedWeb;
+    EXPECT_FALSE(isOutgoing(movedRooms)) << movedRooms;
+    EXPECT_EQ(BackendClient(backend.SettingsFile()).Call({}, "data_get", {{"data", {{"initial", ""}}}})["suc"], 1);
 }
 
 TEST(LocalBackend, IsSharedByWindowsAndEndsAfterTheLast) {
