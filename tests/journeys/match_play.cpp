@@ -24,6 +24,20 @@ std::map<std::string, int> FoundAmong(const std::vector<SeenNode>& nodes) {
     return finders;
 }
 
+/// A guest's turn runs once the master's start has come, which can be after its own count-down has ended, and until
+/// then a tap on the photos does nothing. The dial's ring shows it: it moves when a turn starts and while it runs.
+float DialRing(DrivenGame& game) {
+    return game.Find("timeBar").fill;
+}
+
+void AwaitDialMovingFrom(DrivenGame& game, float shown) {
+    constexpr float STEP = 0.05F;
+    for (float waited = 0; DialRing(game) == shown; waited += STEP) {
+        if (waited >= DrivenGame::PATIENCE) throw std::runtime_error("The turn's dial stands still");
+        game.Step(STEP);
+    }
+}
+
 }  // namespace
 
 void StartStage(DrivenGame& game, const std::string& stageId) {
@@ -45,12 +59,15 @@ void SearchOpponent(DrivenGame& game, const Loadout& loadout) {
 void AwaitFirstTurn(DrivenGame& game) {
     game.WaitFor("startPage");
     game.WaitUntilGone("startPage");
+    AwaitDialMovingFrom(game, DialRing(game));
 }
 
 void AwaitNextTurn(DrivenGame& game) {
     game.WaitFor("turnBanner");
     game.WaitUntilGone("turnBanner");
+    const float shown = DialRing(game);
     game.Step(0.5F);
+    AwaitDialMovingFrom(game, shown);
 }
 
 std::vector<SeenNode> UnfoundPieces(DrivenGame& game) {

@@ -149,7 +149,7 @@ std::vector<SeenNode> DrivenGame::Nodes(const json& command) {
     for (const json& node : answer.at("nodes")) {
         const json& rect = node.at("rect");
         nodes.push_back({node.at("path"), node.at("name"), node.at("tag"), node.at("text"),
-                         Rect{rect.at(0), rect.at(1), rect.at(2), rect.at(3)}, node.at("tappable")});
+                         Rect{rect.at(0), rect.at(1), rect.at(2), rect.at(3)}, node.at("tappable"), node.at("fill")});
     }
     return nodes;
 }

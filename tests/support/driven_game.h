@@ -13,6 +13,8 @@ struct SeenNode {
     std::string path, name, tag, text;
     Rect rect;
     bool isTappable = false;
+    /// How much of an image is drawn, as a dial's ring fills.
+    float fill = 1;
 };
 
 /// The real game in a `glintrove-drive` process, with a home folder of its own.

@@ -9,6 +9,7 @@
 #include "engine/input/pointer_handler.h"
 #include "engine/render/painter.h"
 #include "engine/scene/component.h"
+#include "engine/widgets/image.h"
 #include "engine/window/letterbox.h"
 #include "platform/files.h"
 
@@ -45,10 +46,12 @@ json Describe(const std::vector<Object*>& objects) {
         const Rect bounds = object->CanvasBounds();
         const Vec2 corner = CanvasToWindow(bounds.At(TOP_LEFT), Driver::WINDOW_SIZE);
         const Vec2 size = CanvasToWindow(bounds.At(BOTTOM_RIGHT), Driver::WINDOW_SIZE) - corner;
+        const Image* image = object->Get<Image>();
         nodes.push_back({{"path", object->Path()},
                          {"name", object->name},
                          {"tag", object->tag},
                          {"text", Robot::TextOf(*object)},
+                         {"fill", image ? image->fillAmount : 1.0F},
                          {"rect", {corner.x, corner.y, size.x, size.y}},
                          {"tappable", object->Get<PointerHandler>() && Robot::IsWithinReach(*object)}});
     }
