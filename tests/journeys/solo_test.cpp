@@ -1,48 +1,10 @@
-#include <atomic>
-#include <thread>
-
 #include "journeys/match_play.h"
 #include "support/journey.h"
-#include "support/raw_peers.h"
 
 namespace glintrove {
 namespace {
 
 using Solo = Journey;
-
-/// Takes every place that the backend has for the game's address with idle connections, opening another as soon as
-/// one ends, so that the game's new connections are refused. It is full, and the game's kept connections have ended,
-/// once it is made, and it lets its places go `heldFor` after that.
-class FullAddress {
-public:
-    FullAddress(uint16_t port, std::chrono::milliseconds heldFor)
-        : until(std::chrono::steady_clock::now() + SETTLING + heldFor), thread([this, port] { Hold(port); }) {
-        std::this_thread::sleep_for(SETTLING);
-    }
-    ~FullAddress() {
-        isEnding = true;
-        thread.join();
-    }
-    FullAddress(const FullAddress&) = delete;
-    FullAddress& operator=(const FullAddress&) = delete;
-
-private:
-    static constexpr size_t PLACES = 192;
-    static constexpr std::chrono::seconds SETTLING{3};
-
-    void Hold(uint16_t port) {
-        std::vector<std::unique_ptr<RawTcpPeer>> peers;
-        while (!isEnding && std::chrono::steady_clock::now() < until) {
-            std::erase_if(peers, [](const auto& peer) { return !peer->IsOpen() || peer->HasHeardBack(); });
-            while (peers.size() < PLACES) peers.push_back(std::make_unique<RawTcpPeer>(port, PeerOptions{}));
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-    }
-
-    const std::chrono::steady_clock::time_point until;
-    std::atomic<bool> isEnding = false;
-    std::thread thread;
-};
 
 void LoseAllHearts(DrivenGame& game) {
     while (game.Shows("heartRed0")) TapWrong(game);
@@ -168,20 +130,22 @@ TEST_F(Solo, AServerThatRefusesConnectionsForAMomentStartsTheStageAndOneThatGoes
     const auto game = LaunchToLobby();
     game->Tap("soloButton");
     game->Tap("stage_9_level_1");
-    {
-        const FullAddress full(backend.HttpsPort(), std::chrono::minutes(1));
-        game->Tap("LayerStageInfo/playButton");
-        game->WaitForText("The server did not answer. Please try again.");
-        game->Shot("refused");
-    }
+    backend.Stop();
+    game->Tap("LayerStageInfo/playButton");
+    game->WaitForText("The server did not answer. Please try again.");
+    game->Shot("refused");
     game->Tap("LayerAlert/confirmButton");
-    {
-        // Shorter than the game's waits between its tries, so that only a game that tries again starts the stage.
-        const FullAddress full(backend.HttpsPort(), std::chrono::milliseconds(800));
-        game->Tap("LayerStageInfo/playButton");
-        AwaitFirstTurn(*game);
-    }
-    EXPECT_THAT(game->LogText(), testing::HasSubstr("refused a connection"));
+
+    // Back after the game's first try and before its last, about two seconds later. Once the backend has taken its
+    // port, early in its start, a connection waits for it rather than being refused.
+    const size_t logged = game->LogText().size();
+    game->Tap("LayerStageInfo/playButton");
+    for (int frame = 0; frame < 600 && game->LogText().find("refused a connection", logged) == std::string::npos;
+         ++frame)
+        game->Step(1.0F / 60);
+    backend.Start();
+    AwaitFirstTurn(*game);
+    EXPECT_THAT(game->LogText().substr(logged), testing::HasSubstr("refused a connection"));
 }
 
 }  // namespace
