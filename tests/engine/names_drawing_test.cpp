@@ -106,7 +106,7 @@ TEST_F(NamesDrawing, AnEmojiSequenceIsOnePictureAsWideAsOneEmoji) {
     ASSERT_GT(oneEmoji, SIZE);
     for (const std::string name :
          {"❤️", "☺️", "✌️", "1️⃣", "👩‍💻", "🏳️‍🌈", "👨‍👩‍👧‍👦",
-          "🏴\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F", "🇯🇵", "👍🏽"}) {
+          "🏴\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F", "🇯🇵", "👍🏽", "👍", "⚽", "🫧"}) {
         SCOPED_TRACE(name);
         const TextLayout layout = LaidOut(name);
         ASSERT_EQ(layout.glyphs.size(), 1U);
@@ -115,8 +115,11 @@ TEST_F(NamesDrawing, AnEmojiSequenceIsOnePictureAsWideAsOneEmoji) {
         const Rect bounds = Shared<GlyphAtlas>().Get(layout.glyphs[0].glyph, 64, 0).bounds;
         EXPECT_NEAR(std::max(bounds.width, bounds.height) * SIZE, oneEmoji, oneEmoji * 0.2F) << "one whole picture";
     }
-    // A text selector asks for the character as the letters draw it.
-    EXPECT_NE(LaidOut("❤\uFE0E").glyphs.at(0).glyph.font, Font::Emoji());
+    // A text selector asks for the character as the letters draw it, as does a symbol that is no picture by default.
+    for (const std::string name : {"❤\uFE0E", "👍\uFE0E", "❤", "©"}) {
+        SCOPED_TRACE(name);
+        EXPECT_NE(LaidOut(name).glyphs.at(0).glyph.font, Font::Emoji());
+    }
 }
 
 TEST_F(NamesDrawing, AMarkSitsOverItsLetter) {
