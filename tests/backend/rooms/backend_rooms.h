@@ -125,6 +125,8 @@ public:
         bool startsWhenTold = false;
         /// Whether a peer that is let go connects again.
         bool reconnects = false;
+        /// Whether the peers that are ready start together, rather than one each time the crowd is served.
+        bool startsTogether = false;
     };
 
     /// `address` is the service's, "host:port".
@@ -225,16 +227,20 @@ private:
         }
     }
 
-    /// One peer at a time, so that the service takes in each datagram.
+    /// One peer each time the crowd is served, so that the service takes in each datagram, unless they start together.
     void StartNext() {
-        if (!isStarting || ready.empty()) return;
-        ENetPeer* peer = ready.front();
-        ready.pop_front();
-        if (options.packetBytes == 0 || started == options.starters || peer->state != ENET_PEER_STATE_CONNECTED) return;
-        ++started;
-        // After the acknowledgement that completes the connection.
-        enet_host_flush(host);
-        SendPieces(host, peer, options.packets, options.packetBytes, options.piecesSent);
+        if (!isStarting) return;
+        // After the acknowledgements that complete the connections.
+        if (!ready.empty()) enet_host_flush(host);
+        do {
+            if (ready.empty()) return;
+            ENetPeer* peer = ready.front();
+            ready.pop_front();
+            if (options.packetBytes == 0 || started == options.starters || peer->state != ENET_PEER_STATE_CONNECTED)
+                continue;
+            ++started;
+            SendPieces(host, peer, options.packets, options.packetBytes, options.piecesSent);
+        } while (options.startsTogether);
     }
 
     const Options options;

@@ -115,8 +115,13 @@ TEST_F(RoomAbuse, PairsStayBesideAReconnectingCrowdOfOneAddressThatHoldsFirstPie
     constexpr size_t PAIRS = 6, CROWD = 300;
     constexpr auto SPAN = 20s;
     constexpr auto TAP_INTERVAL = 100ms;
-    RawCrowd crowd(Address(),
-                   {.from = "127.0.0.2", .peers = CROWD, .packetBytes = MAX_PACKET_BYTES, .reconnects = true});
+    const auto crowdStart = Steady::now();
+    // The crowd's peers send their first pieces together, so that the service takes in many of them at once.
+    RawCrowd crowd(Address(), {.from = "127.0.0.2",
+                               .peers = CROWD,
+                               .packetBytes = MAX_PACKET_BYTES,
+                               .reconnects = true,
+                               .startsTogether = true});
     crowd.Settle(10);
     // Idle pairs, and pairs that play: the guest taps, and the master rewrites its growing log at each tap.
     std::vector<std::pair<Player*, Player*>> idle, playing;
@@ -156,7 +161,9 @@ TEST_F(RoomAbuse, PairsStayBesideAReconnectingCrowdOfOneAddressThatHoldsFirstPie
             FindProperty<std::vector<std::string>>(guest->client.Room()->properties, "GameEventInfoJSONs");
         EXPECT_TRUE(kept && !kept->empty());
     }
-    EXPECT_GT(crowd.ended, CROWD) << "the crowd kept reconnecting";
+    // Had they been let go only for saying no Hello in time, each place would have ended once each deadline.
+    const double deadlines = SecondsSince(crowdStart) / backend::RoomService::HELLO_DEADLINE + 1;
+    EXPECT_GT(crowd.ended, CROWD * deadlines) << "the crowd was let go for what it held";
 }
 
 TEST_F(RoomAbuse, AfterTheMasterLeftTheNextMasterAndALateJoinerFindItsWholeLog) {
