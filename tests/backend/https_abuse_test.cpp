@@ -627,8 +627,9 @@ TEST(BackendUnderAttack, SpendsLittleOnEachConnectionItEndsWhileManyAddressesRen
     AllowManyConnections();
     Target target;
     // Idle connections from `addresses`, each opened again as soon as it is ended, or at once if `isClosedAtOnce`,
-    // for `length`: the connections opened, the backend's processor time, and the normal calls meanwhile.
-    const auto renew = [&](size_t addresses, std::chrono::seconds length, bool isClosedAtOnce) {
+    // for `length` and then until `renewals` have been opened, which a busy machine takes longer for: the connections
+    // opened, the backend's processor time, and the normal calls meanwhile.
+    const auto renew = [&](size_t addresses, std::chrono::seconds length, size_t renewals, bool isClosedAtOnce) {
         std::atomic<bool> isOver = false;
         std::atomic<size_t> opened = 0;
         std::vector<std::jthread> renewers;
@@ -652,7 +653,16 @@ TEST(BackendUnderAttack, SpendsLittleOnEachConnectionItEndsWhileManyAddressesRen
         std::this_thread::sleep_for(500ms);
         const double start = ProcessorSeconds(target.ProcessId());
         const size_t openedBefore = opened;
-        const Probe probe = ProbeDuring(target, length, isOver);
+        const Steady::time_point begun = Steady::now();
+        std::atomic<bool> isEnough = false;
+        std::jthread watch([&](const std::stop_token& stop) {
+            while (!stop.stop_requested() && (Steady::now() < begun + length || opened - openedBefore < renewals))
+                std::this_thread::sleep_for(10ms);
+            isEnough = true;
+        });
+        const Probe probe = ProbeDuring(target, length + 60s, isEnough);
+        watch.request_stop();
+        watch.join();
         const double spent = ProcessorSeconds(target.ProcessId()) - start;
         const size_t renewed = opened - openedBefore;
         isOver = true;
@@ -660,8 +670,8 @@ TEST(BackendUnderAttack, SpendsLittleOnEachConnectionItEndsWhileManyAddressesRen
     };
     // Few enough connections that none is ended, each closed by its peer: what a connection costs when no newcomer
     // has to make room.
-    const auto [controlOpened, controlSpent, control] = renew(40, 3s, true);
-    const auto [opened, spent, probe] = renew(ADDRESSES, 5s, false);
+    const auto [controlOpened, controlSpent, control] = renew(40, 3s, 0, true);
+    const auto [opened, spent, probe] = renew(ADDRESSES, 5s, 5 * ADDRESSES * PER_ADDRESS, false);
     const auto microseconds = [](double seconds, size_t connections) {
         return seconds * 1e6 / static_cast<double>(std::max<size_t>(connections, 1));
     };
