@@ -824,6 +824,8 @@ TEST(BackendUnderAttack, GivesAWriteItsTurnWhateverOthersKeepWriting) {
                 const PeerOptions options{.from = fmt::format("127.0.0.{}", 2 + from), .timeout = 10s};
                 while (!isOver) {
                     RawTlsPeer peer(target.Port(), options);
+                    // As the game does, a writer that found no place tries again after a moment.
+                    if (!peer.IsOpen()) std::this_thread::sleep_for(50ms);
                     for (bool isKept = peer.IsOpen(); isKept && !isOver;) {
                         const auto [head, body] =
                             target.CallOf(accounts[from], "user_update_language",
@@ -837,7 +839,13 @@ TEST(BackendUnderAttack, GivesAWriteItsTurnWhateverOthersKeepWriting) {
                 }
             });
         }
-        while (written < attack.connections) std::this_thread::sleep_for(10ms);
+        for (const auto deadline = Steady::now() + 120s; written < attack.connections && Steady::now() < deadline;)
+            std::this_thread::sleep_for(10ms);
+        if (written < attack.connections) {
+            isOver = true;
+            writers.clear();
+            FAIL() << attack.what << ": the others wrote " << written.load() << " times in two minutes";
+        }
 
         std::atomic<bool> isProbed = false;
         Probe reads;
