@@ -824,8 +824,6 @@ TEST(BackendUnderAttack, GivesAWriteItsTurnWhateverOthersKeepWriting) {
                 const PeerOptions options{.from = fmt::format("127.0.0.{}", 2 + from), .timeout = 10s};
                 while (!isOver) {
                     RawTlsPeer peer(target.Port(), options);
-                    // As the game does, a writer that found no place tries again after a moment.
-                    if (!peer.IsOpen()) std::this_thread::sleep_for(50ms);
                     for (bool isKept = peer.IsOpen(); isKept && !isOver;) {
                         const auto [head, body] =
                             target.CallOf(accounts[from], "user_update_language",
@@ -836,6 +834,9 @@ TEST(BackendUnderAttack, GivesAWriteItsTurnWhateverOthersKeepWriting) {
                         written += IsSuccess(reply) ? 1 : 0;
                         refused += reply && !IsSuccess(reply) ? 1 : 0;
                     }
+                    // As the game does, a writer whose connection found no place or was ended tries again after a
+                    // moment.
+                    if (!isOver) std::this_thread::sleep_for(50ms);
                 }
             });
         }
