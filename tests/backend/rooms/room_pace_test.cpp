@@ -25,6 +25,14 @@ constexpr auto LOG_KEY = "GameEventInfoJSONs";
 constexpr size_t EVENT_BYTES = 135;
 constexpr int MATCH_EVENTS = 1000;
 
+/// How far from the service a member is, each way, on a link across a continent and on one by satellite.
+constexpr auto FAR = 40ms;
+constexpr auto SATELLITE = 300ms;
+
+uint16_t PortOf(const std::string& address) {
+    return static_cast<uint16_t>(std::stoi(address.substr(address.rfind(':') + 1)));
+}
+
 double SecondsSince(Steady::time_point start) {
     return std::chrono::duration<double>(Steady::now() - start).count();
 }
@@ -100,10 +108,12 @@ private:
 /// One side of a scripted match on the game's own room client: both tap every 0.1 s, and the master records each tap
 /// of either as an event, rewrites its whole log and announces the find, as the game does.
 struct Side : RoomListener {
-    Side(const RoomVisitor& visitor, std::string room, bool isMaster) : isMaster(isMaster), room(std::move(room)) {
+    /// Connects to the service at `address`, the visitor's or a link's to it.
+    Side(const RoomVisitor& visitor, const std::string& address, std::string room, bool isMaster)
+        : isMaster(isMaster), room(std::move(room)) {
         const json reply = visitor.backend.Call(visitor.account, "room_ticket", json::object());
         const std::string id = std::to_string(visitor.account.id);
-        client.Connect({visitor.address, "app", "1", id, id, reply["response"]["ticket"]});
+        client.Connect({address, "app", "1", id, id, reply["response"]["ticket"]});
     }
 
     void OnConnectedToMaster() override { isMaster ? client.CreateRoom(room, {}) : client.JoinRoom(room); }
@@ -134,9 +144,15 @@ TEST(RoomPace, SixPairsAtTheGamesPaceOnABusyAndStallingBackendLoseNobody) {
     BackendProcess backend;
     std::list<RoomVisitor> visitors;
     std::list<Side> sides;
+    // The masters are near the service and the guests far: near the end of the match a guest's link carries less than
+    // its master writes, and what it cannot carry waits in the service.
+    std::optional<SlowLink> far;
     for (int pair = 0; pair < PAIRS; ++pair) {
         for (const bool isMaster : {true, false}) {
-            sides.emplace_back(visitors.emplace_back(backend), fmt::format("pair {}", pair), isMaster);
+            const RoomVisitor& visitor = visitors.emplace_back(backend);
+            if (!far) far.emplace(PortOf(visitor.address), FAR);
+            sides.emplace_back(visitor, isMaster ? visitor.address : far->Address(), fmt::format("pair {}", pair),
+                               isMaster);
             for (const auto deadline = Steady::now() + 20s; !sides.back().client.InRoom() && Steady::now() < deadline;)
                 sides.back().client.Poll(), std::this_thread::sleep_for(1ms);
             ASSERT_TRUE(sides.back().client.InRoom());
@@ -174,8 +190,9 @@ TEST(RoomPace, SixPairsAtTheGamesPaceOnABusyAndStallingBackendLoseNobody) {
     }
     const auto lost = std::ranges::count_if(sides, [](const Side& side) { return side.lost.has_value(); });
     fmt::print(
-        "{} pairs played {} events each in {:.1f} s on 4 busy cores with 5 stops of the backend; {} players lost\n",
-        PAIRS, sides.front().events, seconds, lost);
+        "{} pairs played {} events each in {:.1f} s on 4 busy cores with 5 stops of the backend, the guests {} ms "
+        "away; {} players lost\n",
+        PAIRS, sides.front().events, seconds, FAR.count(), lost);
     for (const Side& side : sides) {
         EXPECT_FALSE(side.lost) << (side.isMaster ? "a master" : "a guest") << " was lost: " << ToText(*side.lost);
         ASSERT_TRUE(side.Log());
@@ -414,7 +431,9 @@ struct Churner {
         RoomLink::Arrivals arrivals = link->Receive();
         for (const std::string& bytes : arrivals.packets) {
             const auto packet = DecodePacket(bytes);
-            confirmed += packet && std::holds_alternative<packet::LeaveRoom>(*packet);
+            const bool left = packet && std::holds_alternative<packet::LeaveRoom>(*packet);
+            confirmed += left;
+            pairs += left;
         }
         if (arrivals.end) {
             ++comebacks;
@@ -429,6 +448,8 @@ struct Churner {
     TestAccount account = const_cast<BackendProcess&>(backend).AddAccount();
     std::unique_ptr<RoomLink> link;
     int sent = 0, confirmed = 0, comebacks = 0;
+    /// The leaves confirmed, on every connection.
+    int64_t pairs = 0;
 };
 
 TEST(RoomPace, APeerThatJoinsAndLeavesForAMinuteLetsGoNeitherAWaitingMasterNorTheGameWaitingInVersus) {
@@ -446,12 +467,14 @@ TEST(RoomPace, APeerThatJoinsAndLeavesForAMinuteLetsGoNeitherAWaitingMasterNorTh
     game.Until([] { return DataTransferController::GetSelfControl() != nullptr; });
     const std::string gameRoom = Net().Room()->name;
 
-    // A master that waits in a room of two as the game does, and takes in what has come once a frame.
+    // A master that waits in a room of two as the game does, on a link by satellite, and takes in what has come once a
+    // frame: its link carries fewer arrivals and departures than the peer makes.
     const RoomVisitor visitor(game.backend);
     RoomSettings like = Net().Settings();
     RoomOptions waiting;
     waiting.maxPlayers = 2;
-    RawMember master(visitor.address);
+    const SlowLink far(PortOf(visitor.address), SATELLITE);
+    RawMember master(far.Address());
     {
         const json reply = game.backend.Call(visitor.account, "room_ticket", json::object());
         const std::string id = std::to_string(visitor.account.id);
@@ -462,7 +485,6 @@ TEST(RoomPace, APeerThatJoinsAndLeavesForAMinuteLetsGoNeitherAWaitingMasterNorTh
     Churner churner(game.backend, Net().Settings());
 
     std::optional<double> masterLost;
-    int64_t pairs = 0;
     for (int batch = 0; SecondsSince(start) < CHURNING && !masterLost && gameLost.empty(); ++batch) {
         const Steady::time_point next = Steady::now() + BATCH_INTERVAL;
         const bool gameWaits = Net().InRoom() && Net().Room()->options.isOpen && Net().Room()->PlayerCount() == 1;
@@ -473,16 +495,15 @@ TEST(RoomPace, APeerThatJoinsAndLeavesForAMinuteLetsGoNeitherAWaitingMasterNorTh
             game.robot.Frames();
             done = churner.IsDone() || masterLost;
         }
-        pairs += churner.confirmed;
         std::this_thread::sleep_until(next);
     }
-    fmt::print("{} joins and leaves in {:.1f} s ({} times let go); the waiting master {}, the game {}\n", pairs,
-               SecondsSince(start), churner.comebacks,
+    fmt::print("{} joins and leaves in {:.1f} s ({} times let go); the waiting master {} ms away {}, the game {}\n",
+               churner.pairs, SecondsSince(start), churner.comebacks, SATELLITE.count(),
                masterLost ? fmt::format("was let go after {:.1f} s", *masterLost) : "stayed",
                gameLost.empty() ? "stayed" : fmt::format("lost the service after {:.1f} s", gameLost[0]));
     EXPECT_FALSE(masterLost);
     EXPECT_TRUE(gameLost.empty());
-    EXPECT_GT(pairs, 50'000);
+    EXPECT_GT(churner.pairs, 50'000);
 }
 
 }  // namespace
