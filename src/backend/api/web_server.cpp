@@ -6,6 +6,7 @@
 #include <gnutls/gnutls.h>
 #include <microhttpd.h>
 #include <netinet/tcp.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -79,6 +80,13 @@ unsigned Threads() {
 /// The threads that run calls which only read; those that write take turns on one more.
 unsigned Readers() {
     return std::clamp(std::thread::hardware_concurrency(), 2U, 8U);
+}
+
+/// Whether a connection has been ended, by its peer or for a newcomer, while its call waited: nobody would read the
+/// answer, and running the call would spend the lane's time, which the callers still waiting share, for nothing.
+bool IsEnded(int socket) {
+    pollfd state{.fd = socket, .events = POLLRDHUP, .revents = 0};
+    return poll(&state, 1, 0) == 1 && (state.revents & (POLLRDHUP | POLLHUP | POLLERR | POLLNVAL)) != 0;
 }
 
 using Reply = std::unique_ptr<MHD_Response, decltype(&MHD_destroy_response)>;
@@ -449,7 +457,11 @@ struct WebServer::Routes {
             }
             MHD_resume_connection(connection);
         };
-        CallLanes::Task task{[&self, &request] {
+        // A call whose connection has ended by its turn is not run: the library closes the connection on taking it
+        // up again without an answer.
+        const MHD_ConnectionInfo* socket = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
+        CallLanes::Task task{[&self, &request, socket = socket ? socket->connect_fd : -1] {
+                                 if (socket >= 0 && IsEnded(socket)) return;
                                  request.answer = request.call->isRead ? self.api.Read(*request.call)
                                                                        : self.api.Write(*request.call);
                              },
