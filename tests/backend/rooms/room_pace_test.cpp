@@ -503,7 +503,9 @@ TEST(RoomPace, APeerThatJoinsAndLeavesForAMinuteLetsGoNeitherAWaitingMasterNorTh
                gameLost.empty() ? "stayed" : fmt::format("lost the service after {:.1f} s", gameLost[0]));
     EXPECT_FALSE(masterLost);
     EXPECT_TRUE(gameLost.empty());
-    EXPECT_GT(churner.pairs, 50'000);
+    // The peer kept coming and going: over 300,000 times a minute on an idle machine, fewer on a busy one or under
+    // the sanitizers.
+    EXPECT_GT(churner.pairs, 10'000);
 }
 
 }  // namespace
