@@ -49,10 +49,13 @@ void MemberOutbox::Change(int32_t actor, bool wasKnownIfFirst, bool isPresent, b
             for (const Place place : waiting->second.places) Drop(place);
         }
     }
-    if (presence.wasKnown || isPresent) {
-        Append(std::move(entry));
-        presence.places.push_back(std::prev(entries.end()));
+    if (!presence.wasKnown && !isPresent) {
+        // A player that came and went unseen: the member knows as little of it as before it came.
+        presences.erase(actor);
+        return;
     }
+    Append(std::move(entry));
+    presence.places.push_back(std::prev(entries.end()));
     presences[actor] = std::move(presence);
 }
 
