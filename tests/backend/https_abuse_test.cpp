@@ -689,7 +689,7 @@ TEST(BackendUnderAttack, SpendsLittleOnEachConnectionItEndsWhileManyAddressesRen
     // Ending one to make room costs about what the connection's own arrival and close do, and no newcomer waits
     // for the others' to be chosen one at a time.
     EXPECT_LT(microseconds(spent, opened), 2 * microseconds(controlSpent, controlOpened));
-    EXPECT_LT(probe.Quantile(0.5), control.Quantile(0.5) + Milliseconds(150));
+    EXPECT_LT(probe.Quantile(0.5), 2 * control.Quantile(0.5) + Milliseconds(50));
 }
 
 TEST(BackendUnderAttack, AnswersReadsWhileOthersWriteBackToBack) {
