@@ -114,12 +114,20 @@ TEST_F(StartUp, WaitsForABackendThatIsDownAndSaysSo) {
 TEST_F(StartUp, AChangedDataVersionRestartsOnceAndTheHeaderStillFollows) {
     const TestAccount account = backend.AddAccount();
     const auto game = LaunchToLobby(account);
+    const size_t mark = game->LogText().size();
     backend.Stop();
     WriteFile(backend.Folder().DataVersionFile(), "2");
     backend.Start();
-    game->Tap("leftSideTabButton");
-    game->Tap("newsButton");
-    game->WaitFor("LayerTitle");
+    // The game finds the version changed at its next call: the news' own, unless it began one while the backend was
+    // down, as a busy machine can leave the lobby's first calls until then, which restarts it by itself.
+    if (game->LogText().find("was refused a connection", mark) == std::string::npos) {
+        game->Tap("leftSideTabButton");
+        game->Tap("newsButton");
+    }
+    for (int step = 0; game->LogText().find("Intialize Download Complete", mark) == std::string::npos; ++step) {
+        ASSERT_LT(step, 300) << "the game did not start again";
+        game->Step(0.1F);
+    }
     ReachLobby(*game);
 
     // Binding pays a reward, and is no reason to restart again.
