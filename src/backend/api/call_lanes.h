@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "backend/api/turns.h"
+#include "backend/api/turn_order.h"
 
 namespace glintrove::backend {
 
@@ -72,7 +72,7 @@ public:
 private:
     /// The callers of one address that have writes waiting, in the order of their turns, and their writes.
     struct Address {
-        Turns<int64_t> turns;
+        TurnOrder<int64_t> turns;
         std::map<int64_t, std::deque<Task>> waiting;
     };
 
@@ -86,7 +86,7 @@ private:
     std::deque<Task> reads;
     std::condition_variable_any readPosted;
     std::map<uint32_t, Address> addresses;
-    Turns<uint32_t> addressTurns;
+    TurnOrder<uint32_t> addressTurns;
     std::condition_variable_any writePosted;
     std::vector<std::jthread> threads;
 };

@@ -39,17 +39,17 @@ void HandshakeTurns::Stop() {
 
 HandshakeTurns::~HandshakeTurns() {
     Stop();
-    for (auto& [address, turns] : addresses)
-        for (const Waiting& each : turns.waiting) close(each.socket);
+    for (auto& [address, handshakes] : addresses)
+        for (const Waiting& each : handshakes.waiting) close(each.socket);
     close(wake);
 }
 
 void HandshakeTurns::Done(uint32_t address) {
     {
         const std::lock_guard lock(mutex);
-        const auto turns = addresses.find(address);
-        if (turns == addresses.end() || turns->second.inProgress == 0) return;
-        --turns->second.inProgress;
+        const auto handshakes = addresses.find(address);
+        if (handshakes == addresses.end() || handshakes->second.inProgress == 0) return;
+        --handshakes->second.inProgress;
         freed.push_back(address);
     }
     const uint64_t one = 1;
@@ -89,12 +89,12 @@ void HandshakeTurns::Accept() {
         bool isTurn = false;
         {
             const std::lock_guard lock(mutex);
-            Turns& turns = addresses[address.sin_addr.s_addr];
-            if (turns.inProgress < limits.perAddress) {
-                ++turns.inProgress;
+            Handshakes& handshakes = addresses[address.sin_addr.s_addr];
+            if (handshakes.inProgress < limits.perAddress) {
+                ++handshakes.inProgress;
                 isTurn = true;
-            } else if (turns.waiting.size() < limits.waitingPerAddress && waiting < limits.waiting) {
-                turns.waiting.push_back({socket, address, now});
+            } else if (handshakes.waiting.size() < limits.waitingPerAddress && waiting < limits.waiting) {
+                handshakes.waiting.push_back({socket, address, now});
                 ++waiting;
             } else {
                 close(socket);
@@ -107,24 +107,24 @@ void HandshakeTurns::Accept() {
 void HandshakeTurns::Next(std::vector<Waiting>& ready, Clock::time_point now, bool isSweep) {
     const std::lock_guard lock(mutex);
     // Whether the address is left with nothing in progress and nothing waiting.
-    const auto next = [&](Turns& turns) {
-        while (!turns.waiting.empty() &&
-               (turns.inProgress < limits.perAddress || now - turns.waiting.front().since > limits.longest)) {
-            const Waiting first = turns.waiting.front();
-            turns.waiting.pop_front();
+    const auto next = [&](Handshakes& handshakes) {
+        while (!handshakes.waiting.empty() &&
+               (handshakes.inProgress < limits.perAddress || now - handshakes.waiting.front().since > limits.longest)) {
+            const Waiting first = handshakes.waiting.front();
+            handshakes.waiting.pop_front();
             --waiting;
             if (now - first.since > limits.longest) {
                 close(first.socket);
             } else {
-                ++turns.inProgress;
+                ++handshakes.inProgress;
                 ready.push_back(first);
             }
         }
-        return turns.inProgress == 0 && turns.waiting.empty();
+        return handshakes.inProgress == 0 && handshakes.waiting.empty();
     };
     for (const uint32_t key : freed)
-        if (const auto turns = addresses.find(key); turns != addresses.end() && next(turns->second))
-            addresses.erase(turns);
+        if (const auto handshakes = addresses.find(key); handshakes != addresses.end() && next(handshakes->second))
+            addresses.erase(handshakes);
     freed.clear();
     if (!isSweep) return;
     for (auto each = addresses.begin(); each != addresses.end();)

@@ -53,7 +53,8 @@ private:
         sockaddr_in address;
         Clock::time_point since;
     };
-    struct Turns {
+    /// The handshakes of one address: those in progress, and those waiting for their turn.
+    struct Handshakes {
         size_t inProgress = 0;
         std::deque<Waiting> waiting;
     };
@@ -70,7 +71,7 @@ private:
     const int wake;
 
     std::mutex mutex;
-    std::unordered_map<uint32_t, Turns> addresses;
+    std::unordered_map<uint32_t, Handshakes> addresses;
     std::vector<uint32_t> freed;
     size_t waiting = 0;
     std::jthread thread;

@@ -18,12 +18,14 @@
 #include <optional>
 #include <thread>
 
-#include "backend/api/bundle_file.h"
 #include "backend/api/call_lanes.h"
 #include "backend/api/connection_deadlines.h"
 #include "backend/api/connection_places.h"
 #include "backend/api/handshake_turns.h"
+#include "backend/api/replies.h"
+#include "backend/api/request_body.h"
 #include "backend/api/request_framing.h"
+#include "backend/api/request_head.h"
 #include "backend/api/tls_transport.h"
 #include "backend/log_limiter.h"
 #include "platform/files.h"
@@ -35,7 +37,6 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = ConnectionDeadlines::Clock;
 
-constexpr size_t MAX_BODY_BYTES = 512 * 1024;
 /// What a connection may hold of a request's head and of its reply's head. A head of 64 KiB fits if its lines are
 /// long; the library keeps a note of each line beside it, so a head of 100-byte lines fits up to about 48 KiB.
 constexpr size_t CONNECTION_BYTES = 80 * 1024;
@@ -52,10 +53,6 @@ constexpr double ARRIVAL_BURST = 512, ARRIVALS_PER_SECOND = 1024;
 /// Handshakes in progress for one address; its other new connections wait their turn, unread, as long as a request
 /// may take to arrive, and as many of them as the address may hold.
 constexpr HandshakeTurns::Limits HANDSHAKE_TURNS{2, CONNECTIONS_PER_ADDRESS, 2 * CONNECTIONS, 5s};
-/// Bodies are held whole until they are answered. Beyond the first bytes of each, which the game's own calls do not
-/// pass, they share this much; a body that finds it taken is refused.
-constexpr size_t FREE_BODY_BYTES = 16 * 1024;
-constexpr size_t SHARED_BODY_BYTES = 16 << 20;
 /// From a connection's start, or from the end of the reply before, until the request has arrived whole. A kept
 /// connection may be silent a while before its next request begins: longer than the game uses one again (under two
 /// seconds), since the library counts silence in whole seconds and a close would cross a request on its way.
@@ -68,10 +65,6 @@ constexpr auto STOPPING_TIME = 250ms;
 /// What the system may hold of a reply that its peer has yet to take, beyond what the peer has room for: the rest
 /// waits in the reply's pieces. Otherwise it grows to megabytes for each slow reader, outside the process.
 constexpr int SENT_BYTES = 64 * 1024;
-/// Bundles are sent in pieces of this size, straight from their files.
-constexpr size_t BUNDLE_PIECE_BYTES = 64 * 1024;
-/// A call's answer is copied out in pieces of this size, one at a time for each peer that is sent one.
-constexpr size_t ANSWER_PIECE_BYTES = 16 * 1024;
 
 unsigned Threads() {
     return std::clamp(std::thread::hardware_concurrency(), 2U, 16U);
@@ -87,106 +80,6 @@ unsigned Readers() {
 bool IsEnded(int socket) {
     pollfd state{.fd = socket, .events = POLLRDHUP, .revents = 0};
     return poll(&state, 1, 0) == 1 && (state.revents & (POLLRDHUP | POLLHUP | POLLERR | POLLNVAL)) != 0;
-}
-
-using Reply = std::unique_ptr<MHD_Response, decltype(&MHD_destroy_response)>;
-
-Reply Made(MHD_Response* response) {
-    if (!response) throw std::bad_alloc();
-    return Reply(response, MHD_destroy_response);
-}
-
-Reply Text(std::string_view text, const char* type) {
-    Reply reply =
-        Made(MHD_create_response_from_buffer(text.size(), const_cast<char*>(text.data()), MHD_RESPMEM_MUST_COPY));
-    if (type) MHD_add_response_header(reply.get(), MHD_HTTP_HEADER_CONTENT_TYPE, type);
-    return reply;
-}
-
-/// A call's answer, copied a piece at a time as the peer takes it: the records of the catalogue in it are shared by
-/// every reply that carries them.
-Reply AnswerReply(PiecedText text) {
-    const auto read = [](void* text, uint64_t offset, char* into, size_t count) -> ssize_t {
-        const size_t copied = static_cast<const PiecedText*>(text)->Copy(offset, into, count);
-        return copied > 0 ? static_cast<ssize_t>(copied) : MHD_CONTENT_READER_END_WITH_ERROR;
-    };
-    auto* source = new PiecedText(std::move(text));
-    MHD_Response* response = MHD_create_response_from_callback(
-        source->Size(), ANSWER_PIECE_BYTES, read, source, [](void* text) { delete static_cast<PiecedText*>(text); });
-    if (!response) delete source;
-    Reply reply = Made(response);
-    MHD_add_response_header(reply.get(), MHD_HTTP_HEADER_CONTENT_TYPE, "application/json");
-    return reply;
-}
-
-/// `length` bytes of `file` from `first` on, read a piece at a time as the peer takes them.
-Reply Part(BundleFile file, uint64_t first, uint64_t length) {
-    struct Source {
-        BundleFile file;
-        uint64_t first;
-    };
-    const auto read = [](void* source, uint64_t offset, char* into, size_t count) -> ssize_t {
-        const auto& [file, first] = *static_cast<const Source*>(source);
-        const ssize_t read = file.Read(first + offset, into, count);
-        return read > 0 ? read : MHD_CONTENT_READER_END_WITH_ERROR;
-    };
-    auto* source = new Source{std::move(file), first};
-    MHD_Response* response = MHD_create_response_from_callback(
-        length, BUNDLE_PIECE_BYTES, read, source, [](void* source) { delete static_cast<Source*>(source); });
-    if (!response) delete source;
-    Reply reply = Made(response);
-    MHD_add_response_header(reply.get(), MHD_HTTP_HEADER_CONTENT_TYPE, "application/octet-stream");
-    return reply;
-}
-
-std::pair<unsigned, Reply> AssetReply(const std::filesystem::path& folder, std::string_view name, const char* range) {
-    std::optional<BundleFile> file = IsPlainFileName(name) ? BundleFile::Open(folder / name) : std::nullopt;
-    if (!file) return {MHD_HTTP_NOT_FOUND, Text("", nullptr)};
-    const uint64_t size = file->Size();
-    const AskedRange asked = range ? AskedRange::Read(range, size) : AskedRange{};
-    switch (asked.kind) {
-        case AskedRange::Kind::Whole: return {MHD_HTTP_OK, Part(std::move(*file), 0, size)};
-        case AskedRange::Kind::Part: {
-            Reply reply = Part(std::move(*file), asked.first, asked.length);
-            const std::string part = fmt::format("bytes {}-{}/{}", asked.first, asked.first + asked.length - 1, size);
-            MHD_add_response_header(reply.get(), MHD_HTTP_HEADER_CONTENT_RANGE, part.c_str());
-            return {MHD_HTTP_PARTIAL_CONTENT, std::move(reply)};
-        }
-        case AskedRange::Kind::Beyond: {
-            Reply reply = Text("", nullptr);
-            MHD_add_response_header(reply.get(), MHD_HTTP_HEADER_CONTENT_RANGE,
-                                    fmt::format("bytes */{}", size).c_str());
-            return {MHD_HTTP_RANGE_NOT_SATISFIABLE, std::move(reply)};
-        }
-    }
-    return {MHD_HTTP_NOT_FOUND, Text("", nullptr)};
-}
-
-std::string_view ValueOf(MHD_Connection* connection, const char* header) {
-    const char* value = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, header);
-    return value ? value : "";
-}
-
-/// Decodes %XX in place, but leaves an encoded zero as it is, so that it cannot cut the path short.
-size_t Unescape(void*, MHD_Connection*, char* text) {
-    const auto digit = [](char c) {
-        return c >= '0' && c <= '9'   ? c - '0'
-               : c >= 'a' && c <= 'f' ? c - 'a' + 10
-               : c >= 'A' && c <= 'F' ? c - 'A' + 10
-                                      : -1;
-    };
-    char* out = text;
-    for (const char* in = text; *in; ++out) {
-        const int high = in[0] == '%' && in[1] ? digit(in[1]) : -1, low = high >= 0 && in[2] ? digit(in[2]) : -1;
-        if (low >= 0 && (high | low) != 0) {
-            *out = static_cast<char>(high * 16 + low);
-            in += 3;
-        } else {
-            *out = *in++;
-        }
-    }
-    *out = '\0';
-    return static_cast<size_t>(out - text);
 }
 
 void LogLibrary(void*, const char* format, va_list arguments) {
@@ -235,45 +128,17 @@ struct WebServer::Routes {
         bool isPosted = false;
         /// The status of the refusal that a flaw found before the request's head was whole calls for.
         unsigned flaw = 0;
-        std::string body;
-        size_t shared = 0;
+        RequestBody body{routes.sharedBodyBytes};
         /// Set on the thread that ran the call, before it resumes the connection.
         std::optional<PiecedText> answer;
         std::optional<CheckedCall> call;
         bool isAwaited = false;
 
-        ~Request() {
-            routes.sharedBodyBytes -= shared;
-            Answered();
-        }
+        ~Request() { Answered(); }
 
         void Answered() {
             if (isAwaited) --routes.awaited;
             isAwaited = false;
-        }
-
-        /// Makes room for a body of `bytes`, as far as the allowance lets it: whether it did.
-        bool Reserve(size_t bytes) {
-            const size_t needed = bytes > FREE_BODY_BYTES ? bytes - FREE_BODY_BYTES : 0;
-            if (needed > shared) {
-                if (routes.sharedBodyBytes.fetch_add(needed - shared) + (needed - shared) > SHARED_BODY_BYTES) {
-                    routes.sharedBodyBytes -= needed - shared;
-                    return false;
-                }
-                shared = needed;
-            }
-            body.reserve(bytes);
-            return true;
-        }
-
-        /// Takes in the next bytes of the body: whether they fit.
-        bool Take(std::string_view bytes) {
-            const size_t size = body.size() + bytes.size();
-            if (size > MAX_BODY_BYTES ||
-                (size > body.capacity() && !Reserve(std::min(std::max(size, 2 * body.capacity()), MAX_BODY_BYTES))))
-                return false;
-            body.append(bytes);
-            return true;
         }
     };
 
@@ -407,18 +272,18 @@ struct WebServer::Routes {
             if (!isGet && !isCall) return Send(connection, request, MHD_HTTP_NOT_FOUND, Text("", nullptr));
             if (!isCall) return MHD_YES;
             uint64_t length = 0;
-            const std::string_view declared = ValueOf(connection, MHD_HTTP_HEADER_CONTENT_LENGTH);
+            const std::string_view declared = HeaderValue(connection, MHD_HTTP_HEADER_CONTENT_LENGTH);
             std::from_chars(declared.data(), declared.data() + declared.size(), length);
             // A body of known length is made room for at once, or refused before it is read.
-            if (length > MAX_BODY_BYTES ||
-                ValueOf(connection, MHD_HTTP_HEADER_CONTENT_TYPE).starts_with("multipart/form-data") ||
-                !request.Reserve(length))
+            if (length > RequestBody::MOST_BYTES ||
+                HeaderValue(connection, MHD_HTTP_HEADER_CONTENT_TYPE).starts_with("multipart/form-data") ||
+                !request.body.Reserve(length))
                 return Refuse(connection, request);
             return MHD_YES;
         }
         if (*size > 0) {
             // What a GET sends is not read into anything.
-            const bool fits = !isCall || request.Take({bytes, *size});
+            const bool fits = !isCall || request.body.Take({bytes, *size});
             *size = 0;
             return fits ? MHD_YES : Refuse(connection, request);
         }
@@ -438,7 +303,8 @@ struct WebServer::Routes {
         request.isPosted = true;
         // A call is checked here, before it waits for anything, so that one that would be refused costs no turn.
         const std::string_view name = path.substr(std::string_view("/api/").size());
-        std::variant<CheckedCall, PiecedText> checked = self.api.Check(name, request.body, ValueOf(connection, "cs"));
+        std::variant<CheckedCall, PiecedText> checked =
+            self.api.Check(name, request.body.Text(), HeaderValue(connection, "cs"));
         if (PiecedText* refusal = std::get_if<PiecedText>(&checked))
             return Send(connection, request, MHD_HTTP_OK, AnswerReply(std::move(*refusal)));
         request.call = std::move(std::get<CheckedCall>(checked));

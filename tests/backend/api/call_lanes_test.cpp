@@ -98,7 +98,7 @@ TEST(CallLanesTest, ACallerThatBeginsToWaitTakesItsTurnInTheRoundUnderWayUnlessI
          "1 2"},
     };
     for (const Case& test : cases) {
-        Turns<int> turns;
+        TurnOrder<int> turns;
         for (const std::string& step : test.steps) {
             if (step[0] == '+') {
                 turns.Add(std::stoi(step.substr(1)));

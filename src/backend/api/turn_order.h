@@ -11,7 +11,7 @@ namespace glintrove::backend {
 /// take theirs, unless it had its turn in this round already: then it waits for the next, as it would have had it kept
 /// waiting. So a newcomer waits for about half a round of the others, and leaving and coming back gains nothing.
 template <class Key>
-class Turns {
+class TurnOrder {
 public:
     bool IsEmpty() const { return order.empty(); }
     /// Whose turn it is; only while some wait.
