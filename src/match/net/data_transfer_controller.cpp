@@ -71,6 +71,7 @@ void DataTransferController::Awake() {
 
 void DataTransferController::OnNetInstantiate() {
     if (!IsMine()) return;
+    secondsWaited = 0;
     Shared<WaitingRoom>().isTimeout = false;
     Shared<WaitingRoom>().areSeatsFinal = false;
     PlayerIDReorder::Reset();
@@ -92,6 +93,7 @@ void DataTransferController::OnNetState(const NetValues& state) {
 
 void DataTransferController::Update() {
     if (!IsMine() || !IsInMenu()) return;
+    secondsWaited += Time::Delta();
     if (waitingTimer <= 0) Shared<WaitingRoom>().isTimeout = true;
     if (!Net().IsMasterClient()) return;
 
@@ -106,8 +108,10 @@ void DataTransferController::Update() {
 }
 
 float DataTransferController::SecondsUntilComputer() const {
+    // A join or a leave sets the wait back to less than the computer's delay, but the computer still leaves the seat to
+    // a person for that long from the moment the player came in: a peer that comes and goes cannot bring it sooner.
     const float delay = Net().IsOffline() ? COMPUTER_DELAY_OFFLINE : COMPUTER_DELAY_ONLINE;
-    return std::max(waitingTimer - (MAX_WAITING_TIME - delay), 0.0F);
+    return std::max({waitingTimer - (MAX_WAITING_TIME - delay), delay - secondsWaited, 0.0F});
 }
 
 void DataTransferController::TestStartGameNow() {
@@ -212,8 +216,10 @@ void DataTransferController::OnNetPlayerDisconnected(const RoomPlayer& player) {
 
 void DataTransferController::WaitAlone() {
     if (IsFilled(OPPONENT_SEAT) && Global().GetUser(OPPONENT_SEAT)->IsAI()) return;
-    OpenRoom();
     waitingTimer = WAIT_AFTER_CHANGE;
+    // One who left before taking the seat changed nothing else, so a peer that keeps coming and going costs no writes.
+    if (playerIndex == 0 && !IsFilled(OPPONENT_SEAT)) return;
+    OpenRoom();
     Shared<WaitingRoom>().seatsChanged();
 }
 

@@ -29,6 +29,8 @@ public:
     int32_t playerIndex = 0;
     /// Seconds left. The master counts, and the others are told.
     float waitingTimer = MAX_WAITING_TIME;
+    /// Seconds that the owner has waited in this room, which no arrival or departure sets back.
+    float secondsWaited = 0;
 
     static DataTransferController* GetSelfControl();
     static DataTransferController* GetByOwnerId(int32_t ownerId);

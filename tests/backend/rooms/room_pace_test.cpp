@@ -8,6 +8,8 @@
 #include "app/menu/menu_matchmaking.h"
 #include "backend/rooms/backend_rooms.h"
 #include "backend/rooms/slow_link.h"
+#include "engine/scene/time.h"
+#include "match/global_game_controller.h"
 #include "match/net/data_transfer_controller.h"
 #include "match/net/net_session.h"
 #include "support/live_game.h"
@@ -507,6 +509,49 @@ TEST(RoomPace, APeerThatJoinsAndLeavesForAMinuteLetsGoNeitherAWaitingMasterNorTh
     // The peer kept coming and going: over 300,000 times a minute on an idle machine, fewer on a busy one or under
     // the sanitizers.
     EXPECT_GT(churner.pairs, 10'000);
+}
+
+TEST(RoomPace, APeerThatJoinsAndLeavesTheRoomOfTheGameWaitingInVersusBringsTheComputerNoSooner) {
+    // Seconds of the game's time.
+    constexpr double CHURNING = 20;
+    // The computer leaves the seat to a person for this long of the waiting room, however often one comes and goes.
+    constexpr double COMPUTER_DELAY = 15;
+    LiveGame game;
+    bool gameLost = false;
+    const LogListener listener(
+        [&](LogLevel, const std::string& line) { gameLost = gameLost || line.starts_with("Lost the room service"); });
+    MenuMatchmaking::Instance()->JoinLobby();
+    game.Until([] { return DataTransferController::GetSelfControl() != nullptr; });
+    const std::string gameRoom = Net().Room()->name;
+    const double entered = Time::Now();
+    const auto computerSeated = [] {
+        const GlobalGameController& seats = *GlobalGameController::GetInstance();
+        return seats.HasUser(1) && seats.GetUser(1)->IsAI() && !seats.GetUser(1)->id.ends_with("*dummy*");
+    };
+    const auto others = [] { return Net().InRoom() ? Net().Room()->PlayerCount() - 1 : 0; };
+
+    // The peer stays until the game has seen it, and leaves until the game has seen that too.
+    Churner churner(game.backend, Net().Settings());
+    int seenLeaves = 0;
+    std::optional<double> seatedAfter;
+    const Steady::time_point start = Steady::now();
+    while (Time::Now() - entered < CHURNING && SecondsSince(start) < 5 * CHURNING && !seatedAfter && !gameLost) {
+        const bool joining = others() == 0;
+        churner.link->Send(joining ? EncodePacket(packet::JoinRoom{gameRoom}) : EncodePacket(packet::LeaveRoom{}));
+        for (const Steady::time_point until = Steady::now() + 2s; Steady::now() < until && !seatedAfter;) {
+            std::this_thread::sleep_for(5ms);
+            game.robot.Frames();
+            churner.IsDone();
+            if (computerSeated()) seatedAfter = Time::Now() - entered;
+            if (others() == (joining ? 1 : 0)) break;
+        }
+        seenLeaves += !joining && others() == 0;
+    }
+    fmt::print("In {:.1f} s in the room the game saw the peer leave {} times; the computer {}\n", Time::Now() - entered,
+               seenLeaves, seatedAfter ? fmt::format("took the seat after {:.1f} s", *seatedAfter) : "did not come");
+    EXPECT_FALSE(gameLost);
+    EXPECT_GT(seenLeaves, 2) << "the game saw the peer come and go";
+    EXPECT_GE(seatedAfter.value_or(COMPUTER_DELAY), COMPUTER_DELAY - FRAME_SECONDS);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "core/general_config.h"
 #include "data/config/game_settings.h"
 #include "engine/assets/preferences.h"
+#include "engine/scene/time.h"
 #include "match/global_game_controller.h"
 #include "match/net/data_transfer_controller.h"
 #include "match/net/net_identity.h"
@@ -76,6 +77,7 @@ TEST_F(WaitingRoomTest, TheComputerTakesTheSeatAfterFifteenSecondsAndTheRoomClos
 
 TEST_F(WaitingRoomTest, APersonKeepsTheSeatHoweverSlowToSpeakAndTheComputerTakesItIfTheyLeave) {
     OpenRoom();
+    const double opened = Time::Now();
     RoomGuest& guest = Join("8");
     Frames(30);
     EXPECT_EQ(Seats()[1], "");
@@ -85,8 +87,10 @@ TEST_F(WaitingRoomTest, APersonKeepsTheSeatHoweverSlowToSpeakAndTheComputerTakes
     EXPECT_THAT(Seats(), ElementsAre("7", "8", "*ai*1*dummy*", "*ai*2*dummy*"));
     EXPECT_EQ(global.GetUser(1)->character->id, "sprig");
 
+    // A departure sets the wait back, but the computer still leaves the seat to a person for 15 s of the room.
     guest.client.Disconnect();
-    ASSERT_TRUE(Until([&] { return Seats()[1] == "*ai*3"; }));
+    ASSERT_TRUE(Until([&] { return Seats()[1] == "*ai*3"; }, 20));
+    EXPECT_GE(Time::Now() - opened, 15 - FRAME_SECONDS);
     EXPECT_EQ(global.GetReadyUserCount(), SEAT_COUNT);
 }
 
