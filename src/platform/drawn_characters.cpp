@@ -15,6 +15,8 @@ namespace glintrove {
 namespace {
 
 constexpr const char* SHIPPED_TABLE = "resources/fonts/drawn.txt";
+constexpr const char* SHIPPED_PICTURES = "resources/fonts/pictures.txt";
+constexpr char32_t ZWJ = 0x200D;
 
 char32_t ReadHex(std::string_view& line) {
     while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
@@ -25,36 +27,73 @@ char32_t ReadHex(std::string_view& line) {
     return value;
 }
 
+std::vector<std::string_view> Lines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        const size_t end = std::min(text.find('\n'), text.size());
+        if (end > 0) lines.push_back(text.substr(0, end));
+        text.remove_prefix(std::min(end + 1, text.size()));
+    }
+    return lines;
+}
+
+bool IsPresentationSelector(char32_t c) {
+    return c == 0xFE0E || c == 0xFE0F;
+}
+
+/// Where the emoji face may start another picture inside a cluster: at an emoji, a half of a flag or a skin tone.
+bool StartsPart(char32_t c) {
+    const auto boundary = utf8proc_get_property(static_cast<utf8proc_int32_t>(c))->boundclass;
+    return boundary == UTF8PROC_BOUNDCLASS_EXTENDED_PICTOGRAPHIC ||
+           boundary == UTF8PROC_BOUNDCLASS_REGIONAL_INDICATOR || (c >= 0x1F3FB && c <= 0x1F3FF);
+}
+
 }  // namespace
 
 const DrawnCharacters& DrawnCharacters::Shipped() {
     static const DrawnCharacters shipped = [] {
         const std::optional<std::string> table = ReadFile(ContentFolder() / SHIPPED_TABLE);
         if (!table) throw std::runtime_error(fmt::format("Cannot read {}", SHIPPED_TABLE));
-        return Parse(*table);
+        const std::optional<std::string> pictures = ReadFile(ContentFolder() / SHIPPED_PICTURES);
+        if (!pictures) throw std::runtime_error(fmt::format("Cannot read {}", SHIPPED_PICTURES));
+        return Parse(*table, *pictures);
     }();
     return shipped;
 }
 
-DrawnCharacters DrawnCharacters::Parse(std::string_view table) {
+DrawnCharacters DrawnCharacters::Parse(std::string_view table, std::string_view pictureTable) {
     std::vector<std::pair<char32_t, char32_t>> ranges;
-    while (!table.empty()) {
-        const size_t end = std::min(table.find('\n'), table.size());
-        std::string_view line = table.substr(0, end);
-        table.remove_prefix(std::min(end + 1, table.size()));
-        if (line.empty()) continue;
+    for (std::string_view line : Lines(table)) {
         const char32_t first = ReadHex(line), last = ReadHex(line);
         if (last < first || (!ranges.empty() && first <= ranges.back().second) || !line.empty())
             throw std::runtime_error("The table of drawn characters is damaged");
         ranges.emplace_back(first, last);
     }
-    return DrawnCharacters(std::move(ranges));
+    std::vector<std::u32string> pictures;
+    for (std::string_view line : Lines(pictureTable)) {
+        std::u32string picture;
+        while (!line.empty()) picture += ReadHex(line);
+        if (picture.size() < 2 || (!pictures.empty() && picture <= pictures.back()))
+            throw std::runtime_error("The table of pictures is damaged");
+        pictures.push_back(std::move(picture));
+    }
+    return DrawnCharacters(std::move(ranges), std::move(pictures));
 }
 
 std::string DrawnCharacters::Write() const {
     std::string table;
     for (const auto& [first, last] : ranges)
         table += fmt::format("{:X} {:X}\n", static_cast<uint32_t>(first), static_cast<uint32_t>(last));
+    return table;
+}
+
+std::string DrawnCharacters::WritePictures(const std::vector<std::u32string>& pictures) {
+    std::string table;
+    for (const std::u32string& picture : pictures) {
+        std::vector<std::string> characters;
+        for (const char32_t c : picture) characters.push_back(fmt::format("{:X}", static_cast<uint32_t>(c)));
+        table += fmt::format("{}\n", fmt::join(characters, " "));
+    }
     return table;
 }
 
@@ -72,6 +111,54 @@ bool DrawnCharacters::DrawsAll(std::string_view text) const {
         if (!Draws(Utf8::Next(text))) return false;
     }
     return true;
+}
+
+size_t DrawnCharacters::Count(std::u32string_view text, size_t typedTo) const {
+    const std::vector<size_t> bounds = Utf8::ClusterBounds(text);
+    size_t count = 0;
+    for (size_t i = 0; i + 1 < bounds.size(); ++i)
+        count += CountPictures(text.substr(bounds[i], bounds[i + 1] - bounds[i]), bounds[i + 1] == typedTo);
+    return count;
+}
+
+size_t DrawnCharacters::Count(std::string_view text) const {
+    std::u32string characters;
+    while (!text.empty()) characters += Utf8::Next(text);
+    return Count(characters);
+}
+
+size_t DrawnCharacters::CountPictures(std::u32string_view cluster, bool mayGoOn) const {
+    // The parts that the face would draw on their own; a joiner goes with the part before it.
+    std::vector<std::u32string> parts;
+    for (size_t i = 0; i < cluster.size(); ++i) {
+        if (IsPresentationSelector(cluster[i])) continue;
+        if (parts.empty() || StartsPart(cluster[i])) parts.emplace_back();
+        parts.back() += cluster[i];
+    }
+    // The longest run of parts at each place that is drawn as one picture, or while typed may yet become one.
+    size_t count = 0;
+    for (size_t first = 0; first < parts.size(); ++count) {
+        size_t last = first;
+        std::u32string run = parts[first];
+        for (size_t next = first + 1; next < parts.size() && StartsPicture(run); ++next) {
+            run += parts[next];
+            const std::u32string_view joined = std::u32string_view(run).substr(0, run.size() - (run.back() == ZWJ));
+            if (IsPicture(joined) || (mayGoOn && next + 1 == parts.size() && StartsPicture(run))) last = next;
+        }
+        first = last + 1;
+    }
+    return std::max<size_t>(count, 1);
+}
+
+bool DrawnCharacters::IsPicture(std::u32string_view sequence) const {
+    return std::ranges::binary_search(pictures, sequence, {},
+                                      [](const std::u32string& p) { return std::u32string_view(p); });
+}
+
+bool DrawnCharacters::StartsPicture(std::u32string_view sequence) const {
+    const auto picture = std::ranges::lower_bound(pictures, sequence, {},
+                                                  [](const std::u32string& p) { return std::u32string_view(p); });
+    return picture != pictures.end() && std::u32string_view(*picture).starts_with(sequence);
 }
 
 }  // namespace glintrove

@@ -208,6 +208,28 @@ std::vector<size_t> ClusterBounds(std::u32string_view text) {
     return bounds;
 }
 
+bool CarriesTooManyMarks(std::string_view text) {
+    std::u32string characters;
+    while (!text.empty()) characters += Next(text);
+    return CarriesTooManyMarks(characters);
+}
+
+bool CarriesTooManyMarks(std::u32string_view text) {
+    // Combining classes from 200 on place a mark against its letter; those below order the marks of one script.
+    constexpr int PLACED = 200;
+    size_t marks = 0, placed = 0;
+    for (const char32_t c : text) {
+        if (!IsMark(c)) {
+            marks = placed = 0;
+            continue;
+        }
+        ++marks;
+        if (utf8proc_get_property(static_cast<utf8proc_int32_t>(c))->combining_class >= PLACED) ++placed;
+        if (marks > MOST_MARKS || placed > MOST_PLACED_MARKS) return true;
+    }
+    return false;
+}
+
 bool IsBlank(char32_t c) {
     const bool isWhiteSpace = (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
                               (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F ||

@@ -22,6 +22,15 @@ void Append(std::string& text, char32_t character);
 /// Arbitrary bytes as valid UTF-8.
 std::string Repair(std::string_view bytes);
 
+/// The most combining marks that one letter carries in the spelling of the scripts that players write names in: in
+/// all, as a Tibetan stack with its vowel or a Burmese syllable has them, and of those set above or below the letter,
+/// of which Vietnamese and Yoruba put two on a vowel. More would rise out of the line or over the letters beside it.
+constexpr size_t MOST_MARKS = 6, MOST_PLACED_MARKS = 3;
+
+/// Whether a letter of the text carries more marks than those.
+bool CarriesTooManyMarks(std::string_view text);
+bool CarriesTooManyMarks(std::u32string_view text);
+
 /// The number of grapheme clusters: what a player counts as characters, so that a flag, an emoji with its skin tone or
 /// a letter with its marks is one.
 size_t CountClusters(std::string_view text);

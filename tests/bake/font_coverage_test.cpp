@@ -58,6 +58,12 @@ TEST(DrawnCharacters, ReadsBackWhatItWritesAndRefusesADamagedTable) {
         EXPECT_FALSE(read.Draws(character)) << static_cast<uint32_t>(character);
     for (const char* damaged : {"20", "7E 20\n", "20 7E\n30 40\n", "20 7E x\n", "20 110000\n"})
         EXPECT_THROW(DrawnCharacters::Parse(damaged), std::runtime_error) << damaged;
+
+    const std::vector<std::u32string> pictures = {U"\U0001F1EF\U0001F1F5",
+                                                  U"\U0001F468\u200D\U0001F469\u200D\U0001F466"};
+    EXPECT_EQ(DrawnCharacters::Parse("", DrawnCharacters::WritePictures(pictures)).Pictures(), pictures);
+    for (const char* damaged : {"1F468\n", "1F469 1F468\n1F468 1F469\n", "1F468 1F468\n1F468 1F468\n", "1F468 x\n"})
+        EXPECT_THROW(DrawnCharacters::Parse("", damaged), std::runtime_error) << damaged;
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include "engine/input/event_system.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/world.h"
+#include "platform/drawn_characters.h"
 #include "platform/utf8.h"
 #include "support/engine_test.h"
+#include "support/seen_names.h"
 #include "ui/kit/kit.h"
 
 namespace glintrove {
@@ -103,14 +105,14 @@ TEST_F(Controls, TogglesOfAGroupTakeTurnsAndReportChangesFromCode) {
 }
 
 TEST_F(Controls, AnInputFieldEditsWholeCharactersAndShowsThemLiterally) {
-    InputField& field = Instantiate(TextField({}, 14));
+    InputField& field = Instantiate(TextField({}, 15));
     robot.Type("unheard");
     robot.Tap(field.GetObject());
     robot.Type("小安\n<color=red>x and more");
     robot.Press(Key::Home);
     robot.Press(Key::Right);
     robot.Press(Key::Backspace);
-    EXPECT_EQ(field.Text(), "安<color=red>x");
+    EXPECT_EQ(field.Text(), "安 <color=red>x");
     EXPECT_EQ(Robot::TextOf(field.label->GetObject()), field.Text());
 }
 
@@ -181,11 +183,83 @@ TEST_F(Controls, AFieldTakesNoCharacterThatWouldJoinWhatFollowsTheCursor) {
     robot.Tap(field.GetObject());
     robot.Type("\U0001F1EF\U0001F1F5");
     robot.Press(Key::Home);
-    // Before a flag, a regional indicator would pair with its first half.
+    // Before a flag, a regional indicator would pair with its first half; with its own second half it is a flag.
     robot.Type("\U0001F1FA");
     EXPECT_EQ(field.Text(), "\U0001F1EF\U0001F1F5");
+    robot.Type("\U0001F1F8");
+    EXPECT_EQ(field.Text(), "\U0001F1FA\U0001F1F8\U0001F1EF\U0001F1F5");
+    robot.Type("\U0001F1FA");
     robot.Type("a");
-    EXPECT_EQ(field.Text(), "a\U0001F1EF\U0001F1F5");
+    EXPECT_EQ(field.Text(), "\U0001F1FA\U0001F1F8a\U0001F1EF\U0001F1F5");
+    // Half a flag that the player leaves is not kept for later.
+    robot.Type("\U0001F1FA");
+    robot.Press(Key::Left);
+    robot.Press(Key::Right);
+    robot.Type("\U0001F1F8");
+    EXPECT_EQ(field.Text(), "\U0001F1FA\U0001F1F8a\U0001F1EF\U0001F1F5");
+}
+
+// The rule of names, as the server judges them, typed one code point to a text event: what the server takes comes
+// through whole, also at the limit, and of the rest the field keeps only what the server would take.
+TEST_F(Controls, ANameFieldKeepsOnlyWhatTheRuleOfNamesTakes) {
+    const DrawnCharacters& drawn = DrawnCharacters::Shipped();
+    const auto typed = [&](const std::string& before, const std::string& name) {
+        InputField& field = Instantiate(TextField({}, 12));
+        field.acceptsCharacter = [&](char32_t character) { return drawn.Draws(character); };
+        robot.Tap(field.GetObject());
+        robot.Type(before);
+        for (std::string_view rest = name; !rest.empty();) {
+            std::string key;
+            Utf8::Append(key, Utf8::Next(rest));
+            robot.Type(key);
+        }
+        std::string text = field.Text();
+        field.GetObject().DestroyNow();
+        return text;
+    };
+    for (const SeenName& seen : SeenNames()) {
+        SCOPED_TRACE(seen.name);
+        const std::string text = typed("", seen.name);
+        if (seen.verdict == SeenName::TAKEN) {
+            EXPECT_EQ(text, seen.name);
+            const std::string filler = Repeated("a", static_cast<int>(12 - seen.characters));
+            EXPECT_EQ(typed(filler, seen.name), filler + seen.name) << "at the limit";
+            continue;
+        }
+        EXPECT_NE(text, seen.name);
+        EXPECT_LE(drawn.Count(text), 12U) << text;
+        EXPECT_FALSE(Utf8::CarriesTooManyMarks(text)) << text;
+        EXPECT_FALSE(Utf8::HidesCharacter(text)) << text;
+    }
+    // Past the limit, what might yet make one picture with the last character waits unseen for the rest: men who make
+    // no family go with the joiner that would have joined them.
+    EXPECT_EQ(typed(Repeated("a", 11), Repeated("\U0001F468", 3, "\u200D")), Repeated("a", 11) + "\U0001F468");
+}
+
+TEST_F(Controls, EnterOnBlanksKeepsTheKeyboardAndAPastedBreakIsASpace) {
+    InputField& field = Instantiate(TextField({}, 12));
+    std::vector<std::string> submitted;
+    field.onSubmit.Add({Forever(), [&](const std::string& text) { submitted.push_back(text); }});
+    robot.Tap(field.GetObject());
+    for (const char* blanks : {"", " \u3000"}) {
+        field.SetText(blanks);
+        robot.Press(Key::Enter);
+        EXPECT_TRUE(field.IsFocused()) << blanks;
+    }
+    field.SetText("");
+    robot.Type("Ann");
+    EXPECT_EQ(field.Text(), "Ann");
+    EXPECT_THAT(submitted, testing::IsEmpty());
+    robot.Press(Key::Enter);
+    EXPECT_FALSE(field.IsFocused());
+    EXPECT_THAT(submitted, testing::ElementsAre("Ann"));
+
+    for (const char* pasted : {"Ann\nLee", "Ann\tLee", "Ann\r\nLee", "Ann\u2028Lee"}) {
+        field.SetText("");
+        robot.Tap(field.GetObject());
+        robot.Type(pasted);
+        EXPECT_EQ(field.Text(), "Ann Lee") << pasted;
+    }
 }
 
 // The caret stands beside the character that Backspace removes, on the side where the next one would go.

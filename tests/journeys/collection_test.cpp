@@ -265,6 +265,11 @@ TEST_F(Collection, ANameOfBlanksIsNotSent) {
     }
     EXPECT_EQ(game->LogText().find("Cannot Change Player Name!"), std::string::npos);
     EXPECT_EQ(backend.Record(account, "status").at("name"), before);
+    // The field kept the keyboard through every Enter.
+    game->Type("Ann\nLee");
+    game->PressKey("Enter");
+    game->WaitUntilGone("LayerNameChange");
+    EXPECT_EQ(backend.Record(account, "status").at("name"), "Ann Lee");
 }
 
 TEST_F(Collection, TheNameFieldTakesOnlyWhatTheGameDraws) {

@@ -1,6 +1,8 @@
 #include "backend/api/api_fixture.h"
+#include "platform/drawn_characters.h"
 #include "platform/files.h"
 #include "platform/utf8.h"
+#include "support/seen_names.h"
 
 namespace glintrove::backend {
 namespace {
@@ -166,24 +168,21 @@ TEST_F(AccountsTest, RefusesANameWithNothingToSeeOrWithCharactersThatAreNeverDra
         Succeed(ann, "user_update_name", {{"name", name}});
 }
 
-// Names as players type them: what an emoji keyboard sends, scripts whose spelling needs a joiner, and names that show
-// nothing or hide something. The limit counts what a player counts as a character.
+// Names as players type them: what an emoji keyboard sends, scripts whose spelling needs a joiner or stacks marks, and
+// names that show nothing, hide something or pile marks on a letter. The limit counts what a player sees as a
+// character.
 TEST_F(AccountsTest, TakesANameThatShowsSomethingAndCountsItsCharactersAsAPlayerDoes) {
-    const auto times = [](std::string_view piece, int count) {
-        std::string text;
-        for (int i = 0; i < count; ++i) text += piece;
-        return text;
-    };
+    const auto times = [](std::string_view piece, int count) { return Repeated(piece, count); };
     const std::string family = "\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466";
     const std::string scotland = "\U0001F3F4\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F";
     // Five syllables in thirteen jamo, as some keyboards send them.
     const std::string jamo = "\u1112\u1161\u11AB\u1100\u116E\u11A8\u110B\u1165\u110B\u1175\u1105\u1173\u11B7";
     struct Row {
         std::string name;
-        size_t clusters;
+        size_t characters;
         const Reason* refusal = nullptr;
     };
-    const std::vector<Row> rows = {
+    std::vector<Row> rows = {
         // Everyday names.
         {"\u2764\uFE0F", 1},
         {"Ann\u2764\uFE0F", 4},
@@ -241,20 +240,21 @@ TEST_F(AccountsTest, TakesANameThatShowsSomethingAndCountsItsCharactersAsAPlayer
         {"\u16A0\u16A2", 2, &NAME_HIDES_CHARACTER},
         // The limit.
         {times("\U0001F1EF\U0001F1F5", 7), 7},
-        {times("\U0001F1EF\U0001F1F5", 12), 12},
         {times("\U0001F1EF\U0001F1F5", 13), 13, &NAME_TOO_LONG},
         {times("\U0001F44D\U0001F3FD", 7), 7},
-        {times("\U0001F44D\U0001F3FD", 12), 12},
         {times("\U0001F44D\U0001F3FD", 13), 13, &NAME_TOO_LONG},
         {jamo, 5},
-        {times(family, 10), 10},
         {times("a" + times("\u0336", 40), 12), 12, &NAME_TOO_LONG},
     };
+    for (const SeenName& seen : SeenNames()) {
+        const Reason* refusals[] = {nullptr, &NAME_TOO_LONG, &NAME_TOO_MANY_MARKS};
+        rows.push_back({seen.name, seen.characters, refusals[seen.verdict]});
+    }
     const Credentials ann = Register();
     for (size_t row = 0; row < rows.size(); ++row) {
-        const auto& [name, clusters, refusal] = rows[row];
+        const auto& [name, characters, refusal] = rows[row];
         SCOPED_TRACE(fmt::format("row {}: {}", row, name));
-        EXPECT_EQ(Utf8::CountClusters(name), clusters);
+        EXPECT_EQ(DrawnCharacters::Shipped().Count(name), characters);
         Json registered = Send({}, "user_register", {{"name", name}, {"language", "en"}});
         if (refusal) {
             EXPECT_EQ(registered["error"]["msg"], refusal->textKey) << "registering";

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "bake/art/face_characters.h"
+#include "bake/art/face_pictures.h"
 #include "bake/graphics/contact_sheet.h"
 #include "bake/graphics/emoji.h"
 #include "bake/graphics/svg.h"
@@ -23,6 +24,7 @@ namespace fs = std::filesystem;
 constexpr double DEFAULT_SCALE = 1.5;
 constexpr int SHEET_COLUMNS = 8;
 constexpr int SHEET_TILE = 220;
+constexpr const char* EMOJI_FONT = "emoji.ttf";
 
 std::string SpriteName(const fs::path& art, fs::path file) {
     return PathBelow(art, file.replace_extension());
@@ -92,7 +94,7 @@ std::vector<ShippedFont> ShippedFonts() {
     // two of Taiwan and mainland China.
     std::vector<ShippedFont> fonts = {{"/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf", "main.ttf"},
                                       {"/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc", "chinese.ttc", {2, 3}},
-                                      {"/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf", "emoji.ttf"},
+                                      {"/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf", EMOJI_FONT},
                                       {"/usr/share/fonts/truetype/noto/NotoSansSymbols2-Regular.ttf", "symbols2.ttf"}};
     // The faces of the other scripts that players write their names in, bold where the face has a bold weight.
     for (const auto& [face, name] :
@@ -170,6 +172,17 @@ Job DrawnCharactersTable(const std::vector<ShippedFont>& fonts) {
             }};
 }
 
+/// What the emoji face draws as one picture though it is several characters, for the rule of names on both sides:
+/// a name counts a picture as one character, and a chain of emoji that it draws as several pictures as that many.
+Job PicturesTable(const ShippedFont& emoji) {
+    return {.name = "fonts/pictures.txt", .code = {"art"}, .inputs = {emoji.source}, .make = [=] {
+                std::vector<std::u32string> pictures;
+                for (const unsigned face : emoji.faces)
+                    std::ranges::move(FacePictures(emoji.source, face), std::back_inserter(pictures));
+                return std::vector<Output>{{"resources/fonts/pictures.txt", DrawnCharacters::WritePictures(pictures)}};
+            }};
+}
+
 Output SheetFile(std::string name, const std::vector<SheetTile>& tiles, int columns, int tileSize) {
     std::ranges::replace(name, '/', '-');
     return {name + ".png", EncodePng(ContactSheet(tiles, columns, tileSize))};
@@ -182,6 +195,9 @@ Jobs PlanArt(const fs::path& content) {
     const std::vector<fs::path> drawings = FindSources(art, ".svg");
     const std::vector<ShippedFont> fonts = ShippedFonts();
     Jobs jobs = {DrawnCharactersTable(fonts)};
+    for (const ShippedFont& font : fonts) {
+        if (font.name == EMOJI_FONT) jobs.push_back(PicturesTable(font));
+    }
     for (const ShippedFont& font : fonts) jobs.push_back(CopyFont(font));
     for (const fs::path& file : drawings) {
         jobs.push_back({.name = PathBelow(content, file), .code = {"art", "graphics"}, .inputs = {file}, .make = [=] {

@@ -17,8 +17,9 @@ std::string CheckedName(const Call& call) {
     // A character that no face of the game draws would show as a question mark, or as nothing, to everyone.
     Require(DrawnCharacters::Shipped().DrawsAll(name), NAME_HIDES_CHARACTER);
     Require(name.size() <= Utf8::MAX_NAME_BYTES &&
-                Utf8::CountClusters(name) <= static_cast<size_t>(call.tables.tuning.nameLengthMax),
+                DrawnCharacters::Shipped().Count(name) <= static_cast<size_t>(call.tables.tuning.nameLengthMax),
             NAME_TOO_LONG);
+    Require(!Utf8::CarriesTooManyMarks(name), NAME_TOO_MANY_MARKS);
     return name;
 }
 
