@@ -31,8 +31,8 @@ constexpr size_t MOST_MARKS = 6, MOST_PLACED_MARKS = 3;
 bool CarriesTooManyMarks(std::string_view text);
 bool CarriesTooManyMarks(std::u32string_view text);
 
-/// The number of grapheme clusters: what a player counts as characters, so that a flag, an emoji with its skin tone or
-/// a letter with its marks is one.
+/// The number of grapheme clusters, in which a flag, an emoji with its skin tone or a letter with its marks is one.
+/// What a player sees as characters is `DrawnCharacters::Count`.
 size_t CountClusters(std::string_view text);
 
 /// Where each grapheme cluster of the text starts, in order; the text's length last.

@@ -219,6 +219,19 @@ TEST_F(Collection, ARefusedNameIsToldWhatWasWrongAndTheFieldCountsCharactersAsTh
     game->PressKey("Enter");
     game->WaitUntilGone("LayerNameChange");
     EXPECT_EQ(backend.Record(account, "status").at("name"), flags.substr(0, 12 * 8));
+
+    // Thirty men joined into no family are thirty pictures; the field keeps twelve, and no joiner after them.
+    const auto joinedMen = [](int count) {
+        std::string men = "\U0001F468";
+        for (int i = 1; i < count; ++i) men += "\u200D\U0001F468";
+        return men;
+    };
+    game->Tap("ownedButton");
+    game->WaitUntilTappable("okButton");
+    game->Type(joinedMen(30));
+    game->PressKey("Enter");
+    game->WaitUntilGone("LayerNameChange");
+    EXPECT_EQ(backend.Record(account, "status").at("name"), joinedMen(12));
 }
 
 // A keyboard sends a skin tone, a joiner, a vowel sign or a flag's second half as a key of its own.
