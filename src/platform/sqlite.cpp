@@ -79,6 +79,10 @@ void SqliteDatabase::Execute(const std::string& sql) {
     }
 }
 
+bool SqliteDatabase::IsInTransaction() const {
+    return sqlite3_get_autocommit(connection.get()) == 0;
+}
+
 SqliteStatement SqliteDatabase::Prepare(std::string_view sql) {
     sqlite3_stmt* prepared = nullptr;
     if (sqlite3_prepare_v2(connection.get(), sql.data(), static_cast<int>(sql.size()), &prepared, nullptr) !=

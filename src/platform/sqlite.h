@@ -67,6 +67,9 @@ public:
 
     /// Runs statements that take no parameters, and drops their rows.
     void Execute(const std::string& sql);
+    /// Whether a transaction is open. SQLite ends one by itself, undoing all of it, on some failures of a statement
+    /// inside it: a full disk, a failed write, memory running out.
+    bool IsInTransaction() const;
     SqliteStatement Prepare(std::string_view sql);
 
     /// Runs one statement that yields no rows.

@@ -67,6 +67,22 @@ CallLanes::Task CallLanes::NextWrite() {
     return task;
 }
 
+size_t CallLanes::RunBatch(std::vector<Task>& tasks, size_t first) {
+    if (!batch.begin()) {
+        for (size_t index = first; index < tasks.size(); ++index) tasks[index].finish(Outcome::Undone);
+        return tasks.size();
+    }
+    size_t end = first;
+    bool holds = true;
+    while (end < tasks.size() && holds) {
+        tasks[end++].run();
+        holds = batch.holds();
+    }
+    const bool isStored = batch.commit() && holds;
+    for (size_t index = first; index < end; ++index) tasks[index].finish(isStored ? Outcome::Done : Outcome::Undone);
+    return end;
+}
+
 void CallLanes::RunReads(const std::stop_token& stop) {
     std::unique_lock lock(mutex);
     while (readPosted.wait(lock, stop, [&] { return !reads.empty(); })) {
@@ -85,12 +101,7 @@ void CallLanes::RunWrites(const std::stop_token& stop) {
     while (writePosted.wait(lock, stop, [&] { return !addressTurns.IsEmpty(); })) {
         while (tasks.size() < MAX_BATCH && !addressTurns.IsEmpty()) tasks.push_back(NextWrite());
         lock.unlock();
-        bool isStored = false;
-        if (batch.begin()) {
-            for (Task& task : tasks) task.run();
-            isStored = batch.commit();
-        }
-        for (Task& task : tasks) task.finish(isStored ? Outcome::Done : Outcome::Undone);
+        for (size_t first = 0; first < tasks.size();) first = RunBatch(tasks, first);
         tasks.clear();
         lock.lock();
     }

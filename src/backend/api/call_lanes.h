@@ -42,9 +42,12 @@ public:
         int64_t accountId = 0;
     };
 
-    /// Opens the transaction of a batch of writes (whether it could), and stores it (whether it could).
+    /// Opens the transaction of a batch of writes (whether it could), says whether it holds still after a write, and
+    /// stores it (whether it could). A transaction that the store ends by itself ends its batch there: the writes run
+    /// in it are undone, and the rest run in a batch of their own.
     struct Batch {
         std::function<bool()> begin;
+        std::function<bool()> holds;
         std::function<bool()> commit;
     };
 
@@ -77,6 +80,8 @@ private:
     };
 
     Task NextWrite();
+    /// Runs tasks from `first` on in one batch, as far as its transaction holds: where the next batch begins.
+    size_t RunBatch(std::vector<Task>& tasks, size_t first);
     void RunReads(const std::stop_token& stop);
     void RunWrites(const std::stop_token& stop);
 

@@ -56,7 +56,7 @@ Database::Transaction::Transaction(Database& database, Mode mode) : sqlite(datab
 }
 
 Database::Transaction::~Transaction() {
-    if (!isOpen) return;
+    if (!Holds()) return;
     try {
         sqlite.Execute("ROLLBACK");
     } catch (const SqliteError& error) {
@@ -69,12 +69,18 @@ void Database::Transaction::Commit() {
     isOpen = false;
 }
 
+bool Database::Transaction::Holds() const {
+    return isOpen && sqlite.IsInTransaction();
+}
+
 Database::Savepoint::Savepoint(Database& database) : sqlite(database.sqlite) {
+    if (!sqlite.IsInTransaction()) throw SqliteError("No transaction is open to write in");
     sqlite.Execute("SAVEPOINT part");
 }
 
 Database::Savepoint::~Savepoint() {
-    if (!isOpen) return;
+    // A transaction that SQLite has ended took the savepoint with it.
+    if (!isOpen || !sqlite.IsInTransaction()) return;
     try {
         sqlite.Execute("ROLLBACK TO part; RELEASE part");
     } catch (const SqliteError& error) {

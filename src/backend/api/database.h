@@ -51,13 +51,17 @@ public:
         Transaction& operator=(const Transaction&) = delete;
 
         void Commit();
+        /// False once SQLite has ended it by itself, undoing all that was written in it, as a full disk or a failed
+        /// write makes it do.
+        bool Holds() const;
 
     private:
         SqliteDatabase& sqlite;
         bool isOpen = true;
     };
 
-    /// A part of a write transaction that is undone on its own, leaving the rest, unless it is kept.
+    /// A part of a write transaction that is undone on its own, leaving the rest, unless it is kept. It refuses to
+    /// begin outside a transaction, where it would be stored on its own.
     class Savepoint {
     public:
         explicit Savepoint(Database& database);

@@ -188,9 +188,14 @@ PiecedText GameApi::Write(const CheckedCall& call) {
     });
 }
 
+bool GameApi::WritesHold() const {
+    return batch->Holds();
+}
+
 bool GameApi::CommitWrites() {
     bool isCommitted = false;
     try {
+        if (!batch->Holds()) throw SqliteError("the database ended its transaction by itself");
         batch->Commit();
         isCommitted = true;
     } catch (const std::exception& error) {

@@ -56,9 +56,12 @@ public:
     PiecedText Read(const CheckedCall& call);
     /// Calls that write run in batches, one batch at a time, each call inside the batch's transaction and undone on its
     /// own when it fails. None is stored, and none may be answered, before `CommitWrites` has returned true; when it
-    /// returns false, every call of the batch is undone. `BeginWrites` says whether the batch could begin.
+    /// returns false, every call of the batch is undone. `BeginWrites` says whether the batch could begin. A failure
+    /// inside a call may make SQLite end the batch's transaction by itself, undoing the calls before it too: then
+    /// `WritesHold` is false, no further call may be written in the batch, and `CommitWrites` returns false.
     bool BeginWrites();
     PiecedText Write(const CheckedCall& call);
+    bool WritesHold() const;
     bool CommitWrites();
 
     /// The reply to a request that could not even be read.

@@ -115,7 +115,9 @@ struct WebServer::Routes {
     std::atomic<size_t> sharedBodyBytes = 0;
     /// Calls handed to the lanes whose answers have not been sent.
     std::atomic<size_t> awaited = 0;
-    CallLanes lanes{Readers(), {[this] { return api.BeginWrites(); }, [this] { return api.CommitWrites(); }}};
+    CallLanes lanes{Readers(),
+                    {[this] { return api.BeginWrites(); }, [this] { return api.WritesHold(); },
+                     [this] { return api.CommitWrites(); }}};
     std::optional<HandshakeTurns> turns;
     const TicketKey ticketKey;
 

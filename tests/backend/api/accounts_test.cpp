@@ -1,8 +1,15 @@
+#include <future>
+
 #include "backend/api/api_fixture.h"
+#include "backend/api/call_lanes.h"
 #include "platform/drawn_characters.h"
 #include "platform/files.h"
+#include "platform/sqlite.h"
 #include "platform/utf8.h"
+#include "support/expected_errors.h"
 #include "support/seen_names.h"
+
+using namespace std::chrono_literals;
 
 namespace glintrove::backend {
 namespace {
@@ -66,14 +73,15 @@ TEST_F(AccountsTest, RefusesBodiesOfMoreValuesThanAnyRequestHolds) {
 
 TEST_F(AccountsTest, WritesStoredTogetherSucceedOrFailEachOnItsOwn) {
     const Credentials ann = Register(), bob = Register(), cat = Register();
-    const auto checked = [&](const Credentials& who, const std::string& method, Json arguments) {
-        arguments.update({{"user_id", who.userId}, {"user_token", who.token}, {"client_ts", int64_t{1}}});
-        const std::string body = arguments.dump();
-        return std::get<CheckedCall>(api.Check(method, body, signing.Sign(body, 1)));
-    };
-    const CheckedCall calls[] = {checked(ann, "user_update_name", {{"name", "Anna"}}),
-                                 checked(bob, "trade", {{"trade_product_key", "no such trade"}}),
-                                 checked(cat, "user_update_name", {{"name", "Cath"}})};
+    // A registration stores its account and then fails, on storing the token that signs it in.
+    SqliteDatabase(folder / "backend.db")
+        .Execute("CREATE TRIGGER no_tokens BEFORE INSERT ON tokens BEGIN SELECT RAISE(ABORT, 'no room'); END");
+    const int64_t unborn = database.NewAccountId();
+    const ExpectedError failure("The call user_register failed: no room");
+    const CheckedCall calls[] = {Checked(ann, "user_update_name", {{"name", "Anna"}}),
+                                 Checked(bob, "trade", {{"trade_product_key", "no such trade"}}),
+                                 Checked({}, "user_register", {{"name", "Dan"}, {"language", "en"}}),
+                                 Checked(cat, "user_update_name", {{"name", "Cath"}})};
     EXPECT_EQ(calls[0].accountId, ann.userId);
     ASSERT_TRUE(api.BeginWrites());
     std::vector<Json> replies;
@@ -83,9 +91,11 @@ TEST_F(AccountsTest, WritesStoredTogetherSucceedOrFailEachOnItsOwn) {
     ASSERT_TRUE(api.CommitWrites());
     EXPECT_EQ(replies[0]["suc"], 1);
     EXPECT_EQ(replies[1]["error"]["msg"], NOT_FOUND.textKey);
-    EXPECT_EQ(replies[2]["suc"], 1);
+    EXPECT_EQ(replies[2]["error"]["code"], SERVER_FAULT.code);
+    EXPECT_EQ(replies[3]["suc"], 1);
     EXPECT_EQ(Stored(ann).name, "Anna");
     EXPECT_EQ(Stored(cat).name, "Cath");
+    EXPECT_FALSE(database.LoadAccount(unborn).has_value());
 
     // A part that fails is undone alone, also of what it had stored.
     {
@@ -101,6 +111,59 @@ TEST_F(AccountsTest, WritesStoredTogetherSucceedOrFailEachOnItsOwn) {
     }
     EXPECT_EQ(Stored(ann).name, "Ann");
     EXPECT_EQ(Stored(cat).name, "Cath");
+}
+
+TEST_F(AccountsTest, ABatchWhoseTransactionTheStoreEndsStopsThereAndAnswersEachCallAsWhatBecameOfIt) {
+    const Credentials ann = Register(), bob = Register(), cat = Register(), dan = Register();
+    // Naming anyone Bobby makes SQLite end the transaction by itself, undoing all of it, as a full disk does.
+    SqliteDatabase(folder / "backend.db")
+        .Execute(
+            "CREATE TRIGGER full_disk BEFORE UPDATE ON accounts WHEN instr(NEW.state, 'Bobby') > 0 "
+            "BEGIN SELECT RAISE(ROLLBACK, 'database or disk is full'); END");
+    const std::tuple<Credentials, std::string, bool> renames[] = {
+        {ann, "Anna", false}, {bob, "Bobby", false}, {cat, "Cath", true}, {dan, "Dana", true}};
+    const ExpectedError failure("The call user_update_name failed: database or disk is full");
+    const ExpectedError undone("Cannot store a batch of calls");
+    std::mutex mutex;
+    std::map<int64_t, CallLanes::Outcome> outcomes;
+    std::map<int64_t, Json> replies;
+    std::promise<void> held, release;
+    {
+        CallLanes lanes{
+            1,
+            {[&] { return api.BeginWrites(); }, [&] { return api.WritesHold(); }, [&] { return api.CommitWrites(); }}};
+        // The renames wait behind a write that holds the lane, and so go into one batch, in this order.
+        lanes.PostWrite({1, 1}, {[&, go = release.get_future().share()] {
+                                     held.set_value();
+                                     go.wait();
+                                 },
+                                 [](CallLanes::Outcome) {}});
+        held.get_future().wait();
+        for (const auto& [who, name, isStored] : renames) {
+            lanes.PostWrite({1, who.userId},
+                            {[&, call = Checked(who, "user_update_name", {{"name", name}}), id = who.userId] {
+                                 replies[id] = Json::parse(api.Write(call).Joined());
+                             },
+                             [&, id = who.userId](CallLanes::Outcome outcome) {
+                                 const std::lock_guard lock(mutex);
+                                 outcomes[id] = outcome;
+                             }});
+        }
+        release.set_value();
+        for (const auto end = std::chrono::steady_clock::now() + 60s; std::chrono::steady_clock::now() < end;) {
+            if (const std::lock_guard lock(mutex); outcomes.size() == std::size(renames)) break;
+            std::this_thread::sleep_for(1ms);
+        }
+    }
+    ASSERT_EQ(outcomes.size(), std::size(renames));
+    for (const auto& [who, name, isStored] : renames) {
+        EXPECT_EQ(Stored(who).name, isStored ? name : "Ann") << name;
+        EXPECT_EQ(outcomes[who.userId], isStored ? CallLanes::Outcome::Done : CallLanes::Outcome::Undone) << name;
+        if (isStored) {
+            EXPECT_EQ(replies[who.userId]["suc"], 1) << name;
+        }
+    }
+    EXPECT_EQ(replies[bob.userId]["error"]["code"], SERVER_FAULT.code);
 }
 
 TEST_F(AccountsTest, ServesAPlayersRecordsOnlyToThatPlayer) {

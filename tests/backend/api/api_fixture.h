@@ -61,6 +61,13 @@ protected:
         return Json::parse(api.Handle(method, body, signing.Sign(body, 1)));
     }
 
+    /// A signed call that has passed its checks, for a test that runs it on its own.
+    CheckedCall Checked(const Credentials& who, const std::string& method, Json arguments) {
+        arguments.update({{"user_id", who.userId}, {"user_token", who.token}, {"client_ts", int64_t{1}}});
+        const std::string body = arguments.dump();
+        return std::get<CheckedCall>(api.Check(method, body, signing.Sign(body, 1)));
+    }
+
     Json Succeed(const Credentials& who, const std::string& method, const Json& arguments = Json::object()) {
         Json reply = Send(who, method, arguments);
         EXPECT_EQ(reply["suc"], 1) << method << ' ' << arguments << ": " << reply["error"];

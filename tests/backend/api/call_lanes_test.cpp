@@ -7,6 +7,7 @@
 namespace glintrove::backend {
 namespace {
 
+using namespace std::chrono_literals;
 using Outcome = CallLanes::Outcome;
 
 /// Lanes whose write batches are recorded, and whose first write holds the lane until the test lets it go.
@@ -20,7 +21,7 @@ public:
     std::map<std::string, Outcome> outcomes;
     bool isStored = true;
     /// Last, so that its threads have ended before the rest goes.
-    CallLanes lanes{1, {[this] { return Begin(); }, [this] { return isStored; }}};
+    CallLanes lanes{1, {[this] { return Begin(); }, [] { return true; }, [this] { return isStored; }}};
 
     bool Write(CallLanes::Caller caller, const std::string& name) {
         return lanes.PostWrite(caller, {[this, name] { Record(name); },
@@ -41,14 +42,16 @@ public:
         started.get_future().wait();
     }
 
-    void WaitFor(size_t outcomeCount) {
-        for (;;) {
+    /// Whether that many outcomes came, within far more time than they take.
+    bool WaitFor(size_t outcomeCount) {
+        for (const auto end = std::chrono::steady_clock::now() + 10s; std::chrono::steady_clock::now() < end;) {
             {
                 const std::lock_guard lock(mutex);
-                if (outcomes.size() >= outcomeCount) return;
+                if (outcomes.size() >= outcomeCount) return true;
             }
-            std::this_thread::yield();
+            std::this_thread::sleep_for(1ms);
         }
+        return false;
     }
 
 private:
@@ -73,7 +76,7 @@ TEST(CallLanesTest, CallersTakeTurnsAtTheWritesByAddressAndThenByAccount) {
     ASSERT_TRUE(test.Write({2, 0}, "c1"));
     ASSERT_TRUE(test.Write({2, 0}, "c2"));
     test.release.set_value();
-    test.WaitFor(6);
+    ASSERT_TRUE(test.WaitFor(6));
     EXPECT_THAT(test.ran, testing::ElementsAre("a1", "c1", "b1", "c2", "a2", "a3"));
     // The six waited together: they share one batch beyond the one that held the lane.
     EXPECT_EQ(test.batches, 2U);
@@ -129,7 +132,7 @@ TEST(CallLanesTest, BoundsWhatOneCallerHasWaitingAndUndoesABatchThatIsNotStored)
     EXPECT_TRUE(test.Write({1, 11}, "another account"));
     EXPECT_TRUE(test.Write({2, 10}, "the same account from elsewhere"));
     test.release.set_value();
-    test.WaitFor(CallLanes::MAX_WAITING + 2);
+    ASSERT_TRUE(test.WaitFor(CallLanes::MAX_WAITING + 2));
     EXPECT_FALSE(test.outcomes.contains("one too many"));
     for (const auto& [name, outcome] : test.outcomes) EXPECT_EQ(outcome, Outcome::Undone) << name;
 }
@@ -148,12 +151,17 @@ TEST(CallLanesTest, AStopFinishesTheCallInHandAndRefusesTheRest) {
     readerHeld.get_future().wait();
     ASSERT_TRUE(test.lanes.PostRead({[] {}, [&](Outcome outcome) { read.set_value(outcome); }}));
     std::jthread stopper([&] { test.lanes.Stop(); });
-    EXPECT_EQ(read.get_future().get(), Outcome::Refused);
-    test.WaitFor(1);
-    EXPECT_EQ(test.outcomes.at("waiting write"), Outcome::Refused);
+    // The calls that wait are refused while those in hand still run, however long they take; the test lets those go
+    // in any case, so that a stop that waits for them fails here rather than hangs.
+    std::future<Outcome> readOutcome = read.get_future();
+    const bool isReadRefused = readOutcome.wait_for(10s) == std::future_status::ready;
+    const bool isWriteRefused = isReadRefused && test.WaitFor(1);
     test.release.set_value();
     letReaderGo.set_value();
     stopper.join();
+    ASSERT_TRUE(isReadRefused && isWriteRefused) << "the stop waited for the calls in hand";
+    EXPECT_EQ(readOutcome.get(), Outcome::Refused);
+    EXPECT_EQ(test.outcomes.at("waiting write"), Outcome::Refused);
     EXPECT_TRUE(test.ran.empty());
     EXPECT_FALSE(test.Write({1, 10}, "after the stop"));
 }
