@@ -792,6 +792,84 @@ TEST(BackendUnderAttack, PaysForABodyNoMoreThanItsLengthWhateverItsShape) {
     EXPECT_TRUE(target.Answers());
 }
 
+/// A body of 8 lists of 8,000 `element`s, within every bound, that a parse makes many times larger than its bytes.
+json ManyValues(const char* element) {
+    return json(std::vector<json>(8, json(std::vector<json>(8000, json::parse(element)))));
+}
+
+/// Kept connections of accounts that registered themselves send signed bodies of many `element`s to a write, each as
+/// soon as the one before is answered, for 20 seconds from 1 address and then from 3, while a normal call is made from
+/// another address again and again. The parse of such a body holds many times its bytes, and costs in proportion to
+/// them.
+void ExpectBodiesOfManyValuesHeldInBounds(const char* element) {
+    struct Attack {
+        size_t connections, addresses;
+    };
+    const Attack attacks[] = {{192, 1}, {501, 3}};
+    AllowManyConnections();
+    for (const Attack& attack : attacks) {
+        Target target;
+        const Probe quiet = QuietProbe(target);
+        // Each connection signs its calls as an account that it registered itself.
+        std::vector<TestAccount> accounts(attack.connections);
+        {
+            std::vector<std::jthread> registrars;
+            for (size_t first = 0; first < 8; ++first) {
+                registrars.emplace_back([&, first] {
+                    for (size_t index = first; index < accounts.size(); index += 8) accounts[index] = target.Register();
+                });
+            }
+        }
+        const json pad = ManyValues(element);
+        std::atomic<bool> isOver = false;
+        std::atomic<size_t> sent = 0, stored = 0;
+        std::vector<std::jthread> senders;
+        for (size_t index = 0; index < attack.connections; ++index) {
+            senders.emplace_back([&, index] {
+                const PeerOptions options{.from = fmt::format("127.0.0.{}", 2 + index % attack.addresses),
+                                          .timeout = 10s};
+                while (!isOver) {
+                    RawTlsPeer peer(target.Port(), options);
+                    for (bool isKept = peer.IsOpen(); isKept && !isOver;) {
+                        const auto [head, body] =
+                            target.CallOf(accounts[index], "user_update_name", {{"name", "Mallory"}, {"pad", pad}});
+                        const std::optional<std::string> reply =
+                            peer.Send(head) && peer.Send(body) ? peer.ReadReply() : std::nullopt;
+                        ++sent;
+                        stored += IsSuccess(reply) ? 1 : 0;
+                        isKept = reply.has_value() && reply->find("close") == std::string::npos;
+                    }
+                    if (!isOver) std::this_thread::sleep_for(50ms);
+                }
+            });
+        }
+        const std::atomic<bool> isNever = false;
+        const Probe probe = ProbeDuring(target, 20s, isNever);
+        isOver = true;
+        senders.clear();
+        const double peak = MemoryMib(target.ProcessId(), "VmHWM");
+        const std::string what =
+            fmt::format("{} connections of {} addresses sending {}", attack.connections, attack.addresses, element);
+        fmt::print("beside {}: {} bodies sent, {} stored; a peak of {:.1f} MiB; {}; quiet: {}\n", what, sent.load(),
+                   stored.load(), peak, probe.Figures(), quiet.Figures());
+        EXPECT_GT(stored, 0U) << what;
+        EXPECT_EQ(probe.unanswered, 0U) << what;
+        // A busy machine slows the quiet calls and those beside the attack alike.
+        EXPECT_LT(probe.Quantile(0.5), std::max(Milliseconds(50), 3 * quiet.Quantile(0.5))) << what;
+#if !defined(__SANITIZE_ADDRESS__)
+        EXPECT_LT(peak, 128) << what;
+#endif
+    }
+}
+
+TEST(BackendUnderAttack, HoldsItsMemoryAndAnswersOthersWhileKeptConnectionsSendBodiesOfManyObjects) {
+    ExpectBodiesOfManyValuesHeldInBounds("{}");
+}
+
+TEST(BackendUnderAttack, HoldsItsMemoryAndAnswersOthersWhileKeptConnectionsSendBodiesOfManyNumbers) {
+    ExpectBodiesOfManyValuesHeldInBounds("0");
+}
+
 TEST(BackendUnderAttack, GivesAWriteItsTurnWhateverOthersKeepWriting) {
     // In the order of arrival, an honest write would wait for every write that the others have waiting, about one a
     // connection. Taking turns, it waits for the batch in hand and for about one write of each other caller, and for

@@ -20,25 +20,36 @@ constexpr size_t MAX_REQUEST_VALUES = 65536;
 constexpr size_t MAX_TEXT_BYTES = 2048;
 
 /// Reads a text through and only counts what it holds, giving up as soon as it holds too much. Its cost is linear in
-/// the text's length whatever its shape, and it keeps nothing but a count for each open container.
+/// the text's length whatever its shape, and it keeps nothing but a count for each open container, and the members of
+/// the top object that it is asked for.
 class Bounds final : public nlohmann::json_sax<Json> {
 public:
-    bool null() override { return Value(); }
-    bool boolean(bool) override { return Value(); }
-    bool number_integer(number_integer_t) override { return Value(); }
-    bool number_unsigned(number_unsigned_t) override { return Value(); }
-    bool number_float(number_float_t, const string_t&) override { return Value(); }
-    bool string(string_t&) override { return Value(); }
+    explicit Bounds(std::initializer_list<std::string_view> kept = {}) : kept(kept) {}
+
+    bool null() override { return Value(nullptr); }
+    bool boolean(bool value) override { return Value(value); }
+    bool number_integer(number_integer_t value) override { return Value(value); }
+    bool number_unsigned(number_unsigned_t value) override { return Value(value); }
+    bool number_float(number_float_t value, const string_t&) override { return Value(value); }
+    bool string(string_t& value) override { return Value(std::move(value)); }
     bool binary(binary_t&) override { return false; }
     bool start_object(size_t) override { return Open(false); }
-    bool key(string_t&) override { return Element(); }
+    bool key(string_t& name) override {
+        if (depth == 1) keptName = std::ranges::find(kept, name) != kept.end() ? std::optional(name) : std::nullopt;
+        return Element();
+    }
     bool end_object() override { return Close(); }
     bool start_array(size_t) override { return Open(true); }
     bool end_array() override { return Close(); }
     bool parse_error(size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
 
+    /// The members kept, in an object if the text is one.
+    Json members;
+
 private:
-    bool Value() {
+    template <class Kept>
+    bool Value(Kept&& value) {
+        if (depth == 1 && keptName) members[*keptName] = std::forward<Kept>(value);
         return ++values <= MAX_REQUEST_VALUES &&
                (depth == 0 || !isArray[depth] || ++elements[depth] <= MAX_REQUEST_ELEMENTS);
     }
@@ -46,7 +57,9 @@ private:
     bool Element() { return ++elements[depth] <= MAX_REQUEST_ELEMENTS; }
 
     bool Open(bool isArrayOpened) {
-        if (!Value() || depth == MAX_DEPTH) return false;
+        if (depth == 0 && !isArrayOpened) members = Json::object();
+        const auto empty = isArrayOpened ? Json::value_t::array : Json::value_t::object;
+        if (!Value(empty) || depth == MAX_DEPTH) return false;
         ++depth;
         elements[depth] = 0;
         isArray[depth] = isArrayOpened;
@@ -58,6 +71,9 @@ private:
         return true;
     }
 
+    const std::initializer_list<std::string_view> kept;
+    /// The name of the top object's member being read, when it is kept.
+    std::optional<std::string> keptName;
     size_t values = 0, depth = 0;
     std::array<size_t, MAX_DEPTH + 1> elements{};
     std::array<bool, MAX_DEPTH + 1> isArray{};
@@ -88,6 +104,12 @@ Json Arguments::Parse(std::string_view text) {
     Json parsed = Json::parse(text, nullptr, false);
     Require(!parsed.is_discarded(), BAD_REQUEST);
     return parsed;
+}
+
+Json Arguments::Members(std::string_view text, std::initializer_list<std::string_view> names) {
+    Bounds bounds(names);
+    Require(Json::sax_parse(text, &bounds), BAD_REQUEST);
+    return std::move(bounds.members);
 }
 
 std::string Arguments::Text(const char* name) const {

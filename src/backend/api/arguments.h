@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 
@@ -16,6 +17,10 @@ public:
     /// Parses text from a client at a cost linear in its length. Refuses what is malformed, or nested more deeply or
     /// holding more values, in all or in one array or object, than any request.
     static Json Parse(std::string_view text);
+    /// Measures text from a client as `Parse` does, at the same cost but building nothing, and keeps of it only the
+    /// named members of its top object, with an empty array or object in place of each that is one: what a call is
+    /// checked by, which is little whatever the text holds. Not an object when the text does not hold one.
+    static Json Members(std::string_view text, std::initializer_list<std::string_view> names);
 
     /// Empty when it is absent or null.
     std::string Text(const char* name) const;

@@ -12,11 +12,13 @@ CallLanes::~CallLanes() {
     Stop();
 }
 
-bool CallLanes::PostRead(Task task) {
+bool CallLanes::PostRead(uint32_t address, Task task) {
     {
         const std::lock_guard lock(mutex);
         if (isStopping) return false;
-        reads.push_back(std::move(task));
+        std::deque<Task>& waiting = reads[address];
+        if (waiting.empty()) readTurns.Add(address);
+        waiting.push_back(std::move(task));
     }
     readPosted.notify_one();
     return true;
@@ -44,13 +46,22 @@ void CallLanes::Stop() {
     {
         const std::lock_guard lock(mutex);
         isStopping = true;
-        for (Task& task : reads) refused.push_back(std::move(task));
-        reads.clear();
+        while (!readTurns.IsEmpty()) refused.push_back(NextRead());
         while (!addressTurns.IsEmpty()) refused.push_back(NextWrite());
     }
     for (Task& task : refused) task.finish(Outcome::Refused);
     for (std::jthread& thread : threads) thread.request_stop();
     threads.clear();
+}
+
+CallLanes::Task CallLanes::NextRead() {
+    const uint32_t from = readTurns.Front();
+    std::deque<Task>& waiting = reads.at(from);
+    Task task = std::move(waiting.front());
+    waiting.pop_front();
+    readTurns.Served(!waiting.empty());
+    if (waiting.empty()) reads.erase(from);
+    return task;
 }
 
 CallLanes::Task CallLanes::NextWrite() {
@@ -85,9 +96,8 @@ size_t CallLanes::RunBatch(std::vector<Task>& tasks, size_t first) {
 
 void CallLanes::RunReads(const std::stop_token& stop) {
     std::unique_lock lock(mutex);
-    while (readPosted.wait(lock, stop, [&] { return !reads.empty(); })) {
-        Task task = std::move(reads.front());
-        reads.pop_front();
+    while (readPosted.wait(lock, stop, [&] { return !readTurns.IsEmpty(); })) {
+        Task task = NextRead();
         lock.unlock();
         task.run();
         task.finish(Outcome::Done);

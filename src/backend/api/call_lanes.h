@@ -14,11 +14,11 @@
 namespace glintrove::backend {
 
 /// Runs calls on threads of their own, away from the threads that serve the connections: calls that only read on a
-/// few, side by side, so that a read never waits behind a write; and calls that write on one, in batches that share a
-/// transaction. Each caller's writes wait on their own, and callers take turns, so that one caller's many writes hold
-/// another's back by about one call, not by all of them: the addresses that have writes waiting take turns, and within
-/// an address its callers, so that many accounts used from one address count as that address. A caller whose first
-/// write comes takes its turn in the round under way.
+/// few, side by side, so that a read never waits behind a write, the addresses that have reads waiting taking turns;
+/// and calls that write on one, in batches that share a transaction. Each caller's writes wait on their own, and
+/// callers take turns, so that one caller's many writes hold another's back by about one call, not by all of them: the
+/// addresses that have writes waiting take turns, and within an address its callers, so that many accounts used from
+/// one address count as that address. A caller whose first write comes takes its turn in the round under way.
 class CallLanes {
 public:
     enum class Outcome {
@@ -65,8 +65,9 @@ public:
     CallLanes(const CallLanes&) = delete;
     CallLanes& operator=(const CallLanes&) = delete;
 
-    /// Queues a call that only reads, unless the lanes are stopping: whether it did. Any thread may post.
-    bool PostRead(Task task);
+    /// Queues a call that only reads, from an IPv4 address, unless the lanes are stopping: whether it did. Any thread
+    /// may post, a running task too.
+    bool PostRead(uint32_t address, Task task);
     /// Queues a write, unless the lanes are stopping or its caller has as many waiting as it may: whether it did.
     bool PostWrite(const Caller& caller, Task task);
     /// Finishes the calls in hand, refuses those still waiting, and takes no more.
@@ -79,6 +80,7 @@ private:
         std::map<int64_t, std::deque<Task>> waiting;
     };
 
+    Task NextRead();
     Task NextWrite();
     /// Runs tasks from `first` on in one batch, as far as its transaction holds: where the next batch begins.
     size_t RunBatch(std::vector<Task>& tasks, size_t first);
@@ -88,7 +90,8 @@ private:
     const Batch batch;
     std::mutex mutex;
     bool isStopping = false;
-    std::deque<Task> reads;
+    std::map<uint32_t, std::deque<Task>> reads;
+    TurnOrder<uint32_t> readTurns;
     std::condition_variable_any readPosted;
     std::map<uint32_t, Address> addresses;
     TurnOrder<uint32_t> addressTurns;

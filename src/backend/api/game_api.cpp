@@ -134,12 +134,13 @@ std::variant<CheckedCall, PiecedText> GameApi::Check(std::string_view method, st
         Require(handler != METHODS.end(), BAD_REQUEST);
         checked.method = handler->first;
         checked.isRead = handler->second == DataGet;
-        checked.request = Arguments::Parse(body);
-        const Arguments arguments(checked.request);
+        checked.body = body;
+        const Json members = Arguments::Members(body, {"client_ts", "user_id", "user_token"});
+        const Arguments arguments(members);
         Require(SecretsEqual(signing.Sign(body, arguments.Integer("client_ts", 0, MAX_CLIENT_TS)), signature),
                 BAD_SIGNATURE);
         // Whose turn a write takes. Credentials that prove nothing are refused later, by the methods that need them.
-        if (!checked.isRead && checked.request.contains("user_id") && checked.request.contains("user_token")) {
+        if (!checked.isRead && members.contains("user_id") && members.contains("user_token")) {
             const int64_t id = arguments.Integer("user_id");
             const std::string token = arguments.Text("user_token");
             std::unique_ptr<Database> reader = BorrowReader();
@@ -218,7 +219,8 @@ double GameApi::SystemTime() {
 
 PiecedText GameApi::Run(Database& connection, const CheckedCall& checked) {
     const Services services{catalogue, connection, dice, signing.storeKey, rooms};
-    Call call(services, checked.request, clock());
+    const Json request = Arguments::Parse(checked.body);
+    Call call(services, request, clock());
     METHODS.at(checked.method)(call);
     call.Finish();
     return Reply(call, dataVersion);

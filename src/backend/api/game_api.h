@@ -29,7 +29,8 @@ struct SigningValues {
 /// signature.
 struct CheckedCall {
     std::string_view method;
-    Json request;
+    /// Parsed only when the call runs: parsed, a body may hold many times its length. It must outlive the call.
+    std::string_view body;
     /// For a write, the account that its credentials prove; 0 when they prove none.
     int64_t accountId = 0;
     bool isRead = false;
@@ -49,7 +50,7 @@ public:
     PiecedText Answer(std::string_view method, std::string_view body, std::string_view signature);
 
     /// What `Answer` does in parts, so that a call waits for its turn only once it has been checked. The call, or the
-    /// reply that refuses it; cheap whatever is sent.
+    /// reply that refuses it; at a cost linear in the body's length whatever is sent, and holding little of it.
     std::variant<CheckedCall, PiecedText> Check(std::string_view method, std::string_view body,
                                                 std::string_view signature);
     /// Runs a call that only reads, as a transaction of its own.

@@ -303,14 +303,7 @@ struct WebServer::Routes {
         }
         if (request.isPosted) return MHD_NO;
         request.isPosted = true;
-        // A call is checked here, before it waits for anything, so that one that would be refused costs no turn.
-        const std::string_view name = path.substr(std::string_view("/api/").size());
-        std::variant<CheckedCall, PiecedText> checked =
-            self.api.Check(name, request.body.Text(), HeaderValue(connection, "cs"));
-        if (PiecedText* refusal = std::get_if<PiecedText>(&checked))
-            return Send(connection, request, MHD_HTTP_OK, AnswerReply(std::move(*refusal)));
-        request.call = std::move(std::get<CheckedCall>(checked));
-        // The call runs on a thread of its own, and the connection waits, taking no turn of its thread, until the
+        // The call runs on threads of its own, and the connection waits, taking no turn of its thread, until the
         // answer is there; however long that takes, the connection is not cut short. A caller with too many calls
         // waiting, and any caller once the server stops, is turned away with the refusal of a body that finds no room.
         if (request.deadline) request.deadline->Until(ConnectionDeadlines::NEVER);
@@ -327,19 +320,45 @@ struct WebServer::Routes {
         };
         // A call whose connection has ended by its turn is not run: the library closes the connection on taking it
         // up again without an answer.
-        const MHD_ConnectionInfo* socket = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
-        CallLanes::Task task{[&self, &request, socket = socket ? socket->connect_fd : -1] {
-                                 if (socket >= 0 && IsEnded(socket)) return;
-                                 request.answer = request.call->isRead ? self.api.Read(*request.call)
-                                                                       : self.api.Write(*request.call);
-                             },
-                             finish};
+        const MHD_ConnectionInfo* socketInfo = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
+        const int socket = socketInfo ? socketInfo->connect_fd : -1;
         const MHD_ConnectionInfo* client = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
         const uint32_t address = client ? AddressOf(client->client_addr).value_or(0) : 0;
-        const bool isQueued = request.call->isRead
-                                  ? self.lanes.PostRead(std::move(task))
-                                  : self.lanes.PostWrite({address, request.call->accountId}, std::move(task));
-        if (!isQueued) finish(CallLanes::Outcome::Refused);
+        // Every call is checked on the threads that read, the addresses taking turns there, and a read runs there at
+        // once: all that costs in proportion to a body is spent away from the threads that serve the connections. A
+        // write then waits for its turn at the write lane holding only its body's bytes, and is parsed when it runs.
+        // Once it is handed on, its check's task must not touch the request, which may be answered and gone.
+        const auto isHandedOn = std::make_shared<bool>(false);
+        CallLanes::Task check{
+            [&self, &request, finish, socket, address, isHandedOn, name = path.substr(std::string_view("/api/").size()),
+             signature = HeaderValue(connection, "cs")] {
+                if (socket >= 0 && IsEnded(socket)) return;
+                std::variant<CheckedCall, PiecedText> checked = self.api.Check(name, request.body.Text(), signature);
+                if (PiecedText* refusal = std::get_if<PiecedText>(&checked)) {
+                    request.answer = std::move(*refusal);
+                    return;
+                }
+                request.call = std::get<CheckedCall>(checked);
+                if (request.call->isRead) {
+                    request.answer = self.api.Read(*request.call);
+                    return;
+                }
+                CallLanes::Task write{[&self, &request, socket] {
+                                          if (socket >= 0 && IsEnded(socket)) return;
+                                          request.answer = self.api.Write(*request.call);
+                                      },
+                                      finish};
+                *isHandedOn = true;
+                if (!self.lanes.PostWrite({address, request.call->accountId}, std::move(write))) {
+                    *isHandedOn = false;
+                    request.answer.emplace();
+                    request.answer->Add(self.api.Refuse(BAD_REQUEST));
+                }
+            },
+            [finish, isHandedOn](CallLanes::Outcome outcome) {
+                if (!*isHandedOn) finish(outcome);
+            }};
+        if (!self.lanes.PostRead(address, std::move(check))) finish(CallLanes::Outcome::Refused);
         return MHD_YES;
     }
 

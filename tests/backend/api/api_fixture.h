@@ -61,10 +61,10 @@ protected:
         return Json::parse(api.Handle(method, body, signing.Sign(body, 1)));
     }
 
-    /// A signed call that has passed its checks, for a test that runs it on its own.
+    /// A signed call that has passed its checks, for a test that runs it on its own. The test keeps its body.
     CheckedCall Checked(const Credentials& who, const std::string& method, Json arguments) {
         arguments.update({{"user_id", who.userId}, {"user_token", who.token}, {"client_ts", int64_t{1}}});
-        const std::string body = arguments.dump();
+        const std::string& body = checkedBodies.emplace_back(arguments.dump());
         return std::get<CheckedCall>(api.Check(method, body, signing.Sign(body, 1)));
     }
 
@@ -143,6 +143,7 @@ protected:
     const SigningValues signing{12345678, "salt", "store key"};
     GameApi api{catalogue, database, signing, [this] { return now; }};
     StatedSeats rooms;
+    std::deque<std::string> checkedBodies;
 };
 
 }  // namespace glintrove::backend

@@ -143,13 +143,13 @@ TEST(CallLanesTest, AStopFinishesTheCallInHandAndRefusesTheRest) {
     ASSERT_TRUE(test.Write({1, 10}, "waiting write"));
     std::promise<Outcome> read;
     std::promise<void> readerHeld, letReaderGo;
-    ASSERT_TRUE(test.lanes.PostRead({[&] {
-                                         readerHeld.set_value();
-                                         letReaderGo.get_future().wait();
-                                     },
-                                     [](Outcome) {}}));
+    ASSERT_TRUE(test.lanes.PostRead(1, {[&] {
+                                            readerHeld.set_value();
+                                            letReaderGo.get_future().wait();
+                                        },
+                                        [](Outcome) {}}));
     readerHeld.get_future().wait();
-    ASSERT_TRUE(test.lanes.PostRead({[] {}, [&](Outcome outcome) { read.set_value(outcome); }}));
+    ASSERT_TRUE(test.lanes.PostRead(1, {[] {}, [&](Outcome outcome) { read.set_value(outcome); }}));
     std::jthread stopper([&] { test.lanes.Stop(); });
     // The calls that wait are refused while those in hand still run, however long they take; the test lets those go
     // in any case, so that a stop that waits for them fails here rather than hangs.
