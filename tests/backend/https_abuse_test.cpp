@@ -854,9 +854,10 @@ void ExpectBodiesOfManyValuesHeldInBounds(const char* element) {
                    stored.load(), peak, probe.Figures(), quiet.Figures());
         EXPECT_GT(stored, 0U) << what;
         EXPECT_EQ(probe.unanswered, 0U) << what;
-        // A busy machine slows the quiet calls and those beside the attack alike.
-        EXPECT_LT(probe.Quantile(0.5), std::max(Milliseconds(50), 3 * quiet.Quantile(0.5))) << what;
+        // A busy machine slows the quiet calls and those beside the attack alike. The sanitizers slow the reading of a
+        // body far more than a call, and keep what is freed a while.
 #if !defined(__SANITIZE_ADDRESS__)
+        EXPECT_LT(probe.Quantile(0.5), std::max(Milliseconds(50), 3 * quiet.Quantile(0.5))) << what;
         EXPECT_LT(peak, 128) << what;
 #endif
     }
