@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include <chrono>
+#include <cstring>
 #include <mutex>
 #include <set>
 #include <stdexcept>
@@ -12,6 +13,7 @@
 #include "backend/log_limiter.h"
 #include "backend/rooms/room_bytes.h"
 #include "backend/rooms/room_hub.h"
+#include "backend/rooms/shared_bound.h"
 #include "platform/log.h"
 #include "platform/memory.h"
 #include "platform/rooms/room_host.h"
@@ -31,29 +33,26 @@ constexpr size_t MAX_WAITING_BYTES = 16 * MAX_PACKET_BYTES;
 /// ENet is handed a peer's next packet while less than this that it was handed is unacknowledged: what waits longer
 /// stays in the outbox, where a newer state replaces it.
 constexpr size_t MAX_UNACKNOWLEDGED_BYTES = MAX_PACKET_BYTES;
-/// What may wait across the service, for all peers. Beyond it, the peers for which more than their share waits are let
-/// go, those that have stopped taking it in first and of those the ones for which most waits first, until it holds.
+/// What may wait across the service, for all peers. Beyond it, the address for which most waits gives way.
 constexpr size_t MAX_SERVICE_WAITING_BYTES = size_t{64} << 20;
-/// A peer for which something waits, and which has acknowledged none of it for this long, has stopped taking it in.
-constexpr double QUIET_SECONDS = 0.5;
 
 /// What the peers of one address may have sent of packets that they have not finished: far more than a household
 /// sends at once, and a quarter of what the service holds.
 constexpr size_t MAX_UNFINISHED_PER_ADDRESS = size_t{16} << 20;
-/// What all peers may have sent of packets that they have not finished. Beyond it, the peers that hold more than their
-/// share are let go, those that hold most first, until it holds.
+/// What all peers may have sent of packets that they have not finished. Beyond it, the address that holds most gives
+/// way.
 constexpr size_t MAX_SERVICE_UNFINISHED_BYTES = size_t{64} << 20;
-/// The most of a packet that one datagram brings.
-constexpr size_t MAX_PIECE_BYTES =
-    ENET_PROTOCOL_MAXIMUM_MTU - sizeof(ENetProtocolHeader) - sizeof(ENetProtocolSendFragment);
+/// What a datagram bears beside a piece of a packet, at the least: the peer's id, the checksum and the piece's command.
+constexpr size_t LEAST_PIECE_OVERHEAD = sizeof(uint16_t) + sizeof(uint32_t) + sizeof(ENetProtocolSendFragment);
 
-using Clock = std::chrono::steady_clock;
+/// The most of a packet that one datagram of a peer brings, within the peer's MTU.
+size_t MostPerPiece(const ENetPeer& socket) {
+    return socket.mtu - LEAST_PIECE_OVERHEAD;
+}
 
 /// What ENet holds for one peer until it acknowledges it.
 struct Waiting {
     size_t bytes = 0;
-    /// When the peer last acknowledged a packet, or when something began to wait for it.
-    Clock::time_point progressed;
     /// Of each piece of a packet too long for one datagram, as ENet cuts it for this peer.
     size_t pieceBytes = 0;
 
@@ -68,14 +67,14 @@ struct Waiting {
 void OnPacketFreed(ENetPacket* packet) {
     auto& waiting = *static_cast<Waiting*>(packet->userData);
     waiting.bytes -= waiting.Cost(packet->dataLength);
-    waiting.progressed = Clock::now();
 }
 
 /// What ENet holds of a peer's packets that it has not finished sending.
 struct Unfinished {
     /// As the packets' first pieces declare them.
     size_t declared = 0;
-    /// As far as they have come, with what ENet keeps to put them together.
+    /// What they cost the service: as far as they have come, each piece as much as a datagram of the peer brings, with
+    /// what ENet keeps to put them together.
     size_t arrived = 0;
 };
 
@@ -90,13 +89,26 @@ Unfinished UnfinishedOf(const ENetPeer& socket) {
                 if (command.fragmentsRemaining == 0 || !command.packet) continue;
                 const size_t pieces = command.fragmentCount - command.fragmentsRemaining;
                 unfinished.declared += command.packet->dataLength;
-                unfinished.arrived += std::min(command.packet->dataLength, pieces * MAX_PIECE_BYTES) +
+                unfinished.arrived += std::min(command.packet->dataLength, pieces * MostPerPiece(socket)) +
                                       (command.fragmentCount + 31) / 32 * sizeof(uint32_t) +
                                       sizeof(ENetIncomingCommand) + sizeof(ENetPacket);
             }
         }
     }
     return unfinished;
+}
+
+/// Drops a datagram longer than the MTU agreed with the peer that it claims to come from, which ENet would take in:
+/// ENet never sends one, and each piece of a packet then costs no more than a datagram of that peer brings.
+int ENET_CALLBACK DropOversizedDatagrams(ENetHost* host, ENetEvent* /*event*/) {
+    uint16_t header = 0;
+    if (host->receivedDataLength < sizeof header) return 0;
+    std::memcpy(&header, host->receivedData, sizeof header);
+    const uint16_t peerId = ENET_NET_TO_HOST_16(header) & ENET_PROTOCOL_MAXIMUM_PEER_ID;
+    if (peerId >= host->peerCount) return 0;
+    const ENetPeer& peer = host->peers[peerId];
+    const bool isConnected = peer.state != ENET_PEER_STATE_DISCONNECTED && peer.state != ENET_PEER_STATE_CONNECTING;
+    return isConnected && host->receivedDataLength > peer.mtu ? 1 : 0;
 }
 
 class NetworkPeer final : public RoomPeer {
@@ -138,10 +150,6 @@ public:
     bool IsClosing() const { return isClosing; }
     /// In its outbox and in ENet.
     size_t WaitingBytes() const { return outbox.Size() + waiting.bytes; }
-    /// Whether it has acknowledged nothing of what waits for it for a while.
-    bool IsQuiet(Clock::time_point now) const {
-        return waiting.bytes > 0 && now - waiting.progressed > std::chrono::duration<double>(QUIET_SECONDS);
-    }
     Unfinished UnfinishedBytes() const { return UnfinishedOf(*socket); }
 
     const double connected;
@@ -153,7 +161,6 @@ private:
         ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE);
         packet->userData = &waiting;
         packet->freeCallback = OnPacketFreed;
-        if (waiting.bytes == 0) waiting.progressed = Clock::now();
         waiting.bytes += cost;
         // ENet's one limit of a packet serves both ways. What a peer may send stays small, while a joiner gets the
         // whole room in one, and a relayed packet has its sender added.
@@ -185,6 +192,7 @@ public:
         }
         if (!host) throw std::runtime_error(fmt::format("cannot serve rooms on {}:{}", listenAddress, port));
         host->maximumPacketSize = MAX_PACKET_BYTES;
+        host->intercept = DropOversizedDatagrams;
         // ENet takes in another packet from a peer while less than this of its packets is unfinished or unread, as
         // their first pieces declare them.
         host->maximumWaitingData = MAX_PACKET_BYTES;
@@ -236,10 +244,11 @@ public:
 private:
     double Now() const { return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(); }
 
-    /// Lets go the peers that hold more than they may, and never one that holds no more than its share.
+    /// Lets go the peers that hold more than they may, and never one of an address that holds no more than its share.
     void BoundWhatPeersHold() {
-        const Clock::time_point now = Clock::now();
-        size_t waiting = 0, unfinished = 0;
+        present.clear();
+        unfinished.clear();
+        waiting.clear();
         unfinishedOf.clear();
         for (auto& [socket, peer] : peers) {
             if (peer.IsClosing()) continue;
@@ -253,9 +262,10 @@ private:
                 peer.Close();
                 continue;
             }
-            waiting += peer.WaitingBytes();
-            unfinished += held.arrived;
             if (held.arrived > 0) unfinishedOf[peer.address].emplace_back(&peer, held.arrived);
+            present.push_back(&peer);
+            unfinished.push_back({peer.address, held.arrived});
+            waiting.push_back({peer.address, peer.WaitingBytes()});
         }
         for (auto& [address, holders] : unfinishedOf) {
             size_t total = 0;
@@ -269,68 +279,56 @@ private:
             for (auto& [peer, bytes] : holders) {
                 if (total <= MAX_UNFINISHED_PER_ADDRESS) break;
                 total -= bytes;
-                unfinished -= bytes;
                 peer->Close();
             }
         }
-        if (unfinished > MAX_SERVICE_UNFINISHED_BYTES) {
+        for (size_t index = 0; index < present.size(); ++index) {
+            if (present[index]->IsClosing()) unfinished[index].bytes = 0;
+        }
+        if (const auto giving = GiveWay(unfinished, MAX_SERVICE_UNFINISHED_BYTES, placesOf.size()); !giving.empty()) {
             static LogLimiter heavySenders;
             if (const auto heldBack = heavySenders.Admit())
-                Log::Warn("Closing the room clients that left most unfinished, as too much is unfinished in all{}",
-                          LogLimiter::HeldBack(*heldBack));
-            LetGoBeyondShares(unfinished, MAX_SERVICE_UNFINISHED_BYTES, [](NetworkPeer& peer) {
-                return std::pair{false, peer.UnfinishedBytes().arrived};
-            });
+                Log::Warn(
+                    "Closing room clients of the address that left most unfinished, as too much is unfinished in "
+                    "all{}",
+                    LogLimiter::HeldBack(*heldBack));
+            for (const size_t index : giving) present[index]->Close();
         }
-        if (waiting > MAX_SERVICE_WAITING_BYTES) {
+        for (size_t index = 0; index < present.size(); ++index) {
+            if (present[index]->IsClosing()) waiting[index].bytes = 0;
+        }
+        if (const auto giving = GiveWay(waiting, MAX_SERVICE_WAITING_BYTES, placesOf.size()); !giving.empty()) {
             static LogLimiter heavyPeers;
             if (const auto heldBack = heavyPeers.Admit())
-                Log::Warn("Closing the room clients for which most waits, as too much waits in all{}",
+                Log::Warn("Closing room clients of the address for which most waits, as too much waits in all{}",
                           LogLimiter::HeldBack(*heldBack));
-            LetGoBeyondShares(waiting, MAX_SERVICE_WAITING_BYTES, [&](NetworkPeer& peer) {
-                return std::pair{peer.IsQuiet(now), peer.WaitingBytes()};
-            });
+            for (const size_t index : giving) present[index]->Close();
         }
     }
 
-    /// Lets go, of the peers that hold more than an even share of `bound`, those that `weigh` puts first, until the
-    /// `total` that they hold together is within it. `weigh` gives whether a peer goes before the others, and its
-    /// bytes.
-    template <class Weigh>
-    void LetGoBeyondShares(size_t total, size_t bound, Weigh weigh) {
-        const size_t share = bound / std::max<size_t>(peers.size(), 1);
-        std::vector<std::pair<NetworkPeer*, std::pair<bool, size_t>>> order;
+    /// Makes way for a newcomer from `address` once the places that are not kept free are taken: a peer of the address
+    /// that holds most places gives way, in a room or not, the oldest first, and none of an address that holds no more
+    /// than an even share of them. The newcomer itself, when it is the one; false then.
+    bool MakeWay(uint32_t address) {
+        std::vector<NetworkPeer*> others;
         for (auto& [socket, peer] : peers) {
-            if (peer.IsClosing()) continue;
-            const auto weight = weigh(peer);
-            if (weight.second > share) order.emplace_back(&peer, weight);
+            if (!peer.IsClosing()) others.push_back(&peer);
         }
-        std::ranges::sort(order, std::greater{}, &decltype(order)::value_type::second);
-        for (const auto& [peer, weight] : order) {
-            if (total <= bound) break;
-            total -= weight.second;
-            peer->Close();
-        }
-    }
-
-    /// Ends the connection of a peer that is in no room, to make way for a newcomer: of those that have said no
-    /// Hello first, then from the address that holds the most places, and the oldest first.
-    void MakeWay() {
-        NetworkPeer* chosen = nullptr;
-        const auto rank = [&](const NetworkPeer& peer) {
-            return std::tuple(peer.identity.has_value(), -static_cast<ptrdiff_t>(placesOf.at(peer.address)),
-                              peer.connected);
-        };
-        for (auto& [socket, peer] : peers) {
-            if (peer.room || peer.IsClosing()) continue;
-            if (!chosen || rank(peer) < rank(*chosen)) chosen = &peer;
-        }
-        if (!chosen) return;
+        std::ranges::sort(others, {}, &NetworkPeer::connected);
+        std::vector<Holding> places;
+        for (const NetworkPeer* peer : others) places.push_back({peer->address, 1});
+        places.push_back({address, 1});
+        const auto giving = GiveWay(places, MAX_PEERS - PLACES_KEPT_FREE, 0);
+        if (giving.empty()) return true;
         static LogLimiter displaced;
         if (const auto heldBack = displaced.Admit())
-            Log::Warn("Closing a room client that is in no room, to make way for a newcomer{}",
+            Log::Warn("Closing a room client of the address that holds most places, to make way for a newcomer{}",
                       LogLimiter::HeldBack(*heldBack));
-        chosen->Close();
+        for (const size_t index : giving) {
+            if (index == others.size()) return false;
+            others[index]->Close();
+        }
+        return true;
     }
 
     void CloseSilentPeers() {
@@ -348,7 +346,9 @@ private:
                               LogLimiter::HeldBack(*heldBack));
                 return enet_peer_disconnect_now(event.peer, GOODBYE);
             }
-            if (peers.size() + PLACES_KEPT_FREE >= MAX_PEERS) MakeWay();
+            if (peers.size() + PLACES_KEPT_FREE >= MAX_PEERS && !MakeWay(event.peer->address.host)) {
+                return enet_peer_disconnect_now(event.peer, GOODBYE);
+            }
             ++placesOf[event.peer->address.host];
             enet_peer_timeout(event.peer, 0, SILENCE_TIMEOUT_MS, SILENCE_TIMEOUT_MS);
             peers.try_emplace(event.peer, event.peer, waitingBytes[event.peer - host->peers], closing, shared, Now());
@@ -382,6 +382,9 @@ private:
     std::map<uint32_t, size_t> placesOf;
     /// What the peers of each address hold unfinished, as of the last time the service looked; kept for its memory.
     std::unordered_map<uint32_t, std::vector<std::pair<NetworkPeer*, size_t>>> unfinishedOf;
+    /// The peers that were not closing then, and by each of them what it held unfinished and what waited for it.
+    std::vector<NetworkPeer*> present;
+    std::vector<Holding> unfinished, waiting;
     /// The service's thread holds it while it deals with what has come in; the game server's threads to ask the hub.
     std::mutex hubAccess;
     RoomHub hub;

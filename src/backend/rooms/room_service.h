@@ -18,8 +18,8 @@ public:
     /// The places that the peers of one address may hold: far more than a household behind one address needs, and a
     /// quarter of all.
     static constexpr size_t MAX_PEERS_PER_ADDRESS = 512;
-    /// Below this many free places, each newcomer takes the place of a peer that is in no room, so that whoever holds
-    /// the places, a newcomer finds one.
+    /// Below this many free places, each newcomer takes the place of a peer of the address that holds most places, so
+    /// that whoever holds the places, a newcomer finds one.
     static constexpr size_t PLACES_KEPT_FREE = 32;
 
     /// Port 0 takes a free one. Throws std::runtime_error when the address cannot be bound.

@@ -57,29 +57,36 @@ inline std::string Sealed(std::string datagram, bool hasSentTime = false) {
     return datagram;
 }
 
-/// The pieces in which a raw peer cuts its packets, which divides them: more than ENet puts in a datagram, and less
-/// than the most that a datagram may bring.
-constexpr size_t RAW_PIECE_BYTES = 2048;
+/// The pieces in which a raw peer cuts its packets, as ENet cuts them for the MTU that it and the service agree on.
+constexpr size_t RAW_PIECE_BYTES =
+    ENET_HOST_DEFAULT_MTU - sizeof(ENetProtocolHeader) - sizeof(ENetProtocolSendFragment) - sizeof(uint32_t);
 
-/// Sends the first `sentPieces` pieces of a member's packets of `bytes` each, straight from its socket: ENet keeps
-/// what it has of each until the rest comes, and acknowledges each piece that it takes in.
-inline void SendPieces(ENetHost* host, ENetPeer* peer, int packets, size_t bytes, uint32_t sentPieces) {
-    const auto pieces = static_cast<uint32_t>(bytes / RAW_PIECE_BYTES);
+/// The pieces of a packet of that length.
+constexpr uint32_t PiecesOf(size_t bytes) {
+    return static_cast<uint32_t>((bytes + RAW_PIECE_BYTES - 1) / RAW_PIECE_BYTES);
+}
+
+/// Sends the first `sentPieces` pieces of a member's packets of `bytes` each, straight from its socket, each of
+/// `pieceBytes`: ENet keeps what it has of each until the rest comes, and acknowledges each piece that it takes in.
+inline void SendPieces(ENetHost* host, ENetPeer* peer, int packets, size_t bytes, uint32_t sentPieces,
+                       size_t pieceBytes = RAW_PIECE_BYTES) {
+    const auto pieces = static_cast<uint32_t>((bytes + pieceBytes - 1) / pieceBytes);
     ENetChannel& channel = peer->channels[0];
-    const std::string data(RAW_PIECE_BYTES, 'u');
     for (int packet = 0; packet < packets; ++packet) {
         const uint16_t first = channel.outgoingReliableSequenceNumber + 1;
         for (uint32_t piece = 0; piece < sentPieces; ++piece) {
+            const size_t offset = piece * pieceBytes;
+            const std::string data(std::min(pieceBytes, bytes - offset), 'u');
             ENetProtocolSendFragment command{};
             command.header.command = ENET_PROTOCOL_COMMAND_SEND_FRAGMENT | int{ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE};
             command.header.channelID = 0;
             command.header.reliableSequenceNumber = ENET_HOST_TO_NET_16(static_cast<uint16_t>(first + piece));
             command.startSequenceNumber = ENET_HOST_TO_NET_16(first);
-            command.dataLength = ENET_HOST_TO_NET_16(static_cast<uint16_t>(RAW_PIECE_BYTES));
+            command.dataLength = ENET_HOST_TO_NET_16(static_cast<uint16_t>(data.size()));
             command.fragmentCount = ENET_HOST_TO_NET_32(pieces);
             command.fragmentNumber = ENET_HOST_TO_NET_32(piece);
             command.totalLength = ENET_HOST_TO_NET_32(static_cast<uint32_t>(bytes));
-            command.fragmentOffset = ENET_HOST_TO_NET_32(piece * static_cast<uint32_t>(RAW_PIECE_BYTES));
+            command.fragmentOffset = ENET_HOST_TO_NET_32(static_cast<uint32_t>(offset));
             const bool hasChecksum = host->checksum != nullptr;
             std::string datagram = DatagramHeader(peer->outgoingPeerID, peer->outgoingSessionID, hasChecksum,
                                                   peer->connectID, static_cast<uint16_t>(enet_time_get()));
@@ -100,10 +107,19 @@ inline void Serve(ENetHost* host, const std::function<void(const ENetEvent&)>& t
     }
 }
 
-inline bool IsWelcome(const ENetEvent& event) {
+template <class Kind>
+bool Brings(const ENetEvent& event) {
     if (event.type != ENET_EVENT_TYPE_RECEIVE) return false;
     const auto packet = DecodePacket({reinterpret_cast<const char*>(event.packet->data), event.packet->dataLength});
-    return packet && std::holds_alternative<packet::Welcome>(*packet);
+    return packet && std::holds_alternative<Kind>(*packet);
+}
+
+inline bool IsWelcome(const ENetEvent& event) {
+    return Brings<packet::Welcome>(event);
+}
+
+inline bool IsJoined(const ENetEvent& event) {
+    return Brings<packet::Joined>(event);
 }
 
 /// Peers of one address that speak ENet themselves, served on a thread of their own from construction on. Each may
@@ -115,11 +131,15 @@ public:
         size_t peers = 0;
         /// A Hello for each peer once it is connected, on the crowd's thread; none when empty.
         std::function<std::string()> hello;
+        /// What each peer asks for once welcomed, such as a room of its own; nothing when empty.
+        std::function<Packet()> entry;
         /// The packets that each peer starts, once welcomed if it says Hello and once connected if not, and of each the
         /// pieces that it sends; 0 bytes for none.
         size_t packetBytes = 0;
         int packets = 1;
         uint32_t piecesSent = 1;
+        /// What each piece brings: more than the MTU that ENet agreed on makes datagrams that ENet never sends.
+        size_t pieceBytes = RAW_PIECE_BYTES;
         /// How many peers start them, one at a time, first come first; and whether they wait for `StartPackets`.
         size_t starters = SIZE_MAX;
         bool startsWhenTold = false;
@@ -167,7 +187,7 @@ public:
         return false;
     }
 
-    std::atomic<size_t> connected = 0, welcomed = 0, ended = 0;
+    std::atomic<size_t> connected = 0, welcomed = 0, joined = 0, ended = 0;
     /// By peer, what the service acknowledged of what was sent on the channel of packets.
     std::vector<std::atomic<size_t>> acknowledged;
 
@@ -220,7 +240,9 @@ private:
         if (IsWelcome(event)) {
             ++welcomed;
             ready.push_back(event.peer);
+            if (options.entry) SendRaw(event.peer, options.entry());
         }
+        if (IsJoined(event)) ++joined;
         if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
             ++ended;
             if (options.reconnects) enet_host_connect(host, &service, 1, 0);
@@ -239,7 +261,7 @@ private:
             if (options.packetBytes == 0 || started == options.starters || peer->state != ENET_PEER_STATE_CONNECTED)
                 continue;
             ++started;
-            SendPieces(host, peer, options.packets, options.packetBytes, options.piecesSent);
+            SendPieces(host, peer, options.packets, options.packetBytes, options.piecesSent, options.pieceBytes);
         } while (options.startsTogether);
     }
 
@@ -304,13 +326,14 @@ constexpr bool IS_MEMORY_TOLD = true;
 /// it slowly, or not at all.
 class RawMember {
 public:
-    /// `incomingBandwidth`, in bytes a second, is what ENet tells the service that the member takes; 0 is no limit.
-    RawMember(const std::string& address, uint32_t incomingBandwidth = 0) {
+    /// `incomingBandwidth`, in bytes a second, is what ENet tells the service that the member takes; 0 is no limit. It
+    /// speaks from `from`.
+    RawMember(const std::string& address, uint32_t incomingBandwidth = 0, const char* from = "127.0.0.1") {
         ENetAddress target{};
         const auto colon = address.rfind(':');
         enet_address_set_host(&target, address.substr(0, colon).c_str());
         target.port = static_cast<uint16_t>(std::stoi(address.substr(colon + 1)));
-        host = RawHost(1, "127.0.0.1", incomingBandwidth);
+        host = RawHost(1, from, incomingBandwidth);
         peer = enet_host_connect(host, &target, 1, 0);
     }
     ~RawMember() { enet_host_destroy(host); }
@@ -321,6 +344,10 @@ public:
     bool Join(const std::string& hello, const std::string& room) { return Enter(hello, packet::JoinRoom{room}); }
     bool Create(const std::string& hello, const std::string& room, RoomOptions options = {}) {
         return Enter(hello, packet::CreateRoom{room, std::move(options), {}});
+    }
+    void Send(const Packet& packet) {
+        SendRaw(peer, packet);
+        enet_host_flush(host);
     }
 
     /// Takes in what has arrived by now, and acknowledges it; false once the connection has ended. What comes while it

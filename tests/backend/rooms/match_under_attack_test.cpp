@@ -91,6 +91,53 @@ TEST_F(MatchUnderAttack, BesideACrowdHoldingFirstPiecesTheGuestsMessagesLeaveThe
     ExpectTheGuestsClaimRefused();
 }
 
+TEST_F(MatchUnderAttack, BesideACrowdOfFiveAddressesHoldingPiecesOfLargePacketsTheMasterRewritingItsLogStays) {
+    // Free accounts, whose tickets greet as many peers as the service takes in beside a match: each of the crowd's
+    // addresses within what it may leave unfinished, and all of them together beyond what the service may.
+    constexpr size_t CROWD = 2000, ACCOUNTS = 100, FIRST_EVENTS = 250, TAPS_PER_SECOND = 50;
+    constexpr uint32_t PIECES = 27;
+    constexpr auto SPAN = 20s;
+    const auto logSize = [&] {
+        const auto* log = FindProperty<std::vector<std::string>>(guest->client.Room()->properties,
+                                                                 RoomKeys::GAME_EVENT_INFO_JSONS.name);
+        return log ? log->size() : 0;
+    };
+    std::vector<std::unique_ptr<RoomVisitor>> visitors;
+    for (size_t i = 0; i < ACCOUNTS; ++i) visitors.push_back(std::make_unique<RoomVisitor>(backend));
+    const auto crowds =
+        GreetedCrowds(visitors, CROWD, {"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.5", "127.0.0.6"},
+                      {.packetBytes = MAX_PACKET_BYTES, .piecesSent = PIECES, .startsWhenTold = true});
+    GameManager& match = StartVersusGuest();
+    // The guest's wrong taps, each of which the master writes down as an event and then rewrites its whole log.
+    while (logSize() < FIRST_EVENTS && guest->client.InRoom()) {
+        guest->Send(GAME_MANAGER_VIEW, message::ClickWrong{GUEST, false});
+        RunFor(1000ms / TAPS_PER_SECOND);
+    }
+
+    for (const auto& crowd : crowds) crowd->StartPackets();
+    const auto start = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() < start + SPAN && Net().IsMasterClient() && guest->client.InRoom()) {
+        guest->Send(GAME_MANAGER_VIEW, message::ClickWrong{GUEST, false});
+        RunFor(100ms);
+    }
+    size_t welcomed = 0, ended = 0;
+    for (const auto& crowd : crowds) {
+        welcomed += crowd->welcomed;
+        ended += crowd->ended;
+    }
+    fmt::print(
+        "{} peers of 5 addresses ({} greeted) each sent {} pieces of a packet of {} kB, {} of them let go; the master "
+        "rewriting its log of {} events every 0.1 s {} for {:.1f} s\n",
+        CROWD, welcomed, PIECES, MAX_PACKET_BYTES >> 10, ended, logSize(),
+        Net().IsMasterClient() ? "stayed" : "was let go",
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    EXPECT_TRUE(Net().IsMasterClient());
+    EXPECT_TRUE(guest->client.InRoom());
+    EXPECT_FALSE(match.gameEnd);
+    EXPECT_GT(ended, 0U) << "the crowd's addresses gave way";
+    ExpectTheGuestsClaimRefused();
+}
+
 TEST_F(MatchUnderAttack, AThousandWrongTapsOfTheGuestLeaveTheMasterInPlaceWithTheWholeLog) {
     constexpr int TAPS = 1000, TAPS_PER_SECOND = 20;
     GameManager& match = StartVersusGuest();

@@ -4,6 +4,7 @@
 
 #include "backend/rooms/backend_rooms.h"
 #include "backend/rooms/room_bytes.h"
+#include "backend/rooms/slow_link.h"
 
 namespace glintrove {
 namespace {
@@ -108,6 +109,278 @@ TEST_F(RoomAbuse, ANewPlayerGetsInAtOnceBesideAsManyIdlePeersAsThereArePlaces) {
         EXPECT_TRUE(ann.client.InRoom());
         EXPECT_LT(seconds, 1);
         EXPECT_LE(welcomed, crowd.mostWelcomed);
+    }
+}
+
+TEST_F(RoomAbuse, BesideAddressesThatHoldEveryPlaceInRoomsOfTheirOwnANewcomerGetsInAndAPairInAMatchStays) {
+    constexpr size_t ADDRESSES = backend::RoomService::MAX_PEERS / backend::RoomService::MAX_PEERS_PER_ADDRESS;
+    // A pair of another address in a match: the master has started it, and the guest has stated its seat.
+    RawMember master(Address(), 0, "127.0.0.7"), guest(Address(), 0, "127.0.0.7");
+    ASSERT_TRUE(master.Create(EncodePacket(packet::Hello{"app", "1", "ann", "ann", TicketFor("ann")}), "match"));
+    ASSERT_TRUE(guest.Join(EncodePacket(packet::Hello{"app", "1", "bob", "bob", TicketFor("bob")}), "match"));
+    master.Send(packet::SetRoomProperties{{{"OP", 1}}, 0});
+    guest.Send(packet::Message{MessageTarget::Master, SeatStatement("Bob", "bob", "sprig", {})});
+
+    // As many peers of each address as it may have, each greeted with a ticket of its own and in a room of its own;
+    // then more of them, one at a time, each in its room before the next comes.
+    std::atomic<size_t> users = 0, rooms = 0;
+    const RawCrowd::Options crowd{.hello =
+                                      [&] {
+                                          const std::string user = fmt::format("crowd{}", users++);
+                                          return EncodePacket(packet::Hello{"app", "1", user, user, TicketFor(user)});
+                                      },
+                                  .entry =
+                                      [&] {
+                                          return packet::CreateRoom{fmt::format("crowd{}", rooms++), {}, {}};
+                                      }};
+    const auto address = [](size_t index) { return fmt::format("127.0.0.{}", index % ADDRESSES + 2); };
+    bool pairStays = true;
+    const auto servePair = [&] { pairStays = master.Take() && guest.Take() && pairStays; };
+    std::vector<std::unique_ptr<RawCrowd>> crowds;
+    const auto settle = [&](double seconds) {
+        for (const auto deadline = Steady::now() + std::chrono::duration<double>(seconds); Steady::now() < deadline;
+             std::this_thread::sleep_for(10ms)) {
+            servePair();
+            if (std::ranges::all_of(crowds,
+                                    [](const auto& each) { return each->joined + each->ended >= each->Size(); }))
+                return;
+        }
+    };
+    for (size_t index = 0; index < ADDRESSES; ++index) {
+        RawCrowd::Options options = crowd;
+        options.from = address(index);
+        options.peers = backend::RoomService::MAX_PEERS_PER_ADDRESS;
+        crowds.push_back(std::make_unique<RawCrowd>(Address(), options));
+    }
+    settle(60);
+    for (size_t index = 0; index < 2 * backend::RoomService::PLACES_KEPT_FREE; ++index) {
+        RawCrowd::Options options = crowd;
+        options.from = address(index);
+        options.peers = 1;
+        crowds.push_back(std::make_unique<RawCrowd>(Address(), options));
+        settle(2);
+    }
+    size_t inRooms = 0, ended = 0;
+    for (const auto& crowd : crowds) {
+        inRooms += crowd->joined;
+        ended += crowd->ended;
+    }
+
+    const auto start = Steady::now();
+    Player& newcomer = players.emplace_back();
+    newcomer.client.Connect({Address(), "app", "1", "cat", "cat", TicketFor("cat")});
+    const bool isConnected = Until([&] {
+        servePair();
+        return newcomer.client.IsConnectedAndReady() || !newcomer.events.empty();
+    });
+    newcomer.client.CreateRoom("cat", {});
+    Until([&] {
+        servePair();
+        return newcomer.client.InRoom() || newcomer.error || !newcomer.events.empty();
+    });
+    const double seconds = SecondsSince(start);
+    // The pair still plays.
+    guest.Send(packet::Message{MessageTarget::Master, {1, "Tap", {}, 0}});
+    bool isHeard = false;
+    for (const auto deadline = Steady::now() + 10s; pairStays && !isHeard && Steady::now() < deadline;
+         std::this_thread::sleep_for(1ms)) {
+        servePair();
+        isHeard = master.last.find("Tap") != std::string::npos;
+    }
+    fmt::print(
+        "Beside {} addresses of {} peers, {} of which were in rooms of their own and {} let go, a newcomer of another "
+        "address was {} after {:.3f} s; the pair in a match {}\n",
+        ADDRESSES, backend::RoomService::MAX_PEERS_PER_ADDRESS, inRooms, ended,
+        newcomer.client.InRoom() ? "in a room" : "in no room", seconds, pairStays ? "stayed" : "was let go");
+    EXPECT_TRUE(isConnected);
+    EXPECT_TRUE(newcomer.client.InRoom());
+    EXPECT_LT(seconds, 1);
+    EXPECT_TRUE(pairStays);
+    EXPECT_TRUE(isHeard) << "the master hears its guest";
+}
+
+TEST_F(RoomAbuse, AGuestReadingSlowlyStaysBesideACrowdOfOneAddressForWhichMoreWaitsThanTheServiceHolds) {
+    constexpr size_t ROOMS = 20, READERS_PER_ROOM = 15, FIRST_EVENTS = 250, MESSAGE_BYTES = 230'000;
+    constexpr auto SPAN = 20s;
+    constexpr auto EVENT_INTERVAL = 100ms;
+    constexpr auto READ_INTERVAL = 1s;
+    const auto hello = [&](const std::string& user) {
+        return EncodePacket(packet::Hello{"app", "1", user, user, TicketFor(user)});
+    };
+    RoomLink master(Address());
+    master.Send(hello("ann"));
+    master.Send(EncodePacket(packet::CreateRoom{"match", {}, {}}));
+    ASSERT_TRUE(Arrives<packet::Joined>(master));
+    RawMember guest(Address());
+    ASSERT_TRUE(guest.Join(hello("bob"), "match"));
+
+    // Rooms of one address, in each of which a member sends the others a message that they never take in: together
+    // more than may wait across the service, each reader less than waits for the guest.
+    std::vector<std::unique_ptr<RawMember>> senders, readers;
+    for (size_t room = 0; room < ROOMS; ++room) {
+        const std::string name = fmt::format("crowd{}", room);
+        ASSERT_TRUE(senders.emplace_back(std::make_unique<RawMember>(Address(), 0, "127.0.0.2"))
+                        ->Create(hello(name + "sender"), name));
+        for (size_t reader = 0; reader < READERS_PER_ROOM; ++reader) {
+            ASSERT_TRUE(readers.emplace_back(std::make_unique<RawMember>(Address(), 0, "127.0.0.2"))
+                            ->Join(hello(fmt::format("{}reader{}", name, reader)), name));
+            for (auto& member : readers) member->Take();
+            for (auto& member : senders) member->Take();
+            guest.Take();
+            master.Receive();
+        }
+    }
+
+    std::vector<std::string> log;
+    const auto addEvent = [&] {
+        log.push_back(fmt::format(R"({{"event":{},"note":"{}"}})", log.size(), std::string(120, 'e')));
+    };
+    while (log.size() < FIRST_EVENTS) addEvent();
+    const NetMessage bulk{1, "Bulk", {std::string(MESSAGE_BYTES, 'b')}, 0};
+    bool guestStays = true, isSent = false;
+    const auto start = Steady::now();
+    for (auto nextEvent = start, nextRead = start; Steady::now() < start + SPAN && guestStays;
+         std::this_thread::sleep_for(1ms)) {
+        // Once as much waits for the guest as may be handed to it, while it has not read for a while.
+        if (!isSent && Steady::now() >= start + 2 * READ_INTERVAL + 700ms) {
+            isSent = true;
+            for (auto& sender : senders) sender->Send(packet::Message{MessageTarget::Others, bulk});
+        }
+        if (Steady::now() >= nextEvent) {
+            nextEvent += EVENT_INTERVAL;
+            addEvent();
+            master.Send(EncodePacket(packet::SetRoomProperties{{{"GameEventInfoJSONs", log}}, 0}));
+        }
+        master.Receive();
+        if (Steady::now() >= nextRead) {
+            nextRead += READ_INTERVAL;
+            guestStays = guest.Take();
+        }
+        for (auto& sender : senders) sender->Take();
+    }
+    // The guest reads at once from now on, and gets the newest log.
+    bool hasLog = false;
+    for (const auto deadline = Steady::now() + 10s; guestStays && !hasLog && Steady::now() < deadline;
+         std::this_thread::sleep_for(1ms)) {
+        master.Receive();
+        guestStays = guest.Take();
+        const auto packet = DecodePacket(guest.last);
+        const auto* write = packet ? std::get_if<packet::SetRoomProperties>(&*packet) : nullptr;
+        const auto* held =
+            write ? FindProperty<std::vector<std::string>>(write->changes, "GameEventInfoJSONs") : nullptr;
+        hasLog = held && *held == log;
+    }
+    size_t letGo = 0;
+    for (auto& reader : readers) {
+        reader->Take();
+        letGo += reader->isLetGo;
+    }
+    fmt::print(
+        "{} members of one address for each of which a message of {} kB waited, {} of them let go; the guest reading "
+        "once a second beside a master rewriting its log of {} events and more every 0.1 s {} after {:.1f} s\n",
+        readers.size(), MESSAGE_BYTES / 1000, letGo, FIRST_EVENTS, guestStays ? "stayed" : "was let go",
+        SecondsSince(start));
+    EXPECT_TRUE(guestStays);
+    EXPECT_TRUE(hasLog) << "the guest gets the newest log";
+    EXPECT_GT(letGo, 0U) << "the crowd's address gave way";
+}
+
+TEST_F(RoomAbuse, AMasterRewritingALongLogOverAFarLinkStaysBesideACrowdOfFiveAddressesHoldingPiecesOfLargePackets) {
+    // Each of the crowd's addresses within what it may leave unfinished, and all of them together beyond what the
+    // service may; each peer far less than the master's write that is on its way.
+    constexpr size_t ADDRESSES = 5, PEERS_EACH = 400, EVENTS = 1000;
+    constexpr uint32_t PIECES = 27;
+    constexpr auto SPAN = 20s;
+    constexpr auto EVENT_INTERVAL = 100ms;
+    std::atomic<size_t> users = 0;
+    std::vector<std::unique_ptr<RawCrowd>> crowds;
+    for (size_t address = 0; address < ADDRESSES; ++address) {
+        crowds.push_back(std::make_unique<RawCrowd>(
+            Address(),
+            RawCrowd::Options{.from = fmt::format("127.0.0.{}", address + 2),
+                              .peers = PEERS_EACH,
+                              .hello =
+                                  [&] {
+                                      const std::string user = fmt::format("crowd{}", users++);
+                                      return EncodePacket(packet::Hello{"app", "1", user, user, TicketFor(user)});
+                                  },
+                              .packetBytes = MAX_PACKET_BYTES,
+                              .piecesSent = PIECES,
+                              .startsWhenTold = true}));
+    }
+    for (const auto& crowd : crowds) ASSERT_TRUE(crowd->Settle(30));
+
+    // The master's log is longer than ENet carries in a round trip, so that the service holds part of it most of the
+    // time.
+    SlowLink far(port, 40ms);
+    Player& master = players.emplace_back();
+    master.client.Connect({far.Address(), "app", "1", "ann", "ann", TicketFor("ann")});
+    ASSERT_TRUE(Until([&] { return master.client.IsConnectedAndReady(); }));
+    master.client.CreateRoom("match", {});
+    ASSERT_TRUE(Until([&] { return master.client.InRoom(); }));
+    Player& guest = Guest("bob", "match");
+    ASSERT_TRUE(guest.client.InRoom());
+    std::vector<std::string> log;
+    for (size_t event = 0; event < EVENTS; ++event) log.push_back(fmt::format("{:0135}", event));
+
+    for (const auto& crowd : crowds) crowd->StartPackets();
+    const auto start = Steady::now();
+    for (auto nextEvent = start; Steady::now() < start + SPAN && master.client.InRoom() && guest.client.InRoom();
+         std::this_thread::sleep_for(1ms)) {
+        for (Player& player : players) player.client.Poll();
+        if (Steady::now() < nextEvent) continue;
+        nextEvent += EVENT_INTERVAL;
+        log.back() = fmt::format("{:0135}", SecondsSince(start));
+        master.client.SetRoomProperty("GameEventInfoJSONs", log);
+    }
+    size_t ended = 0;
+    for (const auto& crowd : crowds) ended += crowd->ended;
+    fmt::print(
+        "{} peers of {} addresses each sent {} pieces of a packet of {} kB, {} of them let go; the master rewriting "
+        "its "
+        "log of {} events every 0.1 s over a far link {} after {:.1f} s\n",
+        ADDRESSES * PEERS_EACH, ADDRESSES, PIECES, MAX_PACKET_BYTES >> 10, ended, EVENTS,
+        master.client.InRoom() ? "stayed" : "was let go", SecondsSince(start));
+    EXPECT_TRUE(master.client.InRoom());
+    EXPECT_TRUE(guest.client.InRoom());
+    EXPECT_THAT(master.events, testing::Not(testing::Contains(testing::StartsWith("lost"))));
+    EXPECT_GT(ended, 0U) << "the crowd's addresses gave way";
+}
+
+TEST_F(RoomAbuse, EachPieceCountsAsMuchAsADatagramOfItsPeerBringsAndALongerDatagramIsNotTakenIn) {
+    constexpr size_t PEERS = 400;
+    constexpr uint32_t PIECES = 27;
+    struct Crowd {
+        const char* what;
+        size_t pieceBytes;
+        size_t mostTakenIn;
+    };
+    // Pieces as ENet cuts them: the address holds less than it may leave unfinished, though more if each piece counted
+    // as much as the longest datagram brings. Then pieces longer than the MTU allows, of which none is taken in.
+    for (const Crowd crowd : {Crowd{"pieces as ENet cuts them", RAW_PIECE_BYTES, PIECES + 1},
+                              Crowd{"pieces beyond the MTU", ENET_PROTOCOL_MAXIMUM_MTU - 64, 1}}) {
+        SCOPED_TRACE(crowd.what);
+        service.emplace("127.0.0.1", 0);
+        port = service->Port();
+        std::atomic<size_t> users = 0;
+        RawCrowd peers(Address(), {.from = "127.0.0.2",
+                                   .peers = PEERS,
+                                   .hello =
+                                       [&] {
+                                           const std::string user = fmt::format("crowd{}", users++);
+                                           return EncodePacket(packet::Hello{"app", "1", user, user, TicketFor(user)});
+                                       },
+                                   .packetBytes = MAX_PACKET_BYTES,
+                                   .piecesSent = PIECES,
+                                   .pieceBytes = crowd.pieceBytes});
+        ASSERT_TRUE(peers.Settle(30));
+        std::this_thread::sleep_for(2s);
+        size_t mostTakenIn = 0;
+        for (const auto& pieces : peers.acknowledged) mostTakenIn = std::max(mostTakenIn, pieces.load());
+        fmt::print("{} peers of one address each sent {} {}: {} let go, at most {} commands of one taken in\n", PEERS,
+                   PIECES, crowd.what, peers.ended.load(), mostTakenIn);
+        EXPECT_EQ(peers.ended, 0U);
+        EXPECT_EQ(mostTakenIn, crowd.mostTakenIn) << "its Hello, and the pieces";
     }
 }
 
@@ -251,7 +524,7 @@ TEST(RoomAbuseOfTheBackend, WhatPeersOfOneAddressLeaveUnfinishedTakesLittleMemor
     // peers of one address may leave unfinished together.
     constexpr size_t PLACES = backend::RoomService::MAX_PEERS_PER_ADDRESS, MORE = 488, SENDERS = 128, ACCOUNTS = 16;
     constexpr int PACKETS = 2;
-    constexpr auto PIECES = static_cast<uint32_t>(MAX_PACKET_BYTES / RAW_PIECE_BYTES);
+    constexpr uint32_t PIECES = PiecesOf(MAX_PACKET_BYTES);
     BackendProcess backend;
     std::vector<std::unique_ptr<RoomVisitor>> visitors;
     for (size_t i = 0; i < ACCOUNTS; ++i) visitors.push_back(std::make_unique<RoomVisitor>(backend));
