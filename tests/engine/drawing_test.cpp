@@ -267,5 +267,68 @@ TEST_F(Drawing, AnOpaquePictureOverTheWholeViewLeavesOutWhatLiesBeneathAndKeepsI
     }
 }
 
+TEST_F(Drawing, ANameTooWideForItsBoxEndsInAnEllipsisAfterWholeCharactersAndNothingOfItIsDrawnOutside) {
+    const auto times = [](int count, std::string_view cluster) {
+        std::string text;
+        for (int i = 0; i < count; ++i) text += cluster;
+        return text;
+    };
+    const std::string family = "\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466";
+    const auto layOut = [](const std::string& name) {
+        return TextLayout::Of({.text = Literal(name),
+                               .font = Font::Named("main"),
+                               .fontSize = 40,
+                               .minFontSize = 20,
+                               .box = {240, 0},
+                               .shortens = true});
+    };
+    const auto isEllipsis = [](const TextLayout::PlacedGlyph& placed) { return placed.glyph.character == U'\u2026'; };
+
+    const TextLayout families = layOut(times(12, family));
+    EXPECT_TRUE(families.isShortened);
+    EXPECT_LE(families.size.x, 240);
+    ASSERT_GE(families.glyphs.size(), 2);
+    EXPECT_TRUE(isEllipsis(families.glyphs.back()));
+    // Each family that is kept is one picture, never a part of one.
+    for (size_t i = 0; i + 1 < families.glyphs.size(); ++i) EXPECT_EQ(families.glyphs[i].cluster, i);
+    EXPECT_EQ(families.glyphs.size(), families.clusters.size());
+
+    // One cluster thirty pictures wide goes whole.
+    std::string joined = "\U0001F468";
+    for (int i = 1; i < 30; ++i) joined += "\u200D\U0001F468";
+    const TextLayout chain = layOut(joined);
+    ASSERT_EQ(chain.glyphs.size(), 1);
+    EXPECT_TRUE(isEllipsis(chain.glyphs[0]));
+
+    // Right-to-left, the name keeps its start, on the right, and the ellipsis stands at its end, on the left.
+    const TextLayout persian = layOut(times(8, "\u0639\u0644\u06CC\u200C\u0631\u0636\u0627 "));
+    EXPECT_TRUE(persian.isShortened);
+    EXPECT_LE(persian.size.x, 240);
+    const auto leftmost = std::ranges::min_element(persian.glyphs, {}, [](const auto& placed) { return placed.pen.x; });
+    EXPECT_TRUE(isEllipsis(*leftmost));
+    EXPECT_NEAR(persian.clusters.at(0).right, persian.size.x, 0.5F);
+
+    EXPECT_FALSE(layOut("Ann").isShortened);
+    EXPECT_FALSE(layOut(times(12, "W")).isShortened) << "it shrinks before it shortens";
+
+    // In a shot at the canvas's own size, where a canvas unit is a pixel, outline and all.
+    const auto label = NameLabel(Outlined(Verbatim(Literal(times(12, family))), 60)).Size(300, 80);
+    Object& root = Instantiate(Solid(WHITE).Add(label)).GetObject();
+    Frames(2);
+    const Bitmap shot = Painter::Capture(1920, 1080);
+    root.DestroyNow();
+    int left = shot.Width(), right = 0;
+    for (int y = 0; y < shot.Height(); ++y) {
+        for (int x = 0; x < shot.Width(); ++x) {
+            if (shot.At(x, y) == Pixel::From(WHITE)) continue;
+            left = std::min(left, x);
+            right = std::max(right, x + 1);
+        }
+    }
+    EXPECT_GE(left, 960 - 150);
+    EXPECT_LE(right, 960 + 150);
+    EXPECT_GT(right - left, 200) << "it fills its box";
+}
+
 }  // namespace
 }  // namespace glintrove

@@ -25,7 +25,7 @@ Node Profile(Menu& menu) {
                Group(
                    Icon("kit/star", 108).At(-176, 2).Add(Outlined({}, 42).Size(60, 50).At(0, -4).Bind(FIELD(menu.lv))),
                    Icon({}, 42).At(-88, 24).Bind(FIELD(menu.genderImage)),
-                   Flush(LEFT, Text({}, 40, WHITE)).Size(250, 50).At(68, 24).Bind(FIELD(menu.playername)),
+                   NameLabel(Flush(LEFT, Text({}, 40, WHITE))).Size(250, 50).At(68, 24).Bind(FIELD(menu.playername)),
                    ProgressBar(BarFill().Bind(FIELD(menu.playerExpFillImage)))
                        .Size(300, 34)
                        .At(42, -26)

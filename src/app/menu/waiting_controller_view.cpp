@@ -17,7 +17,7 @@ Node PlayerCard(WaitingController::Slot& slot, Tone tone) {
                        .Bind(slot.panel)
                        .Add(Glow(WHITE.WithA(0.7F), 480).At(0, 60),
                             Compose<PlayerPortrait>().Size(380).At(0, 60).Bind(slot.portrait),
-                            Outlined({}, 60).Size(440, 80).At(0, -190).Bind(FIELD(slot.playerName)),
+                            NameLabel(Outlined({}, 60)).Size(440, 80).At(0, -190).Bind(FIELD(slot.playerName)),
                             Icon({}, 64).Anchor(TOP_LEFT).At(28, -28).Bind(slot.gender)));
 }
 

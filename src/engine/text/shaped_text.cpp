@@ -134,10 +134,13 @@ bool IsRightToLeft(hb_script_t script) {
 ShapedText ShapedText::Of(const std::vector<RichCharacter>& text, Font& font) {
     std::u32string characters;
     std::vector<std::optional<Color>> colors;
-    for (const auto& [character, color] : text) {
-        if (IsNeverShown(character)) continue;
-        characters.push_back(character);
-        colors.push_back(color);
+    /// For each character kept, just past it in `text`.
+    std::vector<size_t> textEnds;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (IsNeverShown(text[i].character)) continue;
+        characters.push_back(text[i].character);
+        colors.push_back(text[i].color);
+        textEnds.push_back(i + 1);
     }
 
     std::vector<Item> items;
@@ -160,7 +163,8 @@ ShapedText ShapedText::Of(const std::vector<RichCharacter>& text, Font& font) {
         Item& item = items[i];
         const std::u32string_view cluster = std::u32string_view(characters).substr(item.begin, item.end - item.begin);
         std::fill(clusterOf.begin() + item.begin, clusterOf.begin() + item.end, i);
-        shaped.clusters.push_back({.character = cluster.front(), .color = colors[item.begin]});
+        shaped.clusters.push_back(
+            {.character = cluster.front(), .color = colors[item.begin], .textEnd = textEnds[item.end - 1]});
         if (cluster.front() == '\n') continue;
         item.face = FaceFor(cluster, chain);
         item.script = ScriptOf(cluster);

@@ -16,6 +16,8 @@ struct ShapedText {
         std::optional<Color> color;
         /// Odd where it reads from right to left.
         int level = 0;
+        /// Just past its last character in the text that was shaped, counting what shows nothing.
+        size_t textEnd = 0;
         /// From left to right, placed from the pen; none for what shows nothing.
         std::vector<Font::Shaped> glyphs;
     };

@@ -85,10 +85,44 @@ Vec2 SizeOf(const std::vector<Line>& lines) {
     return {std::ranges::max(lines, {}, &Line::width).width, lines.size() * LINE_HEIGHT};
 }
 
+float WidthOf(const std::vector<ShapedText::Cluster>& text) {
+    return SizeOf(BreakLines(text, std::numeric_limits<float>::infinity(), false)).x;
+}
+
+/// The most whole clusters from the start of `text`, and an ellipsis after them, that are no wider than `limit`.
+/// What is kept is shaped again, since the last letter of a joining script takes another form at the end; the
+/// ellipsis reads in the direction of what it follows, so that right-to-left text loses its logical end.
+ShapedText Shortened(const std::vector<RichCharacter>& text, const ShapedText& whole, Font& font, float limit) {
+    const std::vector<ShapedText::Cluster>& clusters = whole.clusters;
+    const auto keeping = [&](size_t count) {
+        std::vector<RichCharacter> kept(text.begin(), text.begin() + (count > 0 ? clusters[count - 1].textEnd : 0));
+        kept.push_back({U'\u2026', count > 0 ? clusters[count - 1].color : std::nullopt});
+        return ShapedText::Of(kept, font);
+    };
+    const float ellipsis = WidthOf(keeping(0).clusters);
+    size_t count = 0;
+    for (float width = ellipsis; count < clusters.size() && clusters[count].character != '\n'; ++count) {
+        width += clusters[count].advance;
+        if (width > limit) break;
+    }
+    const auto dropBlanks = [&] {
+        while (count > 0 && clusters[count - 1].character == ' ') --count;
+    };
+    dropBlanks();
+    ShapedText shortened = keeping(count);
+    while (count > 0 && WidthOf(shortened.clusters) > limit) {
+        --count;
+        dropBlanks();
+        shortened = keeping(count);
+    }
+    return shortened;
+}
+
 }  // namespace
 
 TextLayout TextLayout::Of(const Request& request) {
-    const ShapedText shaped = ShapedText::Of(ParseRichText(request.text), *request.font);
+    const std::vector<RichCharacter> rich = ParseRichText(request.text);
+    ShapedText shaped = ShapedText::Of(rich, *request.font);
     const std::vector<ShapedText::Cluster>& text = shaped.clusters;
 
     constexpr float UNLIMITED = std::numeric_limits<float>::infinity();
@@ -98,11 +132,19 @@ TextLayout TextLayout::Of(const Request& request) {
     for (layout.fontSize = request.fontSize;;
          layout.fontSize = std::max(layout.fontSize * SHRINK_STEP, request.minFontSize)) {
         const bool isSmallest = layout.fontSize <= std::max(request.minFontSize, 1.0F);
-        lines = BreakLines(text, request.wraps ? box.x / layout.fontSize : UNLIMITED, isSmallest);
+        const float width = box.x / layout.fontSize - 2 * request.overhang;
+        lines = BreakLines(text, request.wraps ? width : UNLIMITED, isSmallest);
         layout.size = SizeOf(lines) * layout.fontSize;
         // The gap above the first line and below the last may hang over.
         const float inkHeight = layout.size.y - (LINE_HEIGHT - 1) * layout.fontSize;
-        if (isSmallest || (layout.size.x <= box.x && inkHeight <= box.y)) break;
+        if (isSmallest || (layout.size.x <= width * layout.fontSize && inkHeight <= box.y)) break;
+    }
+    const float width = box.x / layout.fontSize - 2 * request.overhang;
+    if (request.shortens && !request.wraps && layout.size.x > width * layout.fontSize) {
+        shaped = Shortened(rich, shaped, *request.font, width);
+        lines = BreakLines(text, UNLIMITED, false);
+        layout.size = SizeOf(lines) * layout.fontSize;
+        layout.isShortened = true;
     }
 
     layout.clusters.resize(text.size());

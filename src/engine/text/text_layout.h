@@ -17,6 +17,12 @@ struct TextLayout {
         /// 0 for lines that are flush left, 1 for flush right.
         float alignment = 0;
         bool wraps = false;
+        /// A line that is still too wide at the smallest size keeps as many whole clusters from its start as fit
+        /// and ends in an ellipsis. Only for text that does not wrap.
+        bool shortens = false;
+        /// How far what is drawn reaches beyond the letters on either side, such as an outline, in fractions of the
+        /// font size; the box holds that too.
+        float overhang = 0;
     };
 
     struct PlacedGlyph {
@@ -38,8 +44,9 @@ struct TextLayout {
     static TextLayout Of(const Request& request);
 
     std::vector<PlacedGlyph> glyphs;
-    /// In the text's own order, one for each grapheme cluster.
+    /// In the text's own order, one for each grapheme cluster; when shortened, for those drawn and the ellipsis.
     std::vector<PlacedCluster> clusters;
+    bool isShortened = false;
     float fontSize = 0;
     Vec2 size;
     int lineCount = 0;

@@ -18,12 +18,14 @@ void Label::Refresh(Vec2 size) {
     }
     const Vec2 box(hugs->x ? 0 : size.x, hugs->y ? 0 : size.y);
     if (!font) font = Font::Named("main");
+    // A label that shortens keeps its outline inside too, which is whole pixels and so may be half a pixel wider.
+    const float overhang = shortens && material.outlineWidth > 0 ? material.outlineWidth + 0.04F : 0;
     if (request.text == text && request.font == font && request.fontSize == fontSize && request.box == box &&
         request.minFontSize == fontSize * minScale && request.alignment == alignment.x && request.wraps == wraps &&
-        fallbacks == font->Fallbacks()) {
+        request.shortens == shortens && request.overhang == overhang && fallbacks == font->Fallbacks()) {
         return;
     }
-    request = {text, font, fontSize, fontSize * minScale, box, alignment.x, wraps};
+    request = {text, font, fontSize, fontSize * minScale, box, alignment.x, wraps, shortens, overhang};
     fallbacks = font->Fallbacks();
     layout = TextLayout::Of(request);
     ++layoutCount;
@@ -61,15 +63,21 @@ void Label::FetchGlyphs(float pixelScale) {
 }
 
 void Label::Draw(Painter& painter) {
+    drawn = Rect();
     if (text.empty() || color.a <= 0) return;
     const Vec2 topLeft = TextRectIn(painter.LocalRect()).At(TOP_LEFT);
     FetchGlyphs(painter.PixelScale());
 
+    // Every glyph's picture has a blank pixel all around.
+    const float blank = layout.fontSize / static_cast<float>(quadsKey[2]);
+    Vec2 drawnMin(std::numeric_limits<float>::infinity()), drawnMax(-std::numeric_limits<float>::infinity());
     const auto draw = [&](const GlyphAtlas::Entry& entry, Vec2 pen, Color tint) {
         if (!entry.sprite) return;
         const Vec2 min = topLeft + pen + entry.bounds.Min() * layout.fontSize,
                    size = entry.bounds.Size() * layout.fontSize;
         painter.DrawQuad(entry.sprite, {min.x, min.y, size.x, size.y}, tint);
+        drawnMin = glm::min(drawnMin, min + blank);
+        drawnMax = glm::max(drawnMax, min + size - blank);
     };
     if (material.outlineWidth > 0) {
         // Outlines overlap, so they fade faster than the letters, or they would show through.
@@ -86,6 +94,7 @@ void Label::Draw(Painter& painter) {
         if (placed.glyph.font->IsColoured()) tint = WHITE.WithA(tint.a);
         draw(*quads[i].letter, placed.pen, tint);
     }
+    if (drawnMin.x <= drawnMax.x) drawn = Rect::Between(drawnMin, drawnMax);
 }
 
 }  // namespace glintrove

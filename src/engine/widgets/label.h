@@ -15,8 +15,8 @@ struct TextMaterial {
     float shadowDepth = 0;
 };
 
-/// Rich text in its object's rectangle, which it shrinks to fit. Along an axis that was given no size, the rectangle
-/// follows the text instead. It is laid out again only when something has changed.
+/// Rich text in its object's rectangle, which it shrinks to fit, and shortens when asked to. Along an axis that was
+/// given no size, the rectangle follows the text instead. It is laid out again only when something has changed.
 class Label final : public Graphic {
 public:
     /// Rich text: pass what a player typed through `Literal`.
@@ -28,6 +28,9 @@ public:
     float minScale = 0.45F;
     Vec2 alignment = CENTRE;
     bool wraps = false;
+    /// A line still too wide at the smallest size ends in an ellipsis after the whole characters that fit, so that
+    /// whatever it holds stays within its width.
+    bool shortens = false;
     TextMaterial material;
 
     const TextLayout& CurrentLayout();
@@ -35,6 +38,8 @@ public:
     Rect TextRect() { return TextRectIn(GetObject().LocalRect()); }
     /// How often it has been laid out.
     int LayoutCount() const { return layoutCount; }
+    /// What its glyphs and their outlines covered when it was last drawn, in the object's own space.
+    Rect DrawnRect() const { return drawn; }
 
     void Layout() override;
     void Draw(Painter& painter) override;
@@ -57,6 +62,7 @@ private:
     int layoutCount = 0;
 
     std::vector<Quad> quads;
+    Rect drawn;
     /// What `quads` were fetched for: layout count, atlas generation, pixel size and outline.
     std::array<int, 4> quadsKey{};
 };

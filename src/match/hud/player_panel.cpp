@@ -20,7 +20,7 @@ NodeOf<PlayerPanel> PlayerPanel::For(int slot) {
             .Size(380, 146)
             .Add(Group().At(-108, 6).Size(150).Bind(FIELD(panel.playerIcon)),
                  Popping(Icon("icons/crown", 62)).At(-150, 70).Rotate(22).Bind(FIELD(panel.crown)).Hidden(),
-                 Text({}, 32, WHITE).At(72, 44).Size(200, 40).Bind(FIELD(panel.playerName)),
+                 NameLabel(Text({}, 32, WHITE)).At(72, 44).Size(200, 40).Bind(FIELD(panel.playerName)),
                  Outlined({}, 68).At(72, -12).Size(210, 80).Bind(FIELD(panel.playerScore)),
                  Popping(Disc(Theme::CREAM, 104))
                      .Add(Picture().Size(80).Bind(FIELD(panel.emoji)))

@@ -29,7 +29,7 @@ Node UIStartAnimationEvents::View(UIStartAnimationEvents& start) {
             .Size(PHOTO_DISPLAY_SIZE.x + 10, PHOTO_DISPLAY_SIZE.y + 10)
             .Add(Rays(WHITE.WithA(0.45F), 820).At(0, 20), Picture("result/stand").At(0, -208),
                  Group().At(0, -200).Scale(0.9F).Bind(start.figures),
-                 Outlined({}, 64).At(0, -336).Size(760, 90).Bind(start.names), Frame(Theme::CREAM))
+                 NameLabel(Outlined({}, 64)).At(0, -336).Size(760, 90).Bind(FIELD(start.names)), Frame(Theme::CREAM))
             .Bind(start.doors);
     };
     return Group(Group(Repeat(2, door),

@@ -57,7 +57,7 @@ Node VersusResult::SideView(Side& side, int slot) {
                  Popping(Picture(slot == 0 ? "match/panel_blue" : "match/panel_rose"), 0.3F)
                      .At(0, -330)
                      .Size(460, 176)
-                     .Add(Text({}, 40, WHITE).At(0, 52).Size(300, 48).Bind(FIELD(side.name)),
+                     .Add(NameLabel(Text({}, 40, WHITE)).At(0, 52).Size(300, 48).Bind(FIELD(side.name)),
                           Outlined({}, 84).At(0, -14).Size(300, 96).Bind(FIELD(side.score)),
                           Icon("icons/sparkles", 34).At(-196, -2),
                           Text({}, 30, WHITE).At(-196, -40).Size(64, 36).Bind(FIELD(side.bonus)),

@@ -19,9 +19,13 @@ Node FriendNode::View(FriendNode& cell) {
                  .Add(Icon("icons/crown", 48).At(0, 44).Bind(FIELD(cell.rank1Icon))),
              Compose<PlayerPortrait>().Size(116).Anchor(LEFT).At(116, 4).Bind(cell.portrait),
              Icon("kit/star", 76).Anchor(LEFT).At(244, 4).Add(Outlined({}, 30).At(0, -3).Bind(FIELD(cell.levelText))),
-             Flush(LEFT, Text({}, 42).Size(400, 56)).Anchor(LEFT).At(336, 24).Bind(FIELD(cell.playerNameText)),
+             NameLabel(Flush(LEFT, Text({}, 42)))
+                 .Size(400, 56)
+                 .Anchor(LEFT)
+                 .At(336, 24)
+                 .Bind(FIELD(cell.playerNameText)),
              Icon("icons/friends", 34).Anchor(LEFT).At(336, -24).Bind(FIELD(cell.socialIcon)),
-             Flush(LEFT, Caption().Size(350, 40)).Anchor(LEFT).At(380, -24).Bind(FIELD(cell.socialNameText)),
+             NameLabel(Flush(LEFT, Caption())).Size(350, 40).Anchor(LEFT).At(380, -24).Bind(FIELD(cell.socialNameText)),
              Row(10, Icon("icons/trophy", 56), Text({}, 46, Theme::VIOLET).Bind(FIELD(cell.ratingScoreText)))
                  .Anchor(RIGHT)
                  .At(-36, 4));

@@ -18,16 +18,16 @@ Node Figure(LayerPlayerInfo& layer) {
 }
 
 Node Facts(LayerPlayerInfo& layer) {
-    const Node identity =
-        Group(Icon("kit/star", 130).Anchor(LEFT).Add(Outlined().At(0, -5).Bind(FIELD(layer.levelText))),
-              Flush(LEFT, Text({}, 56).Size(480, 72)).Anchor(LEFT).At(150, 26).Bind(FIELD(layer.playerNameText)),
-              Row(10, Icon({}, 40).Bind(layer.playerGenderIcon), Caption().Bind(FIELD(layer.playerIDText)))
-                  .Anchor(LEFT)
-                  .At(150, -36),
-              IconButton(Tone::Blue, "icons/pencil")
-                  .Anchor(RIGHT)
-                  .Bind(FIELD(layer.ownedButton))
-                  .OnTap(layer, &LayerPlayerInfo::OnRenameTap));
+    const Node identity = Group(
+        Icon("kit/star", 130).Anchor(LEFT).Add(Outlined().At(0, -5).Bind(FIELD(layer.levelText))),
+        NameLabel(Flush(LEFT, Text({}, 56))).Size(480, 72).Anchor(LEFT).At(150, 26).Bind(FIELD(layer.playerNameText)),
+        Row(10, Icon({}, 40).Bind(layer.playerGenderIcon), Caption().Bind(FIELD(layer.playerIDText)))
+            .Anchor(LEFT)
+            .At(150, -36),
+        IconButton(Tone::Blue, "icons/pencil")
+            .Anchor(RIGHT)
+            .Bind(FIELD(layer.ownedButton))
+            .OnTap(layer, &LayerPlayerInfo::OnRenameTap));
     const auto column = [](Vec2 side, Color color) { return Flush(side, Text({}, 44, color).Fill({36, 20})); };
     return Column(20, identity.Size(760, 140),
                   ProgressBar(BarFill().Bind(layer.playerExpFillImage))

@@ -13,7 +13,7 @@ constexpr int LONGEST_ROOM_NAME = 32;
 Node Seat(Layer::Slot& slot) {
     return Well().Size(380, 280).Add(
         Group(Compose<PlayerPortrait>().Size(200).At(0, 30).Bind(slot.portrait),
-              Heading().Size(340, 60).At(0, -102).Bind(FIELD(slot.playerName)))
+              NameLabel(Heading()).Size(340, 60).At(0, -102).Bind(FIELD(slot.playerName)))
             .Bind(slot.player),
         Group(Spinning(Icon("kit/sparkle", 110), -120).Tint(Theme::MUTED).At(0, 36),
               Text("room_seat_free", Theme::BODY_SIZE, Theme::MUTED).Size(340, 60).At(0, -102))

@@ -11,7 +11,7 @@ Node RankingNode::View(RankingNode& cell) {
     return Card().Size(1000, 124).Bind(cell.card).Add(
         Group(Repeat(3, badge), Heading().Size(110, 60).Bind(FIELD(cell.ranking))).Anchor(LEFT).At(76, 3),
         Compose<PlayerPortrait>().Size(104).Anchor(LEFT).At(146, 4).Bind(cell.portrait),
-        Flush(LEFT, Text({}, 42).Size(440, 60)).Anchor(LEFT).At(272, 3).Bind(FIELD(cell.playerName)),
+        NameLabel(Flush(LEFT, Text({}, 42))).Size(440, 60).Anchor(LEFT).At(272, 3).Bind(FIELD(cell.playerName)),
         Flush(RIGHT, Text({}, 46, Theme::VIOLET).Size(240, 60)).Anchor(RIGHT).At(-36, 3).Bind(FIELD(cell.score)));
 }
 

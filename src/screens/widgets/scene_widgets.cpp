@@ -19,7 +19,7 @@ void LoadSceneOnClick::LoadScene() const {
 
 Node PlayerInfoController::View(PlayerInfoController& controller) {
     return Card().Size(560, 170).Add(
-        Heading().Size(500, 60).At(0, 38).Bind(FIELD(controller.name)),
+        NameLabel(Heading()).Size(500, 60).At(0, 38).Bind(FIELD(controller.name)),
         Row(14, Icon("icons/trophy", 48), Text().Bind(FIELD(controller.wins)), Icon("icons/face_cry", 48),
             Text().Bind(FIELD(controller.loss)), Icon("kit/star", 48), Text().Bind(FIELD(controller.score)))
             .At(0, -32));

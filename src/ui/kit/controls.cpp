@@ -119,7 +119,13 @@ NodeOf<InputField> TextField(const Words& placeholder, int characterLimit) {
     return field.Set(&InputField::characterLimit, characterLimit)
         .Add(Plate(WHITE, 27).Fill(5),
              Text(placeholder, Theme::BODY_SIZE, Theme::MUTED.WithA(0.7F)).Fill({28, 10}).Bind(field->placeholder),
-             Heading().Fill({28, 10}).Bind(field->label).Add(Plate(Theme::VIOLET).Size(4, 52).Bind(field->caret)));
+             // What is typed shrinks further than other lettering, and what is wider still is cut at the field's
+             // edge, with room for the caret beside it.
+             Make<Mask>().Fill({20, 10}).Add(Heading()
+                                                 .Fill({8, 0})
+                                                 .Set(&Label::minScale, 0.35F)
+                                                 .Bind(field->label)
+                                                 .Add(Plate(Theme::VIOLET).Size(4, 52).Bind(field->caret))));
 }
 
 NodeOf<ScrollView> VerticalScroll(Node content) {

@@ -40,4 +40,8 @@ NodeOf<Label> Flush(Vec2 side, NodeOf<Label> label) {
     return label.Set(&Label::alignment, side);
 }
 
+NodeOf<Label> NameLabel(NodeOf<Label> label) {
+    return label.Set(&Label::shortens, true);
+}
+
 }  // namespace glintrove

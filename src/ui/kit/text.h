@@ -32,5 +32,8 @@ NodeOf<Label> Paragraph(const Words& words = {}, float width = 760);
 
 /// Makes a label flush left or right within the width that it was given.
 NodeOf<Label> Flush(Vec2 side, NodeOf<Label> label);
+/// Makes a label of a given width fit to show a player's name, whatever it is: a name too wide for it at its smallest
+/// ends in an ellipsis rather than drawing over what lies beside it.
+NodeOf<Label> NameLabel(NodeOf<Label> label);
 
 }  // namespace glintrove
