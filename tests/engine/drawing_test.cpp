@@ -293,12 +293,13 @@ TEST_F(Drawing, ANameTooWideForItsBoxEndsInAnEllipsisAfterWholeCharactersAndNoth
     for (size_t i = 0; i + 1 < families.glyphs.size(); ++i) EXPECT_EQ(families.glyphs[i].cluster, i);
     EXPECT_EQ(families.glyphs.size(), families.clusters.size());
 
-    // One cluster thirty pictures wide goes whole.
+    // One cluster thirty pictures wide goes whole, and what is left needs no shrinking.
     std::string joined = "\U0001F468";
     for (int i = 1; i < 30; ++i) joined += "\u200D\U0001F468";
     const TextLayout chain = layOut(joined);
     ASSERT_EQ(chain.glyphs.size(), 1);
     EXPECT_TRUE(isEllipsis(chain.glyphs[0]));
+    EXPECT_EQ(chain.fontSize, 40);
 
     // Right-to-left, the name keeps its start, on the right, and the ellipsis stands at its end, on the left.
     const TextLayout persian = layOut(times(8, "\u0639\u0644\u06CC\u200C\u0631\u0636\u0627 "));

@@ -129,21 +129,24 @@ TextLayout TextLayout::Of(const Request& request) {
     const Vec2 box(request.box.x > 0 ? request.box.x : UNLIMITED, request.box.y > 0 ? request.box.y : UNLIMITED);
     TextLayout layout;
     std::vector<Line> lines;
-    for (layout.fontSize = request.fontSize;;
-         layout.fontSize = std::max(layout.fontSize * SHRINK_STEP, request.minFontSize)) {
-        const bool isSmallest = layout.fontSize <= std::max(request.minFontSize, 1.0F);
-        const float width = box.x / layout.fontSize - 2 * request.overhang;
-        lines = BreakLines(text, request.wraps ? width : UNLIMITED, isSmallest);
-        layout.size = SizeOf(lines) * layout.fontSize;
-        // The gap above the first line and below the last may hang over.
-        const float inkHeight = layout.size.y - (LINE_HEIGHT - 1) * layout.fontSize;
-        if (isSmallest || (layout.size.x <= width * layout.fontSize && inkHeight <= box.y)) break;
-    }
+    const auto fit = [&] {
+        for (layout.fontSize = request.fontSize;;
+             layout.fontSize = std::max(layout.fontSize * SHRINK_STEP, request.minFontSize)) {
+            const bool isSmallest = layout.fontSize <= std::max(request.minFontSize, 1.0F);
+            const float width = box.x / layout.fontSize - 2 * request.overhang;
+            lines = BreakLines(text, request.wraps ? width : UNLIMITED, isSmallest);
+            layout.size = SizeOf(lines) * layout.fontSize;
+            // The gap above the first line and below the last may hang over.
+            const float inkHeight = layout.size.y - (LINE_HEIGHT - 1) * layout.fontSize;
+            if (isSmallest || (layout.size.x <= width * layout.fontSize && inkHeight <= box.y)) return;
+        }
+    };
+    fit();
     const float width = box.x / layout.fontSize - 2 * request.overhang;
     if (request.shortens && !request.wraps && layout.size.x > width * layout.fontSize) {
+        // Cut where the smallest size leaves it, then as large again as what is left allows.
         shaped = Shortened(rich, shaped, *request.font, width);
-        lines = BreakLines(text, UNLIMITED, false);
-        layout.size = SizeOf(lines) * layout.fontSize;
+        fit();
         layout.isShortened = true;
     }
 
