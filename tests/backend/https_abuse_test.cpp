@@ -622,6 +622,145 @@ TEST(BackendUnderAttack, AdmitsEveryNewcomerWhileAddressesKeepEveryPlaceInATrick
     EXPECT_EQ(refused, 0U);
 }
 
+TEST(BackendUnderAttack, AnswersNewcomersWhileOtherAddressesReadBundlesSlowlyOnEveryPlace) {
+    constexpr size_t ADDRESSES = 3, PER_ADDRESS = 192, NEWCOMERS = 10, PIECE_BYTES = 16 * 1024;
+    AllowManyConnections();
+    Target target;
+    std::atomic<bool> isOver = false;
+    std::atomic<size_t> reading = 0, opened = 0;
+    std::vector<std::jthread> readers;
+    for (size_t index = 0; index < ADDRESSES; ++index) {
+        readers.emplace_back([&, index] {
+            const PeerOptions options{
+                .from = fmt::format("127.0.0.{}", 2 + index), .timeout = 1s, .receiveBytes = PIECE_BYTES};
+            // Each asks for a bundle of megabytes and takes 16 KB of it a second, well within the time a reply may
+            // wait for its peer; one that is ended is opened again.
+            const auto open = [&] {
+                auto peer = std::make_unique<RawTlsPeer>(target.Port(), options);
+                if (peer->IsOpen() && peer->Send("GET /assets/character_list HTTP/1.1\r\nHost: glintrove\r\n\r\n"))
+                    ++opened;
+                return peer;
+            };
+            std::vector<std::unique_ptr<RawTlsPeer>> peers;
+            while (peers.size() < PER_ADDRESS && !isOver) peers.push_back(open());
+            while (!isOver) {
+                const Steady::time_point next = Steady::now() + 1s;
+                size_t taking = 0;
+                for (auto& peer : peers) {
+                    if (isOver) break;
+                    if (peer->IsOpen() && peer->Take(PIECE_BYTES) > 0) {
+                        ++taking;
+                    } else {
+                        peer = open();
+                    }
+                }
+                reading += taking;
+                std::this_thread::sleep_until(next);
+                reading -= taking;
+            }
+        });
+    }
+    for (const auto deadline = Steady::now() + 60s; reading < 500 && Steady::now() < deadline;)
+        std::this_thread::sleep_for(10ms);
+    const size_t readingBefore = reading;
+    size_t answered = 0;
+    for (size_t newcomer = 0; newcomer < NEWCOMERS; ++newcomer) {
+        answered += target.Answers({.timeout = 5s}) ? 1 : 0;
+        std::this_thread::sleep_for(100ms);
+    }
+    const size_t readingAfter = reading;
+    isOver = true;
+    readers.clear();
+    fmt::print(
+        "while {} addresses x {} peers read a bundle at 16 KB/s ({} reading as the newcomers came, {} after, {} "
+        "opened in all): {} of {} newcomers answered\n",
+        ADDRESSES, PER_ADDRESS, readingBefore, readingAfter, opened.load(), answered, NEWCOMERS);
+    EXPECT_GE(readingBefore, 500U) << "the readers held every place";
+    EXPECT_EQ(answered, NEWCOMERS);
+}
+
+/// Writers on connections that they keep and write on back to back, each address as an account of its own, until
+/// this ends. A writer whose connection found no place or was ended tries again after a moment, as the game does.
+class KeptWriters {
+public:
+    KeptWriters(const Target& target, size_t connections, size_t addresses, size_t padBytes) {
+        std::vector<TestAccount> accounts(addresses);
+        std::ranges::generate(accounts, [&] { return target.Register(); });
+        for (size_t index = 0; index < connections; ++index) {
+            writers.emplace_back([&target, this, index, padBytes, from = index % addresses,
+                                  account = accounts[index % addresses]] {
+                const PeerOptions options{.from = fmt::format("127.0.0.{}", 2 + from), .timeout = 10s};
+                while (!isOver) {
+                    RawTlsPeer peer(target.Port(), options);
+                    for (bool isKept = peer.IsOpen(); isKept && !isOver;) {
+                        const auto [head, body] = target.CallOf(
+                            account, "user_update_language", {{"language", "en"}, {"pad", std::string(padBytes, 'x')}});
+                        const std::optional<std::string> reply =
+                            peer.Send(head + body) ? peer.ReadReply() : std::nullopt;
+                        isKept = reply.has_value() && reply->find("close") == std::string::npos;
+                        written += IsSuccess(reply) ? 1 : 0;
+                        refused += reply && !IsSuccess(reply) ? 1 : 0;
+                    }
+                    if (!isOver) std::this_thread::sleep_for(50ms);
+                }
+            });
+        }
+    }
+    ~KeptWriters() { isOver = true; }
+    KeptWriters(const KeptWriters&) = delete;
+    KeptWriters& operator=(const KeptWriters&) = delete;
+
+    /// Waits until they have written as many times as `writes`, for `longest` at most: whether they did.
+    bool HaveWritten(size_t writes, std::chrono::seconds longest) const {
+        for (const auto deadline = Steady::now() + longest; written < writes && Steady::now() < deadline;)
+            std::this_thread::sleep_for(10ms);
+        return written >= writes;
+    }
+
+    std::atomic<size_t> written = 0, refused = 0;
+
+private:
+    std::atomic<bool> isOver = false;
+    std::vector<std::jthread> writers;
+};
+
+TEST(BackendUnderAttack, HonestNewcomersOfSeveralAddressesEndNoneOfEachOthersBesideWritersOnEveryPlace) {
+    constexpr size_t ADDRESSES = 3, PER_ADDRESS = 167;
+    constexpr std::chrono::milliseconds PACE = 250ms, LENGTH = 20s;
+    AllowManyConnections();
+    Target target;
+    const KeptWriters writers(target, ADDRESSES * PER_ADDRESS, ADDRESSES, 16 * 1024);
+    ASSERT_TRUE(writers.HaveWritten(ADDRESSES * PER_ADDRESS, 120s)) << writers.written.load() << " written";
+    for (const size_t honest : {4, 8}) {
+        // Each honest address is a player of its own, whose game makes a write on a new connection every quarter of
+        // a second, at the same moments as the others.
+        std::vector<TestAccount> players(honest);
+        std::ranges::generate(players, [&] { return target.Register(); });
+        std::atomic<size_t> failed = 0;
+        size_t calls = 0;
+        for (const Steady::time_point end = Steady::now() + LENGTH; Steady::now() < end; calls += honest) {
+            const Steady::time_point next = Steady::now() + PACE;
+            {
+                std::vector<std::jthread> callers;
+                for (size_t index = 0; index < honest; ++index) {
+                    callers.emplace_back([&, index] {
+                        RawTlsPeer peer(target.Port(), {.from = fmt::format("127.0.1.{}", 1 + index), .timeout = 5s});
+                        const auto [head, body] =
+                            target.CallOf(players[index], "user_update_language", {{"language", "en"}});
+                        failed += IsSuccess(peer.Send(head + body) ? peer.ReadReply() : std::nullopt) ? 0 : 1;
+                    });
+                }
+            }
+            std::this_thread::sleep_until(next);
+        }
+        fmt::print(
+            "beside {} addresses x {} writers of 16 KB bodies, {} honest addresses calling together: {} of {} "
+            "calls refused or cut; the others wrote {} times\n",
+            ADDRESSES, PER_ADDRESS, honest, failed.load(), calls, writers.written.load());
+        EXPECT_EQ(failed, 0U) << honest << " honest addresses";
+    }
+}
+
 TEST(BackendUnderAttack, SpendsLittleOnEachConnectionItEndsWhileManyAddressesRenewThem) {
     constexpr size_t ADDRESSES = 199, PER_ADDRESS = 10, RENEWERS = 4;
     AllowManyConnections();

@@ -7,7 +7,7 @@ namespace {
 
 /// The holder of the connections that come from no address of their own.
 constexpr uint64_t NO_ADDRESS = uint64_t{1} << 32;
-/// How many addresses' oldest requests are looked at for a slow one: those of the addresses holding most.
+/// How many of the addresses holding most are looked at for a connection that waits, while some places are free.
 constexpr size_t LOOKED_AT = 8;
 
 uint64_t KeyOf(std::optional<uint32_t> address) {
@@ -27,15 +27,19 @@ ConnectionPlaces::~ConnectionPlaces() {
 bool ConnectionPlaces::Admits(std::optional<uint32_t> address, Clock::time_point now) {
     if (address && !pace.Admits(*address, now)) return false;
     const std::lock_guard lock(mutex);
-    const auto holder = holders.find(KeyOf(address));
+    const uint64_t key = KeyOf(address);
+    const auto holder = holders.find(key);
     const size_t holds = holder != holders.end() ? holder->second.held : 0;
+    const size_t present = holders.size() + (holds == 0 ? 1 : 0);
     // An address at its share makes room among its own: a connection that waits for its next request, or one that
     // has made none.
     if (address && holds >= limits.perAddress && !EndOwn(holder->second)) return false;
-    if (held + limits.room >= limits.places) EndOne(holds, Place::State::Fresh, Place::State::Between, now);
+    if (held + limits.room >= limits.places) EndFor(key, holds, present, Place::State::Between, LOOKED_AT);
     // Newcomers admitted at once may come in together beyond the places, and the next makes room for all of them.
-    while (held >= limits.places && EndOne(holds, Place::State::Fresh, Place::State::Asking, now)) {
+    while (held >= limits.places && EndFor(key, holds, present, Place::State::Answered, 1)) {
     }
+    // When no other address may give way, the newcomer's own does, as it does at its share.
+    if (const auto own = holders.find(key); held >= limits.places && own != holders.end()) EndOwn(own->second);
     return held < limits.places;
 }
 
@@ -45,9 +49,8 @@ ConnectionPlaces::Place* ConnectionPlaces::Take(int socket, std::optional<uint32
     places.insert(taken);
     ++held;
     Holder& holder = holders[taken->holder];
-    ++holder.held;
+    Count(taken->holder, holder, +1);
     Link(*taken, holder);
-    Rerank(taken->holder, holder);
     return taken;
 }
 
@@ -84,17 +87,19 @@ size_t ConnectionPlaces::Held() const {
     return held;
 }
 
-bool ConnectionPlaces::EndOne(size_t newcomerHolds, Place::State first, Place::State last, Clock::time_point now) {
-    for (size_t state = IndexOf(first); state <= IndexOf(last); ++state) {
-        size_t looked = 0;
-        for (auto rank = ranked[state].rbegin();
-             rank != ranked[state].rend() && std::get<0>(*rank) > newcomerHolds && looked < LOOKED_AT;
-             ++rank, ++looked) {
-            Place& oldest = *holders.at(std::get<2>(*rank)).lines[state].oldest;
-            if (oldest.state == Place::State::Asking && now - oldest.since < limits.slow) continue;
-            shutdown(oldest.socket, SHUT_RDWR);
-            Free(oldest);
-            return true;
+bool ConnectionPlaces::EndFor(uint64_t newcomer, size_t newcomerHolds, size_t present, Place::State last,
+                              size_t looked) {
+    for (auto rank = ranked.rbegin(); rank != ranked.rend() && looked > 0; ++rank) {
+        const auto [holds, key] = *rank;
+        if (key == newcomer) continue;
+        if (holds <= newcomerHolds || !IsBeyondShare(holds, present)) return false;
+        --looked;
+        const Holder& holder = holders.at(key);
+        for (size_t state = 0; state <= IndexOf(last); ++state) {
+            if (Place* oldest = holder.lines[state].oldest) {
+                End(*oldest);
+                return true;
+            }
         }
     }
     return false;
@@ -103,12 +108,16 @@ bool ConnectionPlaces::EndOne(size_t newcomerHolds, Place::State first, Place::S
 bool ConnectionPlaces::EndOwn(Holder& holder) {
     for (const Place::State state : {Place::State::Between, Place::State::Fresh}) {
         if (Place* oldest = holder.lines[IndexOf(state)].oldest) {
-            shutdown(oldest->socket, SHUT_RDWR);
-            Free(*oldest);
+            End(*oldest);
             return true;
         }
     }
     return false;
+}
+
+void ConnectionPlaces::End(Place& place) {
+    shutdown(place.socket, SHUT_RDWR);
+    Free(place);
 }
 
 void ConnectionPlaces::Move(Place& place, Place::State to, Clock::time_point now) {
@@ -117,11 +126,10 @@ void ConnectionPlaces::Move(Place& place, Place::State to, Clock::time_point now
     place.state = to;
     place.since = now;
     Link(place, holder);
-    Rerank(place.holder, holder);
 }
 
 void ConnectionPlaces::Link(Place& place, Holder& holder) {
-    if (IndexOf(place.state) >= Place::ENDABLE) return;
+    if (IndexOf(place.state) >= Place::LINES) return;
     Line& line = holder.lines[IndexOf(place.state)];
     place.older = line.newest;
     (line.newest ? line.newest->newer : line.oldest) = &place;
@@ -129,22 +137,17 @@ void ConnectionPlaces::Link(Place& place, Holder& holder) {
 }
 
 void ConnectionPlaces::Unlink(Place& place, Holder& holder) {
-    if (IndexOf(place.state) >= Place::ENDABLE) return;
+    if (IndexOf(place.state) >= Place::LINES) return;
     Line& line = holder.lines[IndexOf(place.state)];
     (place.older ? place.older->newer : line.oldest) = place.newer;
     (place.newer ? place.newer->older : line.newest) = place.older;
     place.older = place.newer = nullptr;
 }
 
-void ConnectionPlaces::Rerank(uint64_t key, Holder& holder) {
-    for (size_t state = 0; state < Place::ENDABLE; ++state) {
-        if (const std::optional<Rank> rank = std::exchange(holder.ranks[state], std::nullopt))
-            ranked[state].erase(*rank);
-        if (const Place* oldest = holder.lines[state].oldest) {
-            holder.ranks[state] = Rank(holder.held, -oldest->since.time_since_epoch().count(), key);
-            ranked[state].insert(*holder.ranks[state]);
-        }
-    }
+void ConnectionPlaces::Count(uint64_t key, Holder& holder, int change) {
+    if (holder.held > 0) ranked.erase({holder.held, key});
+    holder.held += change;
+    if (holder.held > 0) ranked.insert({holder.held, key});
 }
 
 void ConnectionPlaces::Free(Place& place) {
@@ -153,8 +156,7 @@ void ConnectionPlaces::Free(Place& place) {
     Unlink(place, holder->second);
     place.state = Place::State::Ended;
     --held;
-    --holder->second.held;
-    Rerank(place.holder, holder->second);
+    Count(place.holder, holder->second, -1);
     if (holder->second.held == 0) holders.erase(holder);
 }
 

@@ -6,9 +6,9 @@
 #include <mutex>
 #include <optional>
 #include <set>
-#include <tuple>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 #include "backend/api/arrival_pace.h"
 
@@ -16,12 +16,14 @@ namespace glintrove::backend {
 
 /// Who may open a connection, and who holds the server's places for them. Each address comes in at the pace that it
 /// is given, free of the connections that went on to make a request, and may hold a share of the places. When few
-/// are left, each newcomer ends a connection of an address that holds more than the newcomer's own: first one that
-/// has made no request, then one kept open between requests, from the address that holds the most, oldest first;
-/// and when none is left, a request that is slow to arrive or to be answered, the slowest first. A newcomer of an
-/// address that holds its share takes the place of one of the address's own that waits. So whoever fills the places,
-/// a newcomer finds one, and what a peer is being answered is never cut short. Each step costs the same however many
-/// places are held.
+/// are left, each newcomer ends a connection of the address that holds the most, if that holds more than the
+/// newcomer's own and more than an even share of the places among the addresses present: one that has made no
+/// request or is kept open between requests, oldest first; and when none is left, any of its connections, whatever
+/// it is doing: one that has made no request, then one between requests, then a request still arriving or waiting,
+/// then a reply being sent, oldest first. A connection of an address within an even share is never ended for
+/// another's newcomer. A newcomer of an address that holds its share, or that finds none to give way, takes the place
+/// of one of the address's own that waits. So whoever fills the places, a newcomer finds one, and an address pays for
+/// everything it holds. Each step costs the same however many places are held.
 class ConnectionPlaces {
 public:
     using Clock = std::chrono::steady_clock;
@@ -31,18 +33,15 @@ public:
         size_t perAddress;
         /// The places kept free for newcomers: below this many free, each newcomer ends a connection.
         size_t room;
-        /// A request that has not been answered this long after it began may be ended for a newcomer: a game's
-        /// arrives whole at once, and its call takes its turn well within this.
-        Clock::duration slow = std::chrono::seconds(1);
     };
 
     /// One connection's place.
     class Place {
     private:
         friend class ConnectionPlaces;
-        /// Those that may be ended come first, cheapest to end first.
+        /// In the order in which an address's connections are ended: what loses least first.
         enum class State { Fresh, Between, Asking, Answered, Ended };
-        static constexpr size_t ENDABLE = 3;
+        static constexpr size_t LINES = 4;
 
         Place(int socket, uint64_t holder, Clock::time_point since) : socket(socket), holder(holder), since(since) {}
 
@@ -81,25 +80,29 @@ private:
         Place* oldest = nullptr;
         Place* newest = nullptr;
     };
-    /// How many places an address holds, then how old the oldest of them in a state is (as the negated count of its
-    /// time, so that the greatest comes first), then the holder: the greatest is ended from first.
-    using Rank = std::tuple<size_t, Clock::rep, uint64_t>;
     struct Holder {
         size_t held = 0;
-        std::array<Line, Place::ENDABLE> lines;
-        std::array<std::optional<Rank>, Place::ENDABLE> ranks;
+        std::array<Line, Place::LINES> lines;
     };
+    /// How many places a holder holds, then the holder: the greatest gives way first.
+    using Rank = std::pair<size_t, uint64_t>;
 
-    /// Shuts down the socket of a connection that should make way for a newcomer whose address holds
-    /// `newcomerHolds`, in one of the states from `first` to `last`, and counts its place free: whether there was one.
-    bool EndOne(size_t newcomerHolds, Place::State first, Place::State last, Clock::time_point now);
+    /// Whether `holds` places are more than an even share among `present` holders.
+    bool IsBeyondShare(size_t holds, size_t present) const { return holds * present > limits.places; }
+    /// Makes way for a newcomer of `newcomer`, which holds `newcomerHolds` of the `present` holders' places: ends the
+    /// oldest connection in one of the states from `first` to `last` of the holder that holds most and may give way,
+    /// looking at as many holders as `looked`. Whether it ended one.
+    bool EndFor(uint64_t newcomer, size_t newcomerHolds, size_t present, Place::State last, size_t looked);
     /// The same for a newcomer from the holder's own address, of the places that made no request or wait for the next.
     bool EndOwn(Holder& holder);
+    /// Shuts down the place's socket and counts the place free.
+    void End(Place& place);
     void Move(Place& place, Place::State to, Clock::time_point now);
     /// Puts the place last among its holder's places in its state, or takes it out.
     void Link(Place& place, Holder& holder);
     void Unlink(Place& place, Holder& holder);
-    void Rerank(uint64_t key, Holder& holder);
+    /// Changes what the holder holds by `change`, and where it ranks.
+    void Count(uint64_t key, Holder& holder, int change);
     void Free(Place& place);
 
     const Limits limits;
@@ -107,7 +110,7 @@ private:
     mutable std::mutex mutex;
     std::unordered_set<Place*> places;
     std::unordered_map<uint64_t, Holder> holders;
-    std::array<std::set<Rank>, Place::ENDABLE> ranked;
+    std::set<Rank> ranked;
     size_t held = 0;
 };
 

@@ -46,7 +46,7 @@ constexpr unsigned CONNECTIONS = 512;
 static_assert(CONNECTIONS_PER_ADDRESS <= CallLanes::MAX_WAITING, "a caller's calls wait for their turn");
 /// No call takes arguments in its query; a few go through, for a client that adds its own.
 constexpr ptrdiff_t MAX_ARGUMENTS = 64;
-/// Below this many free places, each newcomer ends a connection that is not in a request.
+/// Below this many free places, each newcomer ends a connection that waits, of an address that holds more than its own.
 constexpr unsigned ROOM_FOR_NEWCOMERS = 64;
 /// New connections from one address: a game opens 6 at once, the bench 64, a test hundreds a second.
 constexpr double ARRIVAL_BURST = 512, ARRIVALS_PER_SECOND = 1024;

@@ -54,50 +54,108 @@ TEST(ConnectionPlaces, AConnectionThatMakesARequestCostsItsAddressNoneOfItsArriv
     for (ConnectionPlaces::Place* place : silent) places.Leave(place);
 }
 
-TEST(ConnectionPlaces, MakesRoomByEndingWhatMadeNoRequestFromTheAddressHoldingMostOldestFirst) {
-    ConnectionPlaces places({.places = 7, .perAddress = 4, .room = 2}, {1000, 0});
-    const Clock::time_point start = Clock::now();
-    std::array<Connection, 11> connections;
-    std::vector<ConnectionPlaces::Place*> taken;
-    // Address 1: one in a request, one between requests, two that made none; address 2: one that made none.
-    const std::array<uint32_t, 5> addresses{1, 1, 1, 1, 2};
-    for (size_t index = 0; index < addresses.size(); ++index) {
-        ASSERT_TRUE(places.Admits(addresses[index]));
-        taken.push_back(places.Take(connections[index].Server(), addresses[index], start + index * 1s));
-    }
-    places.Begin(taken[0]);
-    places.Begin(taken[1]);
-    places.Finish(taken[1]);
+/// Places held by connections of a few addresses, each in a state of its own, and newcomers that come after them.
+class Crowd {
+public:
+    enum class Doing { Nothing, Between, Asking, Answered };
+    struct Held {
+        uint32_t address;
+        Doing doing;
+    };
 
-    const auto ended = [&] {
+    Crowd(ConnectionPlaces::Limits limits, const std::vector<Held>& held)
+        : places(limits, {1000, 0}), connections(held.size() + 8) {
+        for (const auto& [address, doing] : held) {
+            EXPECT_TRUE(Arrive(address));
+            ConnectionPlaces::Place* place = taken.back();
+            if (doing != Doing::Nothing) places.Begin(place);
+            if (doing == Doing::Between) places.Finish(place);
+            if (doing == Doing::Answered) places.Answer(place);
+        }
+    }
+    ~Crowd() {
+        for (ConnectionPlaces::Place* place : taken) places.Leave(place);
+    }
+
+    bool Arrive(uint32_t address) {
+        const bool isAdmitted = places.Admits(address);
+        if (isAdmitted) taken.push_back(places.Take(connections.at(taken.size()).Server(), address));
+        return isAdmitted;
+    }
+    /// The connections ended so far, by the order in which they came.
+    std::vector<size_t> Ended() const {
         std::vector<size_t> which;
-        for (size_t index = 0; index < connections.size(); ++index)
+        for (size_t index = 0; index < taken.size(); ++index)
             if (connections[index].IsEnded()) which.push_back(index);
         return which;
+    }
+
+    ConnectionPlaces places;
+
+private:
+    std::vector<Connection> connections;
+    std::vector<ConnectionPlaces::Place*> taken;
+};
+
+TEST(ConnectionPlaces, WhenThePlacesAreTakenTheAddressHoldingMostBeyondAnEvenShareGivesWayWhateverItsConnectionsDo) {
+    using enum Crowd::Doing;
+    struct Case {
+        const char* what;
+        size_t places;
+        std::vector<Crowd::Held> held;
+        std::vector<uint32_t> newcomers;
+        /// Whether each newcomer came in, and which connections had been ended by then.
+        std::vector<std::pair<bool, std::vector<size_t>>> after;
     };
-    // Newcomers from addresses of their own, each after the one before.
-    const auto arrive = [&](uint32_t address) {
-        const bool isAdmitted = places.Admits(address);
-        if (isAdmitted)
-            taken.push_back(places.Take(connections[taken.size()].Server(), address, start + 10s * address));
-        return isAdmitted;
+    const Case cases[] = {
+        {"a reply being sent goes before what made no request from an address within its share",
+         4,
+         {{1, Answered}, {1, Answered}, {1, Answered}, {2, Nothing}},
+         {3},
+         {{true, {0}}}},
+        {"a request waiting for its turn, however young, goes before any place of those within their share",
+         6,
+         {{1, Asking}, {1, Asking}, {1, Asking}, {1, Asking}, {2, Nothing}, {3, Between}},
+         {4, 5},
+         {{true, {0}}, {true, {0, 1}}}},
+        {"within the address, what loses least first, each oldest first",
+         6,
+         {{1, Answered}, {1, Asking}, {1, Between}, {1, Nothing}, {1, Asking}, {1, Nothing}},
+         {2, 3, 4, 5, 6},
+         {{true, {3}}, {true, {3, 5}}, {true, {2, 3, 5}}, {true, {1, 2, 3, 5}}, {true, {1, 2, 3, 4, 5}}}},
+        {"a newcomer of an address holding as many as the others ends one of its own that waits",
+         4,
+         {{1, Asking}, {1, Between}, {2, Asking}, {2, Asking}},
+         {1},
+         {{true, {1}}}},
+        {"and is refused when none of its own waits, while another address's newcomer is not",
+         4,
+         {{1, Asking}, {1, Asking}, {2, Asking}, {2, Asking}},
+         {1, 3},
+         {{false, {}}, {true, {2}}}},
     };
-    ASSERT_TRUE(arrive(3));
-    EXPECT_THAT(ended(), testing::ElementsAre(2)) << "the oldest that made no request, of the address holding most";
-    ASSERT_TRUE(arrive(4));
-    EXPECT_THAT(ended(), testing::ElementsAre(2, 3));
-    ASSERT_TRUE(arrive(5));
-    EXPECT_THAT(ended(), testing::ElementsAre(2, 3, 4)) << "then the oldest of those that hold as many";
-    ASSERT_TRUE(arrive(6));
-    EXPECT_THAT(ended(), testing::ElementsAre(2, 3, 4, 5)) << "a newcomer too, before any that made a request";
-    for (size_t index = 6; index < taken.size(); ++index) places.Begin(taken[index]);
-    ASSERT_TRUE(arrive(7));
-    EXPECT_THAT(ended(), testing::ElementsAre(1, 2, 3, 4, 5)) << "then one that waits between requests";
-    places.Begin(taken.back());
-    ASSERT_TRUE(arrive(8));
-    EXPECT_THAT(ended(), testing::ElementsAre(1, 2, 3, 4, 5)) << "and never one in a request";
-    for (ConnectionPlaces::Place* place : taken) places.Leave(place);
-    EXPECT_EQ(places.Held(), 0U);
+    for (const Case& test : cases) {
+        Crowd crowd({.places = test.places, .perAddress = test.places, .room = 0}, test.held);
+        for (size_t index = 0; index < test.newcomers.size(); ++index) {
+            EXPECT_EQ(crowd.Arrive(test.newcomers[index]), test.after[index].first) << test.what << ", " << index;
+            EXPECT_EQ(crowd.Ended(), test.after[index].second) << test.what << ", " << index;
+        }
+    }
+}
+
+TEST(ConnectionPlaces, WithPlacesStillFreeANewcomerEndsOnlyWhatWaitsOfAnAddressBeyondItsShare) {
+    using enum Crowd::Doing;
+    // Seven of ten places taken, and three kept for newcomers: address 1 holds five, address 2 two.
+    Crowd crowd({.places = 10, .perAddress = 10, .room = 3},
+                {{1, Asking}, {1, Answered}, {1, Between}, {1, Nothing}, {1, Asking}, {2, Nothing}, {2, Between}});
+    ASSERT_TRUE(crowd.Arrive(3));
+    EXPECT_EQ(crowd.Ended(), std::vector<size_t>{3}) << "what made no request first";
+    ASSERT_TRUE(crowd.Arrive(4));
+    EXPECT_EQ(crowd.Ended(), (std::vector<size_t>{2, 3})) << "then what waits between requests";
+    ASSERT_TRUE(crowd.Arrive(5));
+    EXPECT_EQ(crowd.Ended(), (std::vector<size_t>{2, 3})) << "but never what is being asked or answered, nor an "
+                                                             "address within its share";
+    EXPECT_EQ(crowd.places.Held(), 8U);
 }
 
 TEST(ConnectionPlaces, ANewcomerOfAnAddressAtItsShareTakesThePlaceOfOneOfItsOwnThatWaits) {
@@ -129,42 +187,6 @@ TEST(ConnectionPlaces, ANewcomerOfAnAddressAtItsShareTakesThePlaceOfOneOfItsOwnT
     EXPECT_FALSE(arrive()) << "and never one in a request: the address holds its share at most";
     EXPECT_EQ(places.Held(), 3U);
     for (ConnectionPlaces::Place* place : taken) places.Leave(place);
-}
-
-TEST(ConnectionPlaces, EndsASlowRequestWhenNothingElseIsLeftOfAnAddressThatHoldsMoreThanTheNewcomers) {
-    ConnectionPlaces places({.places = 4, .perAddress = 4, .room = 0, .slow = 1s}, {1000, 0});
-    const Clock::time_point start = Clock::now();
-    std::array<Connection, 7> connections;
-    std::vector<ConnectionPlaces::Place*> taken;
-    const auto arrive = [&](uint32_t address, Clock::time_point now) {
-        const bool isAdmitted = places.Admits(address, now);
-        if (isAdmitted) taken.push_back(places.Take(connections[taken.size()].Server(), address, now));
-        return isAdmitted;
-    };
-    const auto ended = [&] {
-        std::vector<size_t> which;
-        for (size_t index = 0; index < connections.size(); ++index)
-            if (connections[index].IsEnded()) which.push_back(index);
-        return which;
-    };
-    // Address 1: a request since the start, one since 1.5 s, one being answered; address 2: a request since the start.
-    for (const uint32_t address : {1, 1, 1, 2}) ASSERT_TRUE(arrive(address, start));
-    places.Begin(taken[0], start);
-    places.Begin(taken[1], start + 1500ms);
-    places.Begin(taken[2], start);
-    places.Answer(taken[2]);
-    places.Begin(taken[3], start);
-
-    ASSERT_TRUE(arrive(3, start + 2s));
-    EXPECT_THAT(ended(), testing::ElementsAre(0)) << "the slowest request of the address holding most";
-    EXPECT_FALSE(arrive(3, start + 2s)) << "a quick request stays, and so do the reply and an address holding as many";
-    EXPECT_THAT(ended(), testing::ElementsAre(0));
-    ASSERT_TRUE(arrive(3, start + 3s));
-    EXPECT_THAT(ended(), testing::ElementsAre(0, 1)) << "once it is slow too";
-    ASSERT_TRUE(arrive(4, start + 3s));
-    EXPECT_THAT(ended(), testing::ElementsAre(0, 1, 4)) << "but first what made no request";
-    for (ConnectionPlaces::Place* place : taken) places.Leave(place);
-    EXPECT_EQ(places.Held(), 0U);
 }
 
 TEST(ConnectionPlaces, CostsTheSameToMakeRoomHoweverManyPlacesAreHeld) {
