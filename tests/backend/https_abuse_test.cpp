@@ -761,6 +761,86 @@ TEST(BackendUnderAttack, HonestNewcomersOfSeveralAddressesEndNoneOfEachOthersBes
     }
 }
 
+TEST(BackendUnderAttack, AnswersClientsThatShutTheirSendingSideOnceTheirRequestIsWhole) {
+    constexpr size_t WRITES = 5, READERS = 20;
+    AllowManyConnections();
+    Target target;
+    // HTTP lets a client shut its sending side once its request is whole, and read the answer still.
+    const auto writesAnswered = [&] {
+        size_t answered = 0;
+        for (size_t write = 0; write < WRITES; ++write) {
+            RawTlsPeer peer(target.Port(), {.timeout = 10s});
+            const auto [head, body] = target.Call("user_update_language", {{"language", "en"}});
+            const bool isSent = peer.Send(head + body);
+            peer.ShutSending();
+            answered += isSent && IsSuccess(peer.ReadReply()) ? 1 : 0;
+        }
+        return answered;
+    };
+    const size_t alone = writesAnswered();
+    // Readers of a bundle that shut their sending side and take it slowly: what is left unread of them costs the
+    // threads that send it nothing.
+    std::vector<std::unique_ptr<RawTlsPeer>> readers;
+    for (size_t index = 0; index < READERS; ++index) {
+        readers.push_back(
+            std::make_unique<RawTlsPeer>(target.Port(), PeerOptions{.from = "127.0.0.3", .receiveBytes = 4096}));
+        readers.back()->Send("GET /assets/character_list HTTP/1.1\r\nHost: glintrove\r\n\r\n");
+        readers.back()->ShutSending();
+    }
+    const double before = ProcessorSeconds(target.ProcessId());
+    size_t taking = 0;
+    for (int second = 0; second < 2; ++second) {
+        taking = std::ranges::count_if(readers, [](auto& reader) { return reader->Take(1024) > 0; });
+        std::this_thread::sleep_for(1s);
+    }
+    const double spent = ProcessorSeconds(target.ProcessId()) - before;
+    readers.clear();
+    // The same while each write waits its turn among those of 200 kept writers.
+    const KeptWriters writers(target, 200, 10, 0);
+    ASSERT_TRUE(writers.HaveWritten(200, 120s)) << writers.written.load() << " written";
+    const size_t beside = writesAnswered();
+    fmt::print(
+        "{} of {} writes answered whose clients shut their sending side, {} of {} beside 200 kept writers; {} such "
+        "readers of a bundle, {} of them still taking it after 2 s, cost {:.2f} s of processor time\n",
+        alone, WRITES, beside, WRITES, READERS, taking, spent);
+    EXPECT_EQ(alone, WRITES);
+    EXPECT_EQ(beside, WRITES);
+    EXPECT_EQ(taking, READERS);
+    EXPECT_LT(spent, 0.5);
+}
+
+TEST(BackendUnderAttack, RunsNoWriteWhoseConnectionWasResetWhileItWaitedItsTurn) {
+    constexpr size_t CALLERS = 100;
+    AllowManyConnections();
+    Target target;
+    std::vector<TestAccount> callers(CALLERS);
+    std::ranges::generate(callers, [&] { return target.Register(); });
+    const KeptWriters writers(target, 200, 10, 0);
+    ASSERT_TRUE(writers.HaveWritten(200, 120s)) << writers.written.load() << " written";
+    // Callers of one address, whose writes take one turn a round between them, each send a write and reset their
+    // connections a moment later, long before the last of them has had its turn.
+    const PeerOptions options{.from = "127.0.0.50", .timeout = 30s};
+    std::vector<std::unique_ptr<RawTlsPeer>> peers;
+    for (size_t index = 0; index < CALLERS; ++index)
+        peers.push_back(std::make_unique<RawTlsPeer>(target.Port(), options));
+    for (size_t index = 0; index < CALLERS; ++index) {
+        const auto [head, body] = target.CallOf(callers[index], "user_update_name", {{"name", "Gone"}});
+        peers[index]->Send(head + body);
+    }
+    std::this_thread::sleep_for(100ms);
+    for (auto& peer : peers) peer->Abort();
+    // A newcomer of the same address takes its turn after all of theirs.
+    RawTlsPeer last(target.Port(), options);
+    const auto [head, body] = target.CallOf(target.Register(), "user_update_language", {{"language", "en"}});
+    ASSERT_TRUE(last.Send(head + body) && IsSuccess(last.ReadReply()));
+    const size_t stored = std::ranges::count_if(callers, [&](const TestAccount& caller) {
+        return target.Backend().Record(caller, "status").value("name", "") == "Gone";
+    });
+    fmt::print("beside 200 kept writers, {} of {} writes stored whose connections were reset while they waited\n",
+               stored, CALLERS);
+    EXPECT_LT(stored, CALLERS / 2);
+}
+
 TEST(BackendUnderAttack, SpendsLittleOnEachConnectionItEndsWhileManyAddressesRenewThem) {
     constexpr size_t ADDRESSES = 199, PER_ADDRESS = 10, RENEWERS = 4;
     AllowManyConnections();

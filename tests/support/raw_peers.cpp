@@ -4,6 +4,7 @@
 #include <netinet/tcp.h>
 #include <openssl/ssl.h>
 #include <poll.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -184,6 +185,10 @@ ssl_session_st* RawTlsPeer::Session() const {
 void RawTlsPeer::Abort() {
     tcp.Abort();
     isOpen = false;
+}
+
+void RawTlsPeer::ShutSending() {
+    shutdown(tcp.Socket(), SHUT_WR);
 }
 
 std::string RawTlsPeer::ClientHello() {

@@ -83,6 +83,8 @@ public:
     ssl_session_st* Session() const;
     /// Ends the connection with a reset and no TLS close notification.
     void Abort();
+    /// Shuts the sending side of the connection, as a client that has sent all it will does, and goes on reading.
+    void ShutSending();
 
     /// The first flight of a TLS client, ready to be sent again on any connection: a handshake's whole cost for the
     /// server and none for the sender.

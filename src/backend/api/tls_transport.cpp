@@ -40,6 +40,11 @@ ssize_t TlsTransport::Pull(gnutls_transport_ptr_t context, void* into, size_t si
         size = std::min(size, HANDSHAKE_BYTES - self.handshakeBytes);
     }
     const ssize_t got = recv(self.socket, into, size, 0);
+    // The library takes the end of what a peer sends for the end of the connection.
+    if (got == 0 && self.isAnswerAwaited) {
+        errno = EAGAIN;
+        return -1;
+    }
     if (got > 0 && !self.isHandshaken) self.handshakeBytes += static_cast<size_t>(got);
     return got;
 }

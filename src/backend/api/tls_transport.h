@@ -47,6 +47,10 @@ public:
     /// `session` reads and writes through this from now on; this must outlive it.
     void Carry(gnutls_session_t session);
     bool IsHandshaken() const { return isHandshaken; }
+    /// Whether a request has arrived whole and waits for its answer. Meanwhile a peer that has shut its sending side,
+    /// as HTTP lets it, is not taken to have gone: its end is read once the answer has gone. The library reads nothing
+    /// while a request waits or its answer is sent, so the end that is left unread costs no turn of its thread.
+    void AwaitAnswer(bool isAwaited) { isAnswerAwaited = isAwaited; }
 
 private:
     static ssize_t Pull(gnutls_transport_ptr_t context, void* into, size_t size);
@@ -57,6 +61,7 @@ private:
     const int socket;
     std::function<void()> onHandshaken;
     bool isHandshaken = false;
+    bool isAnswerAwaited = false;
     size_t handshakeBytes = 0;
 };
 

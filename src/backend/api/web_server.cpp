@@ -75,11 +75,13 @@ unsigned Readers() {
     return std::clamp(std::thread::hardware_concurrency(), 2U, 8U);
 }
 
-/// Whether a connection has been ended, by its peer or for a newcomer, while its call waited: nobody would read the
-/// answer, and running the call would spend the lane's time, which the callers still waiting share, for nothing.
+/// Whether a connection has been ended, by a reset of its peer or for a newcomer, while its call waited: nobody would
+/// read the answer, and running the call would spend the lane's time, which the callers still waiting share, for
+/// nothing. A peer that has only shut its sending side, as HTTP lets it once its request is whole, still waits for the
+/// answer, and is not told from one that has closed until the answer reaches it.
 bool IsEnded(int socket) {
-    pollfd state{.fd = socket, .events = POLLRDHUP, .revents = 0};
-    return poll(&state, 1, 0) == 1 && (state.revents & (POLLRDHUP | POLLHUP | POLLERR | POLLNVAL)) != 0;
+    pollfd state{.fd = socket, .events = 0, .revents = 0};
+    return poll(&state, 1, 0) == 1 && (state.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
 }
 
 void LogLibrary(void*, const char* format, va_list arguments) {
@@ -230,6 +232,7 @@ struct WebServer::Routes {
         MHD_set_connection_option(connection, MHD_CONNECTION_OPTION_TIMEOUT,
                                   static_cast<unsigned>(std::chrono::seconds(IDLE_TIME).count()));
         if (Peer* peer = PeerOf(connection)) {
+            peer->transport.AwaitAnswer(false);
             static_cast<Routes*>(routes)->places.Finish(peer->place);
             peer->deadline->Until(Clock::now() + IDLE_TIME + REQUEST_TIME);
         }
@@ -289,6 +292,7 @@ struct WebServer::Routes {
             *size = 0;
             return fits ? MHD_YES : Refuse(connection, request);
         }
+        if (Peer* peer = PeerOf(connection)) peer->transport.AwaitAnswer(true);
         if (isGet) {
             if (path == "/") return Send(connection, request, MHD_HTTP_OK, Text("Glintrove\n", "text/plain"));
             if (!path.starts_with("/assets/")) return Send(connection, request, MHD_HTTP_NOT_FOUND, Text("", nullptr));
