@@ -386,5 +386,29 @@ TEST(HttpServing, KeepsItsLogShortWhateverAPeerRepeats) {
     EXPECT_THAT(log, testing::HasSubstr("Refused trade"));
 }
 
+TEST(HttpServing, KeepsTheLibrarysOtherLinesWhilePeersFailTheirHandshakesByTheThousand) {
+    constexpr int FAILED = 1000;
+    BackendProcess backend;
+    // Peers that send their first flight and leave in the handshake, from addresses enough that none waits its turn.
+    const std::string hello = RawTlsPeer::ClientHello();
+    for (int peer = 0; peer < FAILED; ++peer) {
+        RawTcpPeer leaving(backend.HttpsPort(), {.from = fmt::format("127.0.3.{}", 1 + peer % 200), .timeout = 1s});
+        leaving.Send(hello);
+        leaving.Abort();
+    }
+    // And one that leaves in the middle of its request.
+    RawTlsPeer cut(backend.HttpsPort(), {.timeout = 2s});
+    ASSERT_TRUE(cut.Send("POST /api/data_get HTTP/1.1\r\nHost: glintrove\r\nContent-Length: 100\r\n\r\n{"));
+    std::this_thread::sleep_for(200ms);
+    cut.Abort();
+    std::string log;
+    for (const Steady::time_point end = Steady::now() + 5s;
+         Steady::now() < end && log.find("reading request") == std::string::npos; std::this_thread::sleep_for(50ms))
+        log = ReadFile(backend.Folder().LogFile()).value_or("");
+    fmt::print("after {} failed handshakes and a request cut short, {} lines of log\n", FAILED,
+               std::ranges::count(log, '\n'));
+    EXPECT_THAT(log, testing::HasSubstr("reading request"));
+}
+
 }  // namespace
 }  // namespace glintrove

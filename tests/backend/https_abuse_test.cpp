@@ -479,6 +479,43 @@ TEST(BackendUnderAttack, HoldsItsMemoryWhile1000PeersReadTheLargestReplySlowly) 
     EXPECT_TRUE(target.Answers());
 }
 
+/// The most that the system holds, of what the sockets of local `port` send, for a peer yet to take it.
+size_t MostQueuedToSend(uint16_t port) {
+    std::ifstream table("/proc/net/tcp");
+    std::string line;
+    std::getline(table, line);
+    size_t most = 0;
+    // Each line: its number, the local address and port, the remote ones, the state, then the bytes to send and to
+    // read, all in hexadecimal.
+    while (std::getline(table, line)) {
+        std::istringstream fields(line);
+        std::string number, local, remote, state, queues;
+        fields >> number >> local >> remote >> state >> queues;
+        if (local.size() < 4 || std::stoul(local.substr(local.size() - 4), nullptr, 16) != port) continue;
+        most = std::max<size_t>(most, std::stoul(queues.substr(0, queues.find(':')), nullptr, 16));
+    }
+    return most;
+}
+
+TEST(BackendUnderAttack, HoldsLittleInTheSystemForReadersThatTakeNothing) {
+    constexpr size_t READERS = 20;
+    Target target;
+    std::vector<std::unique_ptr<RawTlsPeer>> readers;
+    for (size_t index = 0; index < READERS; ++index) {
+        readers.push_back(
+            std::make_unique<RawTlsPeer>(target.Port(), PeerOptions{.from = "127.0.0.2", .receiveBytes = 4096}));
+        readers.back()->Send("GET /assets/character_list HTTP/1.1\r\nHost: glintrove\r\n\r\n");
+    }
+    // Long enough for the system to have grown what it holds for each, were it let.
+    std::this_thread::sleep_for(1s);
+    const size_t most = MostQueuedToSend(target.Port());
+    fmt::print("{} readers of a bundle of megabytes that take nothing: the system holds {} KiB at most for one\n",
+               READERS, most / 1024);
+    EXPECT_GT(most, 0U);
+    // What the socket is let hold, which the system doubles for its own bookkeeping.
+    EXPECT_LE(most, 2 * 64 * 1024U);
+}
+
 TEST(BackendUnderAttack, HoldsLittleForHandshakesThatDeclareHugeMessages) {
     constexpr size_t PEERS = 20, DECLARED = (16 << 20) - 1, RECORD_BYTES = 16 * 1024;
     Target target;
