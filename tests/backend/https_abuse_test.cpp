@@ -743,9 +743,14 @@ public:
             });
         }
     }
-    ~KeptWriters() { isOver = true; }
+    ~KeptWriters() { Stop(); }
     KeptWriters(const KeptWriters&) = delete;
     KeptWriters& operator=(const KeptWriters&) = delete;
+
+    void Stop() {
+        isOver = true;
+        writers.clear();
+    }
 
     /// Waits until they have written as many times as `writes`, for `longest` at most: whether they did.
     bool HaveWritten(size_t writes, std::chrono::seconds longest) const {
@@ -1148,40 +1153,11 @@ TEST(BackendUnderAttack, GivesAWriteItsTurnWhateverOthersKeepWriting) {
     AllowManyConnections();
     for (const Attack& attack : attacks) {
         Target target;
-        std::vector<TestAccount> accounts(attack.addresses);
-        std::ranges::generate(accounts, [&] { return target.Register(); });
-        std::atomic<bool> isOver = false;
-        std::atomic<size_t> written = 0, refused = 0;
-        std::vector<std::jthread> writers;
-        for (size_t index = 0; index < attack.connections; ++index) {
-            writers.emplace_back([&, index] {
-                const size_t from = index % attack.addresses;
-                const PeerOptions options{.from = fmt::format("127.0.0.{}", 2 + from), .timeout = 10s};
-                while (!isOver) {
-                    RawTlsPeer peer(target.Port(), options);
-                    for (bool isKept = peer.IsOpen(); isKept && !isOver;) {
-                        const auto [head, body] =
-                            target.CallOf(accounts[from], "user_update_language",
-                                          {{"language", "en"}, {"pad", std::string(attack.padBytes, 'x')}});
-                        const std::optional<std::string> reply =
-                            peer.Send(head + body) ? peer.ReadReply() : std::nullopt;
-                        isKept = reply.has_value() && reply->find("close") == std::string::npos;
-                        written += IsSuccess(reply) ? 1 : 0;
-                        refused += reply && !IsSuccess(reply) ? 1 : 0;
-                    }
-                    // As the game does, a writer whose connection found no place or was ended tries again after a
-                    // moment.
-                    if (!isOver) std::this_thread::sleep_for(50ms);
-                }
-            });
-        }
-        for (const auto deadline = Steady::now() + 120s; written < attack.connections && Steady::now() < deadline;)
-            std::this_thread::sleep_for(10ms);
-        if (written < attack.connections) {
-            isOver = true;
-            writers.clear();
+        KeptWriters writers(target, attack.connections, attack.addresses, attack.padBytes);
+        const std::atomic<size_t>& written = writers.written;
+        const std::atomic<size_t>& refused = writers.refused;
+        if (!writers.HaveWritten(attack.connections, 120s))
             FAIL() << attack.what << ": the others wrote " << written.load() << " times in two minutes";
-        }
 
         std::atomic<bool> isProbed = false;
         Probe reads;
@@ -1214,8 +1190,7 @@ TEST(BackendUnderAttack, GivesAWriteItsTurnWhateverOthersKeepWriting) {
         }
         isProbed = true;
         reader.join();
-        isOver = true;
-        writers.clear();
+        writers.Stop();
         ASSERT_FALSE(ahead.empty() || aheadOfRefusal.empty()) << attack.what;
         std::ranges::sort(ahead);
         std::ranges::sort(aheadOfRefusal);
