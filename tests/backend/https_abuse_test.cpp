@@ -724,7 +724,7 @@ public:
         std::vector<TestAccount> accounts(addresses);
         std::ranges::generate(accounts, [&] { return target.Register(); });
         for (size_t index = 0; index < connections; ++index) {
-            writers.emplace_back([&target, this, index, padBytes, from = index % addresses,
+            writers.emplace_back([&target, this, padBytes, from = index % addresses,
                                   account = accounts[index % addresses]] {
                 const PeerOptions options{.from = fmt::format("127.0.0.{}", 2 + from), .timeout = 10s};
                 while (!isOver) {

@@ -45,8 +45,8 @@ Routine PhotoLoader::LoadPhoto(std::string dataName) {
     const AssetLoad atlas = Request(photo.data.piecesAtlasName);
     co_await atlas;
     // The files are kept, so that the photo can let go of its pictures until its turn comes.
-    photo.files =
-        std::make_shared<const PhotoPictures::Files>(picture.AsText().value_or(""), atlas.AsText().value_or(""));
+    photo.files = std::make_shared<const PhotoPictures::Files>(
+        PhotoPictures::Files{picture.AsText().value_or(""), atlas.AsText().value_or("")});
     PhotoPictures::Decoded decoded = PhotoPictures::Decode(*photo.files);
     photo.picture = std::move(decoded.picture);
     photo.atlas = std::move(decoded.atlas);
