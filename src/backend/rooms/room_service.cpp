@@ -45,9 +45,14 @@ constexpr size_t MAX_SERVICE_UNFINISHED_BYTES = size_t{64} << 20;
 /// What a datagram bears beside a piece of a packet, at the least: the peer's id, the checksum and the piece's command.
 constexpr size_t LEAST_PIECE_OVERHEAD = sizeof(uint16_t) + sizeof(uint32_t) + sizeof(ENetProtocolSendFragment);
 
-/// The most of a packet that one datagram of a peer brings, within the peer's MTU.
+/// The longest datagram that ENet sends to a peer: its MTU, and the checksum, which ENet adds beyond it.
+size_t LongestDatagram(const ENetPeer& socket) {
+    return socket.mtu + sizeof(uint32_t);
+}
+
+/// The most of a packet that one datagram of a peer brings.
 size_t MostPerPiece(const ENetPeer& socket) {
-    return socket.mtu - LEAST_PIECE_OVERHEAD;
+    return LongestDatagram(socket) - LEAST_PIECE_OVERHEAD;
 }
 
 /// What ENet holds for one peer until it acknowledges it.
@@ -98,8 +103,8 @@ Unfinished UnfinishedOf(const ENetPeer& socket) {
     return unfinished;
 }
 
-/// Drops a datagram longer than the MTU agreed with the peer that it claims to come from, which ENet would take in:
-/// ENet never sends one, and each piece of a packet then costs no more than a datagram of that peer brings.
+/// Drops a datagram longer than ENet sends to the peer that it claims to come from, which ENet would take in, so that
+/// each piece of a packet costs no more than a datagram of that peer brings.
 int ENET_CALLBACK DropOversizedDatagrams(ENetHost* host, ENetEvent* /*event*/) {
     uint16_t header = 0;
     if (host->receivedDataLength < sizeof header) return 0;
@@ -108,7 +113,7 @@ int ENET_CALLBACK DropOversizedDatagrams(ENetHost* host, ENetEvent* /*event*/) {
     if (peerId >= host->peerCount) return 0;
     const ENetPeer& peer = host->peers[peerId];
     const bool isConnected = peer.state != ENET_PEER_STATE_DISCONNECTED && peer.state != ENET_PEER_STATE_CONNECTING;
-    return isConnected && host->receivedDataLength > peer.mtu ? 1 : 0;
+    return isConnected && host->receivedDataLength > LongestDatagram(peer) ? 1 : 0;
 }
 
 class NetworkPeer final : public RoomPeer {
