@@ -726,14 +726,19 @@ public:
         for (size_t index = 0; index < connections; ++index) {
             writers.emplace_back([&target, this, padBytes, from = index % addresses,
                                   account = accounts[index % addresses]] {
+                bool hasSent = false;
                 const PeerOptions options{.from = fmt::format("127.0.0.{}", 2 + from), .timeout = 10s};
                 while (!isOver) {
                     RawTlsPeer peer(target.Port(), options);
                     for (bool isKept = peer.IsOpen(); isKept && !isOver;) {
                         const auto [head, body] = target.CallOf(
                             account, "user_update_language", {{"language", "en"}, {"pad", std::string(padBytes, 'x')}});
-                        const std::optional<std::string> reply =
-                            peer.Send(head + body) ? peer.ReadReply() : std::nullopt;
+                        const bool isSent = peer.Send(head + body);
+                        if (isSent && !hasSent) {
+                            hasSent = true;
+                            ++begun;
+                        }
+                        const std::optional<std::string> reply = isSent ? peer.ReadReply() : std::nullopt;
                         isKept = reply.has_value() && reply->find("close") == std::string::npos;
                         written += IsSuccess(reply) ? 1 : 0;
                         refused += reply && !IsSuccess(reply) ? 1 : 0;
@@ -752,14 +757,20 @@ public:
         writers.clear();
     }
 
-    /// Waits until they have written as many times as `writes`, for `longest` at most: whether they did.
-    bool HaveWritten(size_t writes, std::chrono::seconds longest) const {
-        for (const auto deadline = Steady::now() + longest; written < writes && Steady::now() < deadline;)
+    /// Waits until every writer has sent a write and one has been stored, for `longest` at most: whether they have.
+    /// How many are stored meanwhile is up to how long the disk takes to make a batch lasting: where that is a tenth of
+    /// a second, the writes of a few callers with hundreds of connections each wait longer for their turn than their
+    /// peers wait for an answer, so that hardly any is ever answered.
+    bool AreUnderWay(std::chrono::seconds longest) const {
+        const auto isUnderWay = [this] { return begun == writers.size() && written > 0; };
+        for (const auto deadline = Steady::now() + longest; !isUnderWay() && Steady::now() < deadline;)
             std::this_thread::sleep_for(10ms);
-        return written >= writes;
+        return isUnderWay();
     }
 
     std::atomic<size_t> written = 0, refused = 0;
+    /// The writers that have sent a write.
+    std::atomic<size_t> begun = 0;
 
 private:
     std::atomic<bool> isOver = false;
@@ -772,8 +783,8 @@ TEST(BackendUnderAttack, HonestNewcomersOfSeveralAddressesEndNoneOfEachOthersBes
     AllowManyConnections();
     Target target;
     const KeptWriters writers(target, ADDRESSES * PER_ADDRESS, ADDRESSES, 16 * 1024);
-    // Under way on every connection; the sanitizers' build writes far more slowly than the places fill.
-    ASSERT_TRUE(writers.HaveWritten(PER_ADDRESS, 120s)) << writers.written.load() << " written";
+    ASSERT_TRUE(writers.AreUnderWay(120s)) << writers.begun.load() << " under way, " << writers.written.load()
+                                           << " written";
     for (const size_t honest : {4, 8}) {
         // Each honest address is a player of its own, whose game makes a write on a new connection every quarter of
         // a second, at the same moments as the others.
@@ -840,7 +851,8 @@ TEST(BackendUnderAttack, AnswersClientsThatShutTheirSendingSideOnceTheirRequestI
     readers.clear();
     // The same while each write waits its turn among those of 200 kept writers.
     const KeptWriters writers(target, 200, 10, 0);
-    ASSERT_TRUE(writers.HaveWritten(200, 120s)) << writers.written.load() << " written";
+    ASSERT_TRUE(writers.AreUnderWay(120s)) << writers.begun.load() << " under way, " << writers.written.load()
+                                           << " written";
     const size_t beside = writesAnswered();
     fmt::print(
         "{} of {} writes answered whose clients shut their sending side, {} of {} beside 200 kept writers; {} such "
@@ -859,7 +871,8 @@ TEST(BackendUnderAttack, RunsNoWriteWhoseConnectionWasResetWhileItWaitedItsTurn)
     std::vector<TestAccount> callers(CALLERS);
     std::ranges::generate(callers, [&] { return target.Register(); });
     const KeptWriters writers(target, 200, 10, 0);
-    ASSERT_TRUE(writers.HaveWritten(200, 120s)) << writers.written.load() << " written";
+    ASSERT_TRUE(writers.AreUnderWay(120s)) << writers.begun.load() << " under way, " << writers.written.load()
+                                           << " written";
     // Callers of one address, whose writes take one turn a round between them, each send a write and reset their
     // connections a moment later, long before the last of them has had its turn.
     const PeerOptions options{.from = "127.0.0.50", .timeout = 30s};
@@ -1157,8 +1170,9 @@ TEST(BackendUnderAttack, GivesAWriteItsTurnWhateverOthersKeepWriting) {
         KeptWriters writers(target, attack.connections, attack.addresses, attack.padBytes);
         const std::atomic<size_t>& written = writers.written;
         const std::atomic<size_t>& refused = writers.refused;
-        if (!writers.HaveWritten(attack.connections, 120s))
-            FAIL() << attack.what << ": the others wrote " << written.load() << " times in two minutes";
+        if (!writers.AreUnderWay(120s))
+            FAIL() << attack.what << ": " << writers.begun.load() << " under way and " << written.load()
+                   << " written in two minutes";
 
         std::atomic<bool> isProbed = false;
         Probe reads;
