@@ -16,12 +16,13 @@ namespace {
 
 constexpr const char* SHIPPED_TABLE = "resources/fonts/drawn.txt";
 constexpr const char* SHIPPED_PICTURES = "resources/fonts/pictures.txt";
+constexpr const char* SHIPPED_WIDTHS = "resources/fonts/widths.txt";
 constexpr char32_t ZWJ = 0x200D;
 
-char32_t ReadHex(std::string_view& line) {
+uint32_t ReadNumber(std::string_view& line, int base = 16) {
     while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
     uint32_t value = 0;
-    const auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), value, 16);
+    const auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), value, base);
     if (error != std::errc() || value > 0x10FFFF) throw std::runtime_error("The table of drawn characters is damaged");
     line.remove_prefix(static_cast<size_t>(end - line.data()));
     return value;
@@ -48,6 +49,19 @@ bool StartsPart(char32_t c) {
            boundary == UTF8PROC_BOUNDCLASS_REGIONAL_INDICATOR || (c >= 0x1F3FB && c <= 0x1F3FF);
 }
 
+/// A mark set on or around its letter, or what the shaper shows as nothing.
+bool TakesNoRoom(char32_t c) {
+    const auto* property = utf8proc_get_property(static_cast<utf8proc_int32_t>(c));
+    return property->category == UTF8PROC_CATEGORY_MN || property->category == UTF8PROC_CATEGORY_ME ||
+           property->ignorable;
+}
+
+std::u32string Decoded(std::string_view text) {
+    std::u32string characters;
+    while (!text.empty()) characters += Utf8::Next(text);
+    return characters;
+}
+
 }  // namespace
 
 const DrawnCharacters& DrawnCharacters::Shipped() {
@@ -56,15 +70,18 @@ const DrawnCharacters& DrawnCharacters::Shipped() {
         if (!table) throw std::runtime_error(fmt::format("Cannot read {}", SHIPPED_TABLE));
         const std::optional<std::string> pictures = ReadFile(ContentFolder() / SHIPPED_PICTURES);
         if (!pictures) throw std::runtime_error(fmt::format("Cannot read {}", SHIPPED_PICTURES));
-        return Parse(*table, *pictures);
+        const std::optional<std::string> widths = ReadFile(ContentFolder() / SHIPPED_WIDTHS);
+        if (!widths) throw std::runtime_error(fmt::format("Cannot read {}", SHIPPED_WIDTHS));
+        return Parse(*table, *pictures, *widths);
     }();
     return shipped;
 }
 
-DrawnCharacters DrawnCharacters::Parse(std::string_view table, std::string_view pictureTable) {
+DrawnCharacters DrawnCharacters::Parse(std::string_view table, std::string_view pictureTable,
+                                       std::string_view widthTable) {
     std::vector<std::pair<char32_t, char32_t>> ranges;
     for (std::string_view line : Lines(table)) {
-        const char32_t first = ReadHex(line), last = ReadHex(line);
+        const char32_t first = ReadNumber(line), last = ReadNumber(line);
         if (last < first || (!ranges.empty() && first <= ranges.back().second) || !line.empty())
             throw std::runtime_error("The table of drawn characters is damaged");
         ranges.emplace_back(first, last);
@@ -72,12 +89,20 @@ DrawnCharacters DrawnCharacters::Parse(std::string_view table, std::string_view 
     std::vector<std::u32string> pictures;
     for (std::string_view line : Lines(pictureTable)) {
         std::u32string picture;
-        while (!line.empty()) picture += ReadHex(line);
+        while (!line.empty()) picture += ReadNumber(line);
         if (picture.size() < 2 || (!pictures.empty() && picture <= pictures.back()))
             throw std::runtime_error("The table of pictures is damaged");
         pictures.push_back(std::move(picture));
     }
-    return DrawnCharacters(std::move(ranges), std::move(pictures));
+    std::vector<Width> widths;
+    for (std::string_view line : Lines(widthTable)) {
+        const char32_t first = ReadNumber(line), last = ReadNumber(line);
+        const unsigned hundredths = ReadNumber(line, 10);
+        if (last < first || (!widths.empty() && first <= widths.back().last) || !line.empty())
+            throw std::runtime_error("The table of widths is damaged");
+        widths.push_back({first, last, hundredths});
+    }
+    return DrawnCharacters(std::move(ranges), std::move(pictures), std::move(widths));
 }
 
 std::string DrawnCharacters::Write() const {
@@ -93,6 +118,15 @@ std::string DrawnCharacters::WritePictures(const std::vector<std::u32string>& pi
         std::vector<std::string> characters;
         for (const char32_t c : picture) characters.push_back(fmt::format("{:X}", static_cast<uint32_t>(c)));
         table += fmt::format("{}\n", fmt::join(characters, " "));
+    }
+    return table;
+}
+
+std::string DrawnCharacters::WriteWidths(const std::vector<Width>& widths) {
+    std::string table;
+    for (const Width& width : widths) {
+        table += fmt::format("{:X} {:X} {}\n", static_cast<uint32_t>(width.first), static_cast<uint32_t>(width.last),
+                             width.hundredths);
     }
     return table;
 }
@@ -122,9 +156,32 @@ size_t DrawnCharacters::Count(std::u32string_view text, size_t typedTo) const {
 }
 
 size_t DrawnCharacters::Count(std::string_view text) const {
-    std::u32string characters;
-    while (!text.empty()) characters += Utf8::Next(text);
-    return Count(characters);
+    return Count(Decoded(text));
+}
+
+unsigned DrawnCharacters::Room(std::u32string_view cluster) const {
+    unsigned room = 0;
+    for (const char32_t c : cluster) {
+        if (TakesNoRoom(c)) continue;
+        const auto width = std::ranges::upper_bound(widths, c, {}, &Width::first);
+        if (width != widths.begin() && std::prev(width)->last >= c)
+            room += std::prev(width)->hundredths;
+        else if (!StartsPart(c))
+            room += EM_HUNDREDTHS;
+    }
+    return room;
+}
+
+bool DrawnCharacters::DrawsTooWide(std::u32string_view text) const {
+    const std::vector<size_t> bounds = Utf8::ClusterBounds(text);
+    for (size_t i = 0; i + 1 < bounds.size(); ++i) {
+        if (Room(text.substr(bounds[i], bounds[i + 1] - bounds[i])) > WIDEST_CHARACTER_HUNDREDTHS) return true;
+    }
+    return false;
+}
+
+bool DrawnCharacters::DrawsTooWide(std::string_view text) const {
+    return DrawsTooWide(Decoded(text));
 }
 
 size_t DrawnCharacters::CountPictures(std::u32string_view cluster, bool mayGoOn) const {

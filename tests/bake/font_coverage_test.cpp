@@ -64,6 +64,17 @@ TEST(DrawnCharacters, ReadsBackWhatItWritesAndRefusesADamagedTable) {
     EXPECT_EQ(DrawnCharacters::Parse("", DrawnCharacters::WritePictures(pictures)).Pictures(), pictures);
     for (const char* damaged : {"1F468\n", "1F469 1F468\n1F468 1F469\n", "1F468 1F468\n1F468 1F468\n", "1F468 x\n"})
         EXPECT_THROW(DrawnCharacters::Parse("", damaged), std::runtime_error) << damaged;
+
+    const std::vector<DrawnCharacters::Width> widths = {{0xBCC, 0xBCC, 238}, {0xFDFD, 0xFDFD, 789}};
+    const DrawnCharacters wide = DrawnCharacters::Parse("", "", DrawnCharacters::WriteWidths(widths));
+    EXPECT_EQ(wide.Widths(), widths);
+    // A letter takes no more than an em, its marks none; a sign beside it, as ௌ is, takes its own room.
+    EXPECT_EQ(wide.Room(U"ạ́"), 100U);
+    EXPECT_EQ(wide.Room(U"கௌ"), 338U);
+    EXPECT_TRUE(wide.DrawsTooWide(U"Ann﷽"));
+    EXPECT_FALSE(wide.DrawsTooWide(U"கௌகௌ"));
+    for (const char* damaged : {"BCC BCC\n", "BCC BCC x\n", "FDFD FDFD 789\nBCC BCC 238\n", "BCD BCC 238\n"})
+        EXPECT_THROW(DrawnCharacters::Parse("", "", damaged), std::runtime_error) << damaged;
 }
 
 }  // namespace

@@ -229,6 +229,7 @@ TEST_F(Controls, ANameFieldKeepsOnlyWhatTheRuleOfNamesTakes) {
         EXPECT_NE(text, seen.name);
         EXPECT_LE(drawn.Count(text), 12U) << text;
         EXPECT_FALSE(Utf8::CarriesTooManyMarks(text)) << text;
+        EXPECT_FALSE(drawn.DrawsTooWide(text)) << text;
         EXPECT_FALSE(Utf8::HidesCharacter(text)) << text;
     }
     // Past the limit, what might yet make one picture with the last character waits unseen for the rest: men who make

@@ -10,6 +10,7 @@
 #include "match/hud/player_panel.h"
 #include "match/hud/start_animation.h"
 #include "match/result/versus_result.h"
+#include "platform/drawn_characters.h"
 #include "screens/account/layer_name_change.h"
 #include "screens/friends/friend_node.h"
 #include "screens/friends/layer_player_info.h"
@@ -108,6 +109,11 @@ TEST_F(NameLabels, TheRenameFieldDrawsNothingOfWhatItHoldsOutsideItself) {
     const Rect inside = field.GetObject().CanvasBounds();
     for (const std::string& name : WIDEST_NAMES) {
         const Bitmap typed = shot(name);
+        // A name stored before its characters were bound is shown by the labels, but the field takes none of it.
+        if (DrawnCharacters::Shipped().DrawsTooWide(name)) {
+            EXPECT_EQ(field.Text(), "") << name;
+            continue;
+        }
         int left = typed.Width(), right = 0;
         for (int y = 0; y < typed.Height(); ++y) {
             for (int x = 0; x < typed.Width(); ++x) {

@@ -6,10 +6,10 @@
 
 namespace glintrove {
 
-/// Names that the limit of twelve characters and the bound on marks judge as a player sees them, for the server and
-/// for the name fields alike.
+/// Names that the limit of twelve characters and the bounds on marks and on a character's width judge as a player sees
+/// them, for the server and for the name fields alike.
 struct SeenName {
-    enum Verdict { TAKEN, TOO_LONG, TOO_MANY_MARKS };
+    enum Verdict { TAKEN, TOO_LONG, TOO_MANY_MARKS, TOO_WIDE };
 
     std::string name;
     /// As a player counts them on the screen.
@@ -53,6 +53,19 @@ inline std::vector<SeenName> SeenNames() {
         {"\u0E19\u0E49\u0E33\u0E1D\u0E19 \u0E17\u0E35\u0E48\u0E23\u0E31\u0E01", 7},
         {"\u1019\u103C\u103D\u103E\u1031", 1},
         {"\u05E9\u05BC\u05C1\u05B8\u05DC\u05D5\u05B9\u05DD", 4},
+        // One character drawn as wide as a phrase, or built as wide.
+        {"\uFDFD", 1, SeenName::TOO_WIDE},
+        {"Ann\uFDFD", 4, SeenName::TOO_WIDE},
+        {"\u0BB9\u0BCC\u0BCC\u0BCC", 1, SeenName::TOO_WIDE},
+        {"\u1100\u1100\u1100\u1161\u1161\u1161\u11A8\u11A8\u11A8", 1, SeenName::TOO_WIDE},
+        // The widest clusters that scripts spell with, and symbols as wide as they are.
+        {Repeated("\u0BB9\u0BCC", 12), 12},
+        {"\u0B95\u0BCC\u0BA4\u0BAE\u0BCD", 3},
+        {Repeated("\u102A", 12), 12},
+        {"\uA9A7\uA9BF\uA9BA\uA9B4\uA9A0\uA9B6", 2},
+        {"\u0D15\u0D4C\u0D38\u0D4D", 2},
+        {"\u1112\u119E\u11AB \uD55C\uAD6D", 4},
+        {"\uFDF6 \u0BF5 \u2E3B", 5},
     };
 }
 

@@ -169,7 +169,7 @@ InputField::Fit InputField::TryInsert(std::u32string_view piece) {
     const bool keepsWhatFollows = std::ranges::all_of(before, [&](size_t bound) {
         return bound < cursor || std::ranges::binary_search(after, bound + piece.size());
     });
-    const bool carriesTooMuch = Utf8::CarriesTooManyMarks(characters);
+    const bool carriesTooMuch = Utf8::CarriesTooManyMarks(characters) || drawn.DrawsTooWide(characters);
     characters.erase(cursor, piece.size());
     if (!mayFit || carriesTooMuch) return Fit::REFUSED;
     if (!fits || !keepsWhatFollows) return Fit::WHOLE_LATER;

@@ -310,7 +310,7 @@ TEST_F(AccountsTest, TakesANameThatShowsSomethingAndCountsItsCharactersAsAPlayer
         {times("a" + times("\u0336", 40), 12), 12, &NAME_TOO_LONG},
     };
     for (const SeenName& seen : SeenNames()) {
-        const Reason* refusals[] = {nullptr, &NAME_TOO_LONG, &NAME_TOO_MANY_MARKS};
+        const Reason* refusals[] = {nullptr, &NAME_TOO_LONG, &NAME_TOO_MANY_MARKS, &NAME_TOO_WIDE};
         rows.push_back({seen.name, seen.characters, refusals[seen.verdict]});
     }
     const Credentials ann = Register();
@@ -331,6 +331,15 @@ TEST_F(AccountsTest, TakesANameThatShowsSomethingAndCountsItsCharactersAsAPlayer
         Succeed(ann, "user_update_name", {{"name", name}});
         EXPECT_EQ(Record(ann, "status")["name"], name);
     }
+    // A name stored before a bound was drawn still loads and shows as it is.
+    {
+        Database::Transaction transaction(database, Database::Transaction::Mode::Write);
+        Account account = Stored(ann);
+        account.name = "\uFDFD";
+        database.SaveAccount(account);
+        transaction.Commit();
+    }
+    EXPECT_EQ(Record(ann, "status")["name"], "\uFDFD");
 }
 
 TEST_F(AccountsTest, ATransferCodeWorksOnceAndNoSecretIsStored) {

@@ -10,6 +10,7 @@
 
 #include "bake/art/face_characters.h"
 #include "bake/art/face_pictures.h"
+#include "bake/art/face_widths.h"
 #include "bake/graphics/contact_sheet.h"
 #include "bake/graphics/emoji.h"
 #include "bake/graphics/svg.h"
@@ -183,6 +184,32 @@ Job PicturesTable(const ShippedFont& emoji) {
             }};
 }
 
+/// What the faces draw wider than an em, for the bound on one character of a name on both sides. The emoji face draws
+/// every picture at one size, and a name's emoji are counted as pictures.
+Job WidthsTable(const std::vector<ShippedFont>& fonts) {
+    std::vector<fs::path> sources;
+    for (const ShippedFont& font : fonts) sources.push_back(font.source);
+    return {.name = "fonts/widths.txt", .code = {"art"}, .inputs = sources, .make = [=] {
+                std::map<char32_t, unsigned> widest;
+                for (const ShippedFont& font : fonts) {
+                    if (font.name == EMOJI_FONT) continue;
+                    for (const unsigned face : font.faces) {
+                        for (const auto& [character, width] : FaceWidths(font.source, face))
+                            widest[character] = std::max(widest[character], width);
+                    }
+                }
+                std::vector<DrawnCharacters::Width> widths;
+                for (const auto& [character, width] : widest) {
+                    if (width <= DrawnCharacters::EM_HUNDREDTHS) continue;
+                    if (!widths.empty() && widths.back().last + 1 == character && widths.back().hundredths == width)
+                        widths.back().last = character;
+                    else
+                        widths.push_back({character, character, width});
+                }
+                return std::vector<Output>{{"resources/fonts/widths.txt", DrawnCharacters::WriteWidths(widths)}};
+            }};
+}
+
 Output SheetFile(std::string name, const std::vector<SheetTile>& tiles, int columns, int tileSize) {
     std::ranges::replace(name, '/', '-');
     return {name + ".png", EncodePng(ContactSheet(tiles, columns, tileSize))};
@@ -194,7 +221,7 @@ Jobs PlanArt(const fs::path& content) {
     const fs::path art = content / "art";
     const std::vector<fs::path> drawings = FindSources(art, ".svg");
     const std::vector<ShippedFont> fonts = ShippedFonts();
-    Jobs jobs = {DrawnCharactersTable(fonts)};
+    Jobs jobs = {DrawnCharactersTable(fonts), WidthsTable(fonts)};
     for (const ShippedFont& font : fonts) {
         if (font.name == EMOJI_FONT) jobs.push_back(PicturesTable(font));
     }

@@ -20,6 +20,7 @@ std::string CheckedName(const Call& call) {
                 DrawnCharacters::Shipped().Count(name) <= static_cast<size_t>(call.tables.tuning.nameLengthMax),
             NAME_TOO_LONG);
     Require(!Utf8::CarriesTooManyMarks(name), NAME_TOO_MANY_MARKS);
+    Require(!DrawnCharacters::Shipped().DrawsTooWide(name), NAME_TOO_WIDE);
     return name;
 }
 

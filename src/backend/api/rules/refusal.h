@@ -27,6 +27,8 @@ inline constexpr Reason NAME_ANGLE_BRACKETS{200006, "error_name_angle_brackets"}
 inline constexpr Reason NAME_TOO_LONG{200007, "error_name_too_long"};
 /// A letter that carries more marks than any script's spelling puts on one.
 inline constexpr Reason NAME_TOO_MANY_MARKS{200008, "error_name_too_many_marks"};
+/// A character that the game's faces draw wider than any script's letter or syllable.
+inline constexpr Reason NAME_TOO_WIDE{200009, "error_name_too_wide"};
 inline constexpr Reason NOT_FOUND{300001, "error_not_found"};
 inline constexpr Reason NOT_AVAILABLE{300002, "error_not_available"};
 inline constexpr Reason NOT_OWNED{300003, "error_not_owned"};
@@ -56,6 +58,7 @@ inline constexpr std::array ALL_REASONS = {
     NAME_ANGLE_BRACKETS,
     NAME_TOO_LONG,
     NAME_TOO_MANY_MARKS,
+    NAME_TOO_WIDE,
     NOT_FOUND,
     NOT_AVAILABLE,
     NOT_OWNED,
