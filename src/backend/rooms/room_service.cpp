@@ -58,6 +58,8 @@ size_t MostPerPiece(const ENetPeer& socket) {
 /// What ENet holds for one peer until it acknowledges it.
 struct Waiting {
     size_t bytes = 0;
+    /// What ENet holds for all peers, which this is part of.
+    size_t* inAll = nullptr;
     /// Of each piece of a packet too long for one datagram, as ENet cuts it for this peer.
     size_t pieceBytes = 0;
 
@@ -71,7 +73,9 @@ struct Waiting {
 /// Counts down a peer's waiting bytes once ENet is done with a packet: delivered, or dropped with its connection.
 void OnPacketFreed(ENetPacket* packet) {
     auto& waiting = *static_cast<Waiting*>(packet->userData);
-    waiting.bytes -= waiting.Cost(packet->dataLength);
+    const size_t cost = waiting.Cost(packet->dataLength);
+    waiting.bytes -= cost;
+    *waiting.inAll -= cost;
 }
 
 /// What ENet holds of a peer's packets that it has not finished sending.
@@ -103,8 +107,34 @@ Unfinished UnfinishedOf(const ENetPeer& socket) {
     return unfinished;
 }
 
+/// The connections that datagrams came for since the service last looked, by their index in the host: what a peer has
+/// left unfinished, and what ENet holds for it until it acknowledges it, change only as its datagrams come.
+class HeardConnections {
+public:
+    explicit HeardConnections(size_t connections) : isListed(connections) {}
+
+    void Add(size_t connection) {
+        if (isListed[connection]) return;
+        isListed[connection] = true;
+        listed.push_back(connection);
+    }
+    /// Those heard since the last time, in `into`, which loses what it held.
+    void TakeInto(std::vector<size_t>& into) {
+        into.clear();
+        std::swap(into, listed);
+        for (const size_t connection : into) isListed[connection] = false;
+    }
+
+private:
+    std::vector<bool> isListed;
+    std::vector<size_t> listed;
+};
+
+/// The connections heard by the service whose thread this is: ENet tells its callback of the ENet host alone.
+thread_local HeardConnections* heardConnections = nullptr;
+
 /// Drops a datagram longer than ENet sends to the peer that it claims to come from, which ENet would take in, so that
-/// each piece of a packet costs no more than a datagram of that peer brings.
+/// each piece of a packet costs no more than a datagram of that peer brings. Notes the connection of any other.
 int ENET_CALLBACK DropOversizedDatagrams(ENetHost* host, ENetEvent* /*event*/) {
     uint16_t header = 0;
     if (host->receivedDataLength < sizeof header) return 0;
@@ -113,15 +143,19 @@ int ENET_CALLBACK DropOversizedDatagrams(ENetHost* host, ENetEvent* /*event*/) {
     if (peerId >= host->peerCount) return 0;
     const ENetPeer& peer = host->peers[peerId];
     const bool isConnected = peer.state != ENET_PEER_STATE_DISCONNECTED && peer.state != ENET_PEER_STATE_CONNECTING;
-    return isConnected && host->receivedDataLength > LongestDatagram(peer) ? 1 : 0;
+    if (isConnected && host->receivedDataLength > LongestDatagram(peer)) return 1;
+    if (heardConnections) heardConnections->Add(peerId);
+    return 0;
 }
 
 class NetworkPeer final : public RoomPeer {
 public:
-    /// Shared by the peers of a host: the peers with more to hand on than ENet took, and the most that waited for one.
+    /// Shared by the peers of a host: the peers with more to hand on than ENet took, the most that waited for one, and
+    /// what waits in all their outboxes.
     struct Shared {
         std::set<NetworkPeer*> held;
         size_t mostWaiting = 0;
+        size_t inOutboxes = 0;
     };
 
     /// `waiting` outlives every packet that ENet holds for the socket.
@@ -134,18 +168,15 @@ public:
           shared(shared) {
         waiting.pieceBytes = socket->mtu - sizeof(ENetProtocolHeader) - sizeof(ENetProtocolSendFragment);
     }
+    ~NetworkPeer() override { shared.inOutboxes -= countedOutbox; }
+    NetworkPeer(const NetworkPeer&) = delete;
+    NetworkPeer& operator=(const NetworkPeer&) = delete;
 
+    /// Whatever is added to its outbox is followed by this, which counts it.
     void Flush() override {
-        if (isClosing) return;
-        if (outbox.Size() + waiting.bytes > MAX_WAITING_BYTES) {
-            static LogLimiter slowPeers;
-            if (const auto heldBack = slowPeers.Admit())
-                Log::Warn("Closing a room client that let too much wait for it{}", LogLimiter::HeldBack(*heldBack));
-            return Close();
-        }
-        shared.mostWaiting = std::max(shared.mostWaiting, outbox.Size() + waiting.bytes);
-        while (!outbox.IsEmpty() && waiting.bytes < MAX_UNACKNOWLEDGED_BYTES && !isClosing) Transmit(*outbox.Take());
-        if (!outbox.IsEmpty()) shared.held.insert(this);
+        HandOn();
+        shared.inOutboxes += outbox.Size();
+        shared.inOutboxes -= std::exchange(countedOutbox, outbox.Size());
     }
 
     void Close() override {
@@ -159,14 +190,30 @@ public:
 
     const double connected;
     const uint32_t address;
+    /// What the service counted of its unfinished packets when it last heard from it.
+    size_t countedUnfinished = 0;
 
 private:
+    void HandOn() {
+        if (isClosing) return;
+        if (outbox.Size() + waiting.bytes > MAX_WAITING_BYTES) {
+            static LogLimiter slowPeers;
+            if (const auto heldBack = slowPeers.Admit())
+                Log::Warn("Closing a room client that let too much wait for it{}", LogLimiter::HeldBack(*heldBack));
+            return Close();
+        }
+        shared.mostWaiting = std::max(shared.mostWaiting, outbox.Size() + waiting.bytes);
+        while (!outbox.IsEmpty() && waiting.bytes < MAX_UNACKNOWLEDGED_BYTES && !isClosing) Transmit(*outbox.Take());
+        if (!outbox.IsEmpty()) shared.held.insert(this);
+    }
+
     void Transmit(const std::string& bytes) override {
         const size_t cost = waiting.Cost(bytes.size());
         ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE);
         packet->userData = &waiting;
         packet->freeCallback = OnPacketFreed;
         waiting.bytes += cost;
+        *waiting.inAll += cost;
         // ENet's one limit of a packet serves both ways. What a peer may send stays small, while a joiner gets the
         // whole room in one, and a relayed packet has its sender added.
         ENetHost& host = *socket->host;
@@ -183,6 +230,7 @@ private:
     std::vector<ENetPeer*>& closing;
     Shared& shared;
     bool isClosing = false;
+    size_t countedOutbox = 0;
 };
 
 }  // namespace
@@ -198,6 +246,7 @@ public:
         if (!host) throw std::runtime_error(fmt::format("cannot serve rooms on {}:{}", listenAddress, port));
         host->maximumPacketSize = MAX_PACKET_BYTES;
         host->intercept = DropOversizedDatagrams;
+        for (Waiting& each : waitingBytes) each.inAll = &waitingInEnet;
         // ENet takes in another packet from a peer while less than this of its packets is unfinished or unread, as
         // their first pieces declare them.
         host->maximumWaitingData = MAX_PACKET_BYTES;
@@ -218,6 +267,7 @@ public:
     }
 
     void Run(const std::stop_token& stop) {
+        heardConnections = &heard;
         double nextHousekeeping = 0;
         bool hadRooms = false;
         while (!stop.stop_requested()) {
@@ -225,9 +275,7 @@ public:
             const bool hasEvent = enet_host_service(host.get(), &event, WAKE_INTERVAL_MS) > 0;
             const std::scoped_lock lock(hubAccess);
             if (hasEvent) Handle(event);
-            // ENet may have let go of what peers acknowledged.
-            for (NetworkPeer* peer : std::exchange(shared.held, {})) peer->Flush();
-            BoundWhatPeersHold();
+            TakeInWhatPeersSent();
             if (Now() >= nextHousekeeping) {
                 nextHousekeeping = Now() + HOUSEKEEPING_INTERVAL;
                 hub.ReleaseExpiredPlaces(Now());
@@ -249,6 +297,49 @@ public:
 private:
     double Now() const { return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(); }
 
+    /// Hands on what waits for the peers that were heard, as ENet may have let go of what they acknowledged, and counts
+    /// what they left unfinished; then bounds what peers hold, if they may hold more than they may. So the service's
+    /// work for each event is that of the peers heard since the last, however many peers there are.
+    void TakeInWhatPeersSent() {
+        heard.TakeInto(heardNow);
+        bool isAddressBeyond = false;
+        for (const size_t index : heardNow) {
+            const auto found = peers.find(&host->peers[index]);
+            if (found == peers.end()) continue;
+            NetworkPeer& peer = found->second;
+            if (shared.held.erase(&peer) > 0) peer.Flush();
+            const Unfinished held = peer.UnfinishedBytes();
+            if (!peer.IsClosing() && !peer.identity && held.declared > RoomHub::MAX_HELLO_BYTES) CloseBeforeHello(peer);
+            isAddressBeyond |= CountUnfinished(peer, held.arrived) > MAX_UNFINISHED_PER_ADDRESS;
+        }
+        // What is counted includes what closing peers hold, so it is never less than what the bounds count.
+        if (isAddressBeyond || unfinishedInAll > MAX_SERVICE_UNFINISHED_BYTES ||
+            waitingInEnet + shared.inOutboxes > MAX_SERVICE_WAITING_BYTES) {
+            BoundWhatPeersHold();
+        }
+    }
+
+    /// Counts what `peer` has left unfinished as `arrived`, and gives what its address has left in all.
+    size_t CountUnfinished(NetworkPeer& peer, size_t arrived) {
+        const size_t counted = std::exchange(peer.countedUnfinished, arrived);
+        if (counted == arrived) return arrived == 0 ? 0 : unfinishedAt[peer.address];
+        unfinishedInAll = unfinishedInAll + arrived - counted;
+        const auto ofAddress = unfinishedAt.try_emplace(peer.address, 0).first;
+        ofAddress->second = ofAddress->second + arrived - counted;
+        const size_t total = ofAddress->second;
+        if (total == 0) unfinishedAt.erase(ofAddress);
+        return total;
+    }
+
+    /// Before its Hello, a peer may leave unfinished no more than a Hello takes.
+    static void CloseBeforeHello(NetworkPeer& peer) {
+        static LogLimiter unknownPeers;
+        if (const auto heldBack = unknownPeers.Admit())
+            Log::Warn("Closing a room client that sent more than a Hello before its Hello{}",
+                      LogLimiter::HeldBack(*heldBack));
+        peer.Close();
+    }
+
     /// Lets go the peers that hold more than they may, and never one of an address that holds no more than its share.
     void BoundWhatPeersHold() {
         present.clear();
@@ -258,13 +349,8 @@ private:
         for (auto& [socket, peer] : peers) {
             if (peer.IsClosing()) continue;
             const Unfinished held = peer.UnfinishedBytes();
-            // Before its Hello, a peer may leave unfinished no more than a Hello takes.
             if (!peer.identity && held.declared > RoomHub::MAX_HELLO_BYTES) {
-                static LogLimiter unknownPeers;
-                if (const auto heldBack = unknownPeers.Admit())
-                    Log::Warn("Closing a room client that sent more than a Hello before its Hello{}",
-                              LogLimiter::HeldBack(*heldBack));
-                peer.Close();
+                CloseBeforeHello(peer);
                 continue;
             }
             if (held.arrived > 0) unfinishedOf[peer.address].emplace_back(&peer, held.arrived);
@@ -372,12 +458,15 @@ private:
         if (peer == peers.end()) return;
         hub.OnDisconnected(peer->second, Now());
         shared.held.erase(&peer->second);
+        CountUnfinished(peer->second, 0);
         if (--placesOf[peer->second.address] == 0) placesOf.erase(peer->second.address);
         peers.erase(peer);
     }
 
     std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
-    /// By the socket's index; it outlives the host, which may free packets as it ends.
+    /// What ENet holds for all peers, and by the socket's index for each; they outlive the host, which may free packets
+    /// as it ends.
+    size_t waitingInEnet = 0;
     std::vector<Waiting> waitingBytes = std::vector<Waiting>(MAX_PEERS);
     std::unique_ptr<ENetHost, decltype(&enet_host_destroy)> host{nullptr, &enet_host_destroy};
     std::vector<ENetPeer*> closing;
@@ -385,6 +474,11 @@ private:
     std::map<ENetPeer*, NetworkPeer> peers;
     /// The places that the peers of each address hold.
     std::map<uint32_t, size_t> placesOf;
+    HeardConnections heard{MAX_PEERS};
+    std::vector<size_t> heardNow;
+    /// What peers have left unfinished, by address and in all, as the service counted it when it last heard from each.
+    std::unordered_map<uint32_t, size_t> unfinishedAt;
+    size_t unfinishedInAll = 0;
     /// What the peers of each address hold unfinished, as of the last time the service looked; kept for its memory.
     std::unordered_map<uint32_t, std::vector<std::pair<NetworkPeer*, size_t>>> unfinishedOf;
     /// The peers that were not closing then, and by each of them what it held unfinished and what waited for it.

@@ -198,14 +198,8 @@ TEST_F(RoomAbuse, BesideAddressesThatHoldEveryPlaceInRoomsOfTheirOwnANewcomerGet
     EXPECT_TRUE(isConnected);
     EXPECT_TRUE(newcomer.client.InRoom());
     EXPECT_LT(seconds, 1);
-#if defined(__SANITIZE_ADDRESS__)
-    // Under the sanitizers the service takes in the crowd's thousands of arrivals too slowly to acknowledge what the
-    // pair sends within ENet's four seconds, so there the pair may time out; the service never lets it go.
-    EXPECT_FALSE(master.isLetGo || guest.isLetGo);
-#else
     EXPECT_TRUE(pairStays);
     EXPECT_TRUE(isHeard) << "the master hears its guest";
-#endif
 }
 
 TEST_F(RoomAbuse, AGuestReadingSlowlyStaysBesideACrowdOfOneAddressForWhichMoreWaitsThanTheServiceHolds) {
