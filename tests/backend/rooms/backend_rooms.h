@@ -283,8 +283,13 @@ public:
           address(nlohmann::json::parse(ReadFile(backend.SettingsFile()).value())["ROOM_SERVER_ADDRESS"]) {}
 
     std::string Hello() const {
+        BackendClient client(backend.SettingsFile());
+        return Hello(client);
+    }
+    /// On a connection of the caller's.
+    std::string Hello(BackendClient& client) const {
         const std::string id = std::to_string(account.id);
-        const nlohmann::json reply = backend.Call(account, "room_ticket", nlohmann::json::object());
+        const nlohmann::json reply = client.Call(account, "room_ticket", nlohmann::json::object());
         return EncodePacket(packet::Hello{"app", "1", id, id, reply["response"]["ticket"]});
     }
 
@@ -292,6 +297,38 @@ public:
     const TestAccount account;
     const std::string address;
 };
+
+/// How many connections to the game server the test's visitors ask for their tickets on at once.
+constexpr size_t TICKET_CONNECTIONS = 8;
+
+/// Visitors of as many accounts, made a few at a time.
+inline std::vector<std::unique_ptr<RoomVisitor>> RoomVisitors(const BackendProcess& backend, size_t accounts) {
+    std::vector<std::unique_ptr<RoomVisitor>> visitors(accounts);
+    std::vector<std::jthread> makers;
+    for (size_t maker = 0; maker < TICKET_CONNECTIONS; ++maker) {
+        makers.emplace_back([&, maker] {
+            for (size_t i = maker; i < accounts; i += TICKET_CONNECTIONS)
+                visitors[i] = std::make_unique<RoomVisitor>(backend);
+        });
+    }
+    makers.clear();
+    return visitors;
+}
+
+/// A Hello for each of `count` peers, of the visitors in turn, asked for on several connections at once.
+inline std::vector<std::string> HellosOf(const std::vector<std::unique_ptr<RoomVisitor>>& visitors, size_t count) {
+    std::vector<std::string> hellos(count);
+    std::vector<std::jthread> askers;
+    for (size_t asker = 0; asker < TICKET_CONNECTIONS; ++asker) {
+        askers.emplace_back([&, asker] {
+            BackendClient client(visitors[0]->backend.SettingsFile());
+            for (size_t i = asker; i < count; i += TICKET_CONNECTIONS)
+                hellos[i] = visitors[i % visitors.size()]->Hello(client);
+        });
+    }
+    askers.clear();
+    return hellos;
+}
 
 /// Crowds of `peers` in all, from each of `addresses` in turn, each peer greeted with a ticket of its own. They come in
 /// batches of as many tickets as the visitors may hold at once, and each batch settles before the next asks for its
@@ -302,10 +339,8 @@ inline std::vector<std::unique_ptr<RawCrowd>> GreetedCrowds(const std::vector<st
     constexpr size_t TICKETS_PER_VISITOR = 4;
     std::vector<std::unique_ptr<RawCrowd>> crowds;
     for (size_t first = 0; first < peers; first += TICKETS_PER_VISITOR * visitors.size()) {
-        auto hellos = std::make_shared<std::vector<std::string>>();
-        for (size_t peer = first; peer < std::min(peers, first + TICKETS_PER_VISITOR * visitors.size()); ++peer) {
-            hellos->push_back(visitors[(peer - first) % visitors.size()]->Hello());
-        }
+        auto hellos = std::make_shared<std::vector<std::string>>(
+            HellosOf(visitors, std::min(peers - first, TICKETS_PER_VISITOR * visitors.size())));
         options.from = addresses[crowds.size() % addresses.size()];
         options.peers = hellos->size();
         options.hello = [hellos, next = size_t{0}]() mutable { return hellos->at(next++ % hellos->size()); };

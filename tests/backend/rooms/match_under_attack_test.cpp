@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 #include <signal.h>
 
+#include <future>
 #include <thread>
 
 #include "backend/rooms/backend_rooms.h"
@@ -54,6 +55,18 @@ protected:
             std::this_thread::sleep_for(std::chrono::duration<float>(1.0F / FRAMES_PER_SECOND));
         }
     }
+
+    /// Has the guest tap wrong `perSecond` times a second by the clock, each of which the master writes down as an
+    /// event and then rewrites its whole log, while the game runs, until `isDone` with the taps so far or the guest is
+    /// out of the room.
+    void TapWrong(int perSecond, const std::function<bool(int)>& isDone) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int taps = 0; !isDone(taps) && guest->client.InRoom(); RunFor(1ms)) {
+            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            for (const int due = static_cast<int>(seconds * perSecond) + 1; taps < due && !isDone(taps); ++taps)
+                guest->Send(GAME_MANAGER_VIEW, message::ClickWrong{GUEST, false});
+        }
+    }
 };
 
 TEST_F(MatchUnderAttack, AGuestsFloodLeavesTheMasterInPlaceAndTheGuestsReportIsRefused) {
@@ -71,8 +84,7 @@ TEST_F(MatchUnderAttack, AGuestsFloodLeavesTheMasterInPlaceAndTheGuestsReportIsR
 TEST_F(MatchUnderAttack, BesideACrowdHoldingFirstPiecesTheGuestsMessagesLeaveTheMasterInPlace) {
     // Peers of two addresses, each greeted with a ticket of its own.
     constexpr size_t CROWD = 650, ACCOUNTS = 16, PACKET_BYTES = 100 << 10;
-    std::vector<std::unique_ptr<RoomVisitor>> visitors;
-    for (size_t i = 0; i < ACCOUNTS; ++i) visitors.push_back(std::make_unique<RoomVisitor>(backend));
+    const auto visitors = RoomVisitors(backend, ACCOUNTS);
     GameManager& match = StartVersusGuest();
     const auto crowds = GreetedCrowds(visitors, CROWD, {"127.0.0.2", "127.0.0.3"}, {.packetBytes = PACKET_BYTES});
     size_t welcomed = 0;
@@ -102,17 +114,16 @@ TEST_F(MatchUnderAttack, BesideACrowdOfFiveAddressesHoldingPiecesOfLargePacketsT
                                                                  RoomKeys::GAME_EVENT_INFO_JSONS.name);
         return log ? log->size() : 0;
     };
-    std::vector<std::unique_ptr<RoomVisitor>> visitors;
-    for (size_t i = 0; i < ACCOUNTS; ++i) visitors.push_back(std::make_unique<RoomVisitor>(backend));
-    const auto crowds =
-        GreetedCrowds(visitors, CROWD, {"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.5", "127.0.0.6"},
-                      {.packetBytes = MAX_PACKET_BYTES, .piecesSent = PIECES, .startsWhenTold = true});
+    // The crowd gathers while the match starts and the master's log grows.
+    auto gathering = std::async(std::launch::async, [&] {
+        return GreetedCrowds(RoomVisitors(backend, ACCOUNTS), CROWD,
+                             {"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.5", "127.0.0.6"},
+                             {.packetBytes = MAX_PACKET_BYTES, .piecesSent = PIECES, .startsWhenTold = true});
+    });
     GameManager& match = StartVersusGuest();
-    // The guest's wrong taps, each of which the master writes down as an event and then rewrites its whole log.
-    while (logSize() < FIRST_EVENTS && guest->client.InRoom()) {
-        guest->Send(GAME_MANAGER_VIEW, message::ClickWrong{GUEST, false});
-        RunFor(1000ms / TAPS_PER_SECOND);
-    }
+    TapWrong(TAPS_PER_SECOND, [&](int) { return logSize() >= FIRST_EVENTS; });
+    while (gathering.wait_for(0s) != std::future_status::ready) RunFor(100ms);
+    const auto crowds = gathering.get();
 
     for (const auto& crowd : crowds) crowd->StartPackets();
     const auto start = std::chrono::steady_clock::now();
@@ -139,12 +150,9 @@ TEST_F(MatchUnderAttack, BesideACrowdOfFiveAddressesHoldingPiecesOfLargePacketsT
 }
 
 TEST_F(MatchUnderAttack, AThousandWrongTapsOfTheGuestLeaveTheMasterInPlaceWithTheWholeLog) {
-    constexpr int TAPS = 1000, TAPS_PER_SECOND = 20;
+    constexpr int TAPS = 1000, TAPS_PER_SECOND = 50;
     GameManager& match = StartVersusGuest();
-    for (int tap = 0; tap < TAPS && guest->client.InRoom(); ++tap) {
-        guest->Send(GAME_MANAGER_VIEW, message::ClickWrong{GUEST, false});
-        RunFor(1000ms / TAPS_PER_SECOND);
-    }
+    TapWrong(TAPS_PER_SECOND, [&](int taps) { return taps == TAPS; });
     AwaitGuest();
 
     ASSERT_TRUE(Net().IsMasterClient());

@@ -529,8 +529,7 @@ TEST(RoomAbuseOfTheBackend, WhatPeersOfOneAddressLeaveUnfinishedTakesLittleMemor
     constexpr int PACKETS = 2;
     constexpr uint32_t PIECES = PiecesOf(MAX_PACKET_BYTES);
     BackendProcess backend;
-    std::vector<std::unique_ptr<RoomVisitor>> visitors;
-    for (size_t i = 0; i < ACCOUNTS; ++i) visitors.push_back(std::make_unique<RoomVisitor>(backend));
+    const auto visitors = RoomVisitors(backend, ACCOUNTS);
     const double before = MemoryMib(backend.ProcessId(), "VmRSS");
 
     // As many as the address has places, each greeted; then more of that address, with tickets too.
