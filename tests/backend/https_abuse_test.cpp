@@ -783,8 +783,8 @@ TEST(BackendUnderAttack, HonestNewcomersOfSeveralAddressesEndNoneOfEachOthersBes
     AllowManyConnections();
     Target target;
     const KeptWriters writers(target, ADDRESSES * PER_ADDRESS, ADDRESSES, 16 * 1024);
-    ASSERT_TRUE(writers.AreUnderWay(120s)) << writers.begun.load() << " under way, " << writers.written.load()
-                                           << " written";
+    ASSERT_TRUE(writers.AreUnderWay(120s))
+        << writers.begun.load() << " under way, " << writers.written.load() << " written";
     for (const size_t honest : {4, 8}) {
         // Each honest address is a player of its own, whose game makes a write on a new connection every quarter of
         // a second, at the same moments as the others.
@@ -813,6 +813,42 @@ TEST(BackendUnderAttack, HonestNewcomersOfSeveralAddressesEndNoneOfEachOthersBes
             ADDRESSES, PER_ADDRESS, honest, failed.load(), calls, writers.written.load());
         EXPECT_EQ(failed, 0U) << honest << " honest addresses";
     }
+}
+
+TEST(BackendUnderAttack, TakesAnHonestLongBodyWhileOtherAddressesHoldTheBodiesAllowanceInWritesThatWait) {
+    // Each attacker's body takes 176 KiB of the shared allowance while its write waits for its turn: together they
+    // would hold twice the allowance. The honest bodies are as long as the longest match's log of events.
+    constexpr size_t ADDRESSES = 3, PER_ADDRESS = 64, PAD_BYTES = 192 * 1024, HONEST = 2, CALLS = 12;
+    AllowManyConnections();
+    Target target;
+    const KeptWriters writers(target, ADDRESSES * PER_ADDRESS, ADDRESSES, PAD_BYTES);
+    ASSERT_TRUE(writers.AreUnderWay(120s))
+        << writers.begun.load() << " under way, " << writers.written.load() << " written";
+    std::vector<TestAccount> players(HONEST);
+    std::ranges::generate(players, [&] { return target.Register(); });
+    const std::string pad(157 * 1024, 'x');
+    const size_t writtenBefore = writers.written;
+    const Steady::time_point start = Steady::now();
+    size_t failed = 0;
+    for (size_t call = 0; call < CALLS; ++call) {
+        RawTlsPeer peer(target.Port(), {.from = fmt::format("127.0.1.{}", 1 + call % HONEST), .timeout = 30s});
+        const auto [head, body] =
+            target.CallOf(players[call % HONEST], "user_update_language", {{"language", "en"}, {"pad", pad}});
+        failed += IsSuccess(peer.Send(head + body) ? peer.ReadReply() : std::nullopt) ? 0 : 1;
+        std::this_thread::sleep_for(50ms);
+    }
+    const double peak = MemoryMib(target.ProcessId(), "VmHWM");
+    fmt::print(
+        "beside {} addresses x {} kept writers of {} KiB bodies, {} honest addresses writing bodies of 157 KiB: {} "
+        "of {} refused in {:.1f} s; the others wrote {} times meanwhile and were refused {} times; a peak of {:.1f} "
+        "MiB\n",
+        ADDRESSES, PER_ADDRESS, PAD_BYTES / 1024, HONEST, failed, CALLS,
+        std::chrono::duration<double>(Steady::now() - start).count(), writers.written - writtenBefore,
+        writers.refused.load(), peak);
+    EXPECT_EQ(failed, 0U);
+#if !defined(__SANITIZE_ADDRESS__)
+    EXPECT_LT(peak, 128);
+#endif
 }
 
 TEST(BackendUnderAttack, AnswersClientsThatShutTheirSendingSideOnceTheirRequestIsWhole) {
@@ -851,8 +887,8 @@ TEST(BackendUnderAttack, AnswersClientsThatShutTheirSendingSideOnceTheirRequestI
     readers.clear();
     // The same while each write waits its turn among those of 200 kept writers.
     const KeptWriters writers(target, 200, 10, 0);
-    ASSERT_TRUE(writers.AreUnderWay(120s)) << writers.begun.load() << " under way, " << writers.written.load()
-                                           << " written";
+    ASSERT_TRUE(writers.AreUnderWay(120s))
+        << writers.begun.load() << " under way, " << writers.written.load() << " written";
     const size_t beside = writesAnswered();
     fmt::print(
         "{} of {} writes answered whose clients shut their sending side, {} of {} beside 200 kept writers; {} such "
@@ -871,8 +907,8 @@ TEST(BackendUnderAttack, RunsNoWriteWhoseConnectionWasResetWhileItWaitedItsTurn)
     std::vector<TestAccount> callers(CALLERS);
     std::ranges::generate(callers, [&] { return target.Register(); });
     const KeptWriters writers(target, 200, 10, 0);
-    ASSERT_TRUE(writers.AreUnderWay(120s)) << writers.begun.load() << " under way, " << writers.written.load()
-                                           << " written";
+    ASSERT_TRUE(writers.AreUnderWay(120s))
+        << writers.begun.load() << " under way, " << writers.written.load() << " written";
     // Callers of one address, whose writes take one turn a round between them, each send a write and reset their
     // connections a moment later, long before the last of them has had its turn.
     const PeerOptions options{.from = "127.0.0.50", .timeout = 30s};

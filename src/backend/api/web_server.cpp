@@ -18,6 +18,7 @@
 #include <optional>
 #include <thread>
 
+#include "backend/api/body_allowance.h"
 #include "backend/api/call_lanes.h"
 #include "backend/api/connection_deadlines.h"
 #include "backend/api/connection_places.h"
@@ -114,7 +115,7 @@ struct WebServer::Routes {
     ConnectionDeadlines deadlines;
     ConnectionPlaces places{{CONNECTIONS, CONNECTIONS_PER_ADDRESS, ROOM_FOR_NEWCOMERS},
                             {ARRIVAL_BURST, ARRIVALS_PER_SECOND}};
-    std::atomic<size_t> sharedBodyBytes = 0;
+    BodyAllowance bodies{RequestBody::SHARED_BYTES};
     /// Calls handed to the lanes whose answers have not been sent.
     std::atomic<size_t> awaited = 0;
     CallLanes lanes{Readers(),
@@ -128,11 +129,13 @@ struct WebServer::Routes {
         Routes& routes;
         ConnectionDeadlines::Watched* deadline = nullptr;
         ConnectionPlaces::Place* place = nullptr;
+        uint32_t address = 0;
+        int socket = -1;
         bool isStarted = false;
         bool isPosted = false;
         /// The status of the refusal that a flaw found before the request's head was whole calls for.
         unsigned flaw = 0;
-        RequestBody body{routes.sharedBodyBytes};
+        RequestBody body{routes.bodies, address, socket};
         /// Set on the thread that ran the call, before it resumes the connection.
         std::optional<PiecedText> answer;
         std::optional<CheckedCall> call;
@@ -164,6 +167,18 @@ struct WebServer::Routes {
         return reinterpret_cast<const sockaddr_in*>(address)->sin_addr.s_addr;
     }
 
+    static int SocketOf(MHD_Connection* connection) {
+        const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
+        return info ? info->connect_fd : -1;
+    }
+
+    /// A new request on the connection.
+    static Request* NewRequest(Routes& routes, MHD_Connection* connection) {
+        const Peer* peer = PeerOf(connection);
+        return new Request{routes, peer ? peer->deadline : nullptr, peer ? peer->place : nullptr,
+                           peer ? peer->address.value_or(0) : 0, SocketOf(connection)};
+    }
+
     /// A connection whose turn for a handshake has come.
     void Admit(MHD_Daemon* daemon, int socket, const sockaddr_in& address) {
         if (!places.Admits(address.sin_addr.s_addr)) {
@@ -180,7 +195,7 @@ struct WebServer::Routes {
                              MHD_ConnectionNotificationCode code) {
         Routes& self = *static_cast<Routes*>(routes);
         if (code == MHD_CONNECTION_NOTIFY_STARTED) {
-            const int socket = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
+            const int socket = SocketOf(connection);
             // Else the first reply waits for the peer to acknowledge the end of the handshake.
             const int yes = 1;
             setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
@@ -211,9 +226,8 @@ struct WebServer::Routes {
     static void* OnRequest(void* routes, const char* target, MHD_Connection* connection) {
         Routes& self = *static_cast<Routes*>(routes);
         MHD_set_connection_option(connection, MHD_CONNECTION_OPTION_TIMEOUT, SILENCE_SECONDS);
-        Peer* peer = PeerOf(connection);
-        if (peer) self.places.Begin(peer->place);
-        auto* request = new Request{self, peer ? peer->deadline : nullptr, peer ? peer->place : nullptr};
+        if (Peer* peer = PeerOf(connection)) self.places.Begin(peer->place);
+        Request* request = NewRequest(self, connection);
         // The library reads the query's arguments next, each into the connection's memory, and a query of many runs
         // it out with no room left even for a refusal. Nothing here reads them, so a long list is cut off unread, in
         // the library's own copy of the request line, and the request refused.
@@ -260,10 +274,7 @@ struct WebServer::Routes {
     static MHD_Result Route(void* routes, MHD_Connection* connection, const char* url, const char* method,
                             const char* version, const char* bytes, size_t* size, void** state) {
         Routes& self = *static_cast<Routes*>(routes);
-        if (!*state) {
-            const Peer* peer = PeerOf(connection);
-            *state = new Request{self, peer ? peer->deadline : nullptr, peer ? peer->place : nullptr};
-        }
+        if (!*state) *state = NewRequest(self, connection);
         Request& request = *static_cast<Request*>(*state);
         const std::string_view path = url;
         const bool isCall = std::string_view(method) == MHD_HTTP_METHOD_POST && path.starts_with("/api/");
@@ -322,12 +333,10 @@ struct WebServer::Routes {
             }
             MHD_resume_connection(connection);
         };
-        // A call whose connection has ended by its turn is not run: the library closes the connection on taking it
-        // up again without an answer.
-        const MHD_ConnectionInfo* socketInfo = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
-        const int socket = socketInfo ? socketInfo->connect_fd : -1;
-        const MHD_ConnectionInfo* client = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
-        const uint32_t address = client ? AddressOf(client->client_addr).value_or(0) : 0;
+        // A call whose connection has ended by its turn, or whose body was let go for another's, is not run: the
+        // library closes the connection on taking it up again without an answer.
+        const int socket = request.socket;
+        const uint32_t address = request.address;
         // Every call is checked on the threads that read, the addresses taking turns there, and a read runs there at
         // once: all that costs in proportion to a body is spent away from the threads that serve the connections. A
         // write then waits for its turn at the write lane holding only its body's bytes, and is parsed when it runs.
@@ -337,21 +346,24 @@ struct WebServer::Routes {
             [&self, &request, finish, socket, address, isHandedOn, name = path.substr(std::string_view("/api/").size()),
              signature = HeaderValue(connection, "cs")] {
                 if (socket >= 0 && IsEnded(socket)) return;
-                std::variant<CheckedCall, PiecedText> checked = self.api.Check(name, request.body.Text(), signature);
-                if (PiecedText* refusal = std::get_if<PiecedText>(&checked)) {
-                    request.answer = std::move(*refusal);
-                    return;
-                }
-                request.call = std::get<CheckedCall>(checked);
-                if (request.call->isRead) {
-                    request.answer = self.api.Read(*request.call);
-                    return;
-                }
-                CallLanes::Task write{[&self, &request, socket] {
-                                          if (socket >= 0 && IsEnded(socket)) return;
-                                          request.answer = self.api.Write(*request.call);
-                                      },
-                                      finish};
+                const bool isChecked = request.body.Use([&](const std::string& text) {
+                    std::variant<CheckedCall, PiecedText> checked = self.api.Check(name, text, signature);
+                    if (PiecedText* refusal = std::get_if<PiecedText>(&checked)) {
+                        request.answer = std::move(*refusal);
+                        return;
+                    }
+                    request.call = std::get<CheckedCall>(checked);
+                    if (request.call->isRead) request.answer = self.api.Read(*request.call);
+                });
+                // Answered, its body has served.
+                if (!isChecked || request.answer) return request.body.Drop();
+                CallLanes::Task write{
+                    [&self, &request, socket] {
+                        if (socket >= 0 && IsEnded(socket)) return;
+                        request.body.Use([&](const std::string&) { request.answer = self.api.Write(*request.call); });
+                        request.body.Drop();
+                    },
+                    finish};
                 *isHandedOn = true;
                 if (!self.lanes.PostWrite({address, request.call->accountId}, std::move(write))) {
                     *isHandedOn = false;
