@@ -659,6 +659,54 @@ TEST(BackendUnderAttack, AdmitsEveryNewcomerWhileAddressesKeepEveryPlaceInATrick
     EXPECT_EQ(refused, 0U);
 }
 
+TEST(BackendUnderAttack, AnswersAGameOpeningSixConnectionsWhileAFewAddressesFillTheQueueOfHandshakesWaitingTheirTurn) {
+    // Each address keeps as many connections waiting for their turn at a handshake as it may, silent ones, so that
+    // the two of each in progress hold their turns as long as a request may take to arrive; together they would
+    // queue more than the server lets wait.
+    constexpr size_t ADDRESSES = 6, PER_ADDRESS = 192, ROUNDS = 5, AT_ONCE = 6;
+    AllowManyConnections();
+    Target target;
+    std::atomic<bool> isOver = false;
+    std::atomic<size_t> opened = 0;
+    std::vector<std::jthread> crowd;
+    for (size_t index = 0; index < ADDRESSES; ++index) {
+        crowd.emplace_back([&, index] {
+            const PeerOptions options{.from = fmt::format("127.0.0.{}", 2 + index), .timeout = 1s};
+            std::vector<std::unique_ptr<RawTcpPeer>> peers;
+            while (peers.size() < PER_ADDRESS && !isOver) {
+                peers.push_back(std::make_unique<RawTcpPeer>(target.Port(), options));
+                ++opened;
+            }
+            while (!isOver) {
+                for (auto& peer : peers) {
+                    if (isOver) break;
+                    if (!peer->IsOpen() || peer->HasHeardBack()) {
+                        peer = std::make_unique<RawTcpPeer>(target.Port(), options);
+                        ++opened;
+                    }
+                }
+                std::this_thread::sleep_for(10ms);
+            }
+        });
+    }
+    while (opened < ADDRESSES * PER_ADDRESS) std::this_thread::sleep_for(10ms);
+    std::this_thread::sleep_for(500ms);
+    // A game opens six connections at once; four of them wait for their turn.
+    std::atomic<size_t> failed = 0;
+    for (size_t round = 0; round < ROUNDS; ++round) {
+        std::vector<std::jthread> calls;
+        for (size_t call = 0; call < AT_ONCE; ++call)
+            calls.emplace_back([&] { failed += target.Answers({.from = "127.0.1.1", .timeout = 10s}) ? 0 : 1; });
+    }
+    isOver = true;
+    crowd.clear();
+    fmt::print(
+        "while {} addresses x {} kept connections waiting for a handshake ({} opened in all): {} of {} calls "
+        "of a game opening {} at once failed\n",
+        ADDRESSES, PER_ADDRESS, opened.load(), failed.load(), ROUNDS * AT_ONCE, AT_ONCE);
+    EXPECT_EQ(failed, 0U);
+}
+
 TEST(BackendUnderAttack, AnswersNewcomersWhileOtherAddressesReadBundlesSlowlyOnEveryPlace) {
     constexpr size_t ADDRESSES = 3, PER_ADDRESS = 192, NEWCOMERS = 10, PIECE_BYTES = 16 * 1024;
     AllowManyConnections();

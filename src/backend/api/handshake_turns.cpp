@@ -93,9 +93,9 @@ void HandshakeTurns::Accept() {
             if (handshakes.inProgress < limits.perAddress) {
                 ++handshakes.inProgress;
                 isTurn = true;
-            } else if (handshakes.waiting.size() < limits.waitingPerAddress && waiting < limits.waiting) {
-                handshakes.waiting.push_back({socket, address, now});
-                ++waiting;
+            } else if (handshakes.waiting.size() < limits.waitingPerAddress &&
+                       (waiting < limits.waiting || MakeWay(address.sin_addr.s_addr, handshakes))) {
+                Enqueue(handshakes, {socket, address, now});
             } else {
                 close(socket);
             }
@@ -110,9 +110,7 @@ void HandshakeTurns::Next(std::vector<Waiting>& ready, Clock::time_point now, bo
     const auto next = [&](Handshakes& handshakes) {
         while (!handshakes.waiting.empty() &&
                (handshakes.inProgress < limits.perAddress || now - handshakes.waiting.front().since > limits.longest)) {
-            const Waiting first = handshakes.waiting.front();
-            handshakes.waiting.pop_front();
-            --waiting;
+            const Waiting first = Dequeue(handshakes);
             if (now - first.since > limits.longest) {
                 close(first.socket);
             } else {
@@ -129,6 +127,36 @@ void HandshakeTurns::Next(std::vector<Waiting>& ready, Clock::time_point now, bo
     if (!isSweep) return;
     for (auto each = addresses.begin(); each != addresses.end();)
         each = next(each->second) ? addresses.erase(each) : std::next(each);
+}
+
+bool HandshakeTurns::MakeWay(uint32_t newcomer, const Handshakes& newcomers) {
+    const size_t present = ranked.size() + (newcomers.waiting.empty() ? 1 : 0);
+    for (auto rank = ranked.rbegin(); rank != ranked.rend(); ++rank) {
+        const auto [count, key] = *rank;
+        if (key == newcomer) continue;
+        if (count <= newcomers.waiting.size() || count * present <= limits.waiting) return false;
+        close(Dequeue(addresses.at(key)).socket);
+        return true;
+    }
+    return false;
+}
+
+void HandshakeTurns::Enqueue(Handshakes& handshakes, const Waiting& arrived) {
+    const uint32_t key = arrived.address.sin_addr.s_addr;
+    if (!handshakes.waiting.empty()) ranked.erase({handshakes.waiting.size(), key});
+    handshakes.waiting.push_back(arrived);
+    ranked.insert({handshakes.waiting.size(), key});
+    ++waiting;
+}
+
+HandshakeTurns::Waiting HandshakeTurns::Dequeue(Handshakes& handshakes) {
+    const Waiting first = handshakes.waiting.front();
+    const uint32_t key = first.address.sin_addr.s_addr;
+    ranked.erase({handshakes.waiting.size(), key});
+    handshakes.waiting.pop_front();
+    if (!handshakes.waiting.empty()) ranked.insert({handshakes.waiting.size(), key});
+    --waiting;
+    return first;
 }
 
 }  // namespace glintrove::backend

@@ -7,8 +7,10 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <set>
 #include <thread>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace glintrove::backend {
@@ -16,7 +18,9 @@ namespace glintrove::backend {
 /// Accepts the connections that arrive, on a thread of its own, and hands them on a few at a time for each address, so
 /// that no address has more than a few handshakes in progress: the others wait, unread, in the order they came. A
 /// handshake is the dearest thing a peer can ask for nothing, and so one from another address waits for a few at most,
-/// however many an address starts.
+/// however many an address starts. When as many wait as may, the address that has most waiting gives way for a
+/// newcomer, if that is more than the newcomer's own and more than an even share among the addresses waiting: its
+/// oldest is closed. So a few addresses cannot fill the queue for another's.
 class HandshakeTurns {
 public:
     using Clock = std::chrono::steady_clock;
@@ -64,6 +68,12 @@ private:
     void Accept();
     /// Takes from each address whose handshakes went down, or whose waiting ones may be due, what may begin now.
     void Next(std::vector<Waiting>& ready, Clock::time_point now, bool isSweep);
+    /// Closes the oldest waiting connection of the address that has most waiting, for a newcomer of `newcomer`, if it
+    /// may give way: whether it did.
+    bool MakeWay(uint32_t newcomer, const Handshakes& newcomers);
+    /// Puts a connection last among those of its address that wait, or takes the first of them out.
+    void Enqueue(Handshakes& handshakes, const Waiting& arrived);
+    Waiting Dequeue(Handshakes& handshakes);
 
     const int listener;
     const Limits limits;
@@ -74,6 +84,8 @@ private:
     std::unordered_map<uint32_t, Handshakes> addresses;
     std::vector<uint32_t> freed;
     size_t waiting = 0;
+    /// How many wait of each address that has some waiting, then the address: the greatest gives way first.
+    std::set<std::pair<size_t, uint32_t>> ranked;
     std::jthread thread;
 };
 
