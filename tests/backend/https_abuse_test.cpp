@@ -73,9 +73,9 @@ public:
     }
 
     /// Makes a call on a connection of its own, head and body in separate records: whether the backend answered it.
-    bool Answers(const PeerOptions& options = {}) const {
+    bool Answers(const PeerOptions& options = {}, bool isWrite = false) const {
         RawTlsPeer peer(backend.HttpsPort(), options);
-        const auto [head, body] = Call();
+        const auto [head, body] = isWrite ? Call("user_update_language", {{"language", "en"}}) : Call();
         // Each part in a moment of its own, as from a client that forms its request after the handshake and sends
         // the body once it has written the head.
         for (const std::string& part : {head, body}) {
@@ -140,12 +140,13 @@ bool IsSuccess(const std::optional<std::string>& reply) {
     return reply && reply->find(R"("suc":1)") != std::string::npos;
 }
 
-/// Probes until the attack sets `isOver`, or for `longest` at most.
-Probe ProbeDuring(const Target& target, std::chrono::seconds longest, const std::atomic<bool>& isOver) {
+/// Probes until the attack sets `isOver`, or for `longest` at most, with calls that read or that write.
+Probe ProbeDuring(const Target& target, std::chrono::seconds longest, const std::atomic<bool>& isOver,
+                  bool isWrite = false) {
     Probe probe;
     for (const Steady::time_point end = Steady::now() + longest; !isOver && Steady::now() < end;) {
         const Steady::time_point start = Steady::now();
-        const bool isAnswered = target.Answers({.timeout = 10s});
+        const bool isAnswered = target.Answers({.timeout = 10s}, isWrite);
         probe.times.push_back(Steady::now() - start);
         probe.slowest = std::max(probe.slowest, probe.times.back());
         ++probe.calls;
@@ -1203,16 +1204,20 @@ void ExpectBodiesOfManyValuesHeldInBounds(const char* element) {
             });
         }
         const std::atomic<bool> isNever = false;
+        // An honest write beside them waits for the writes of the other callers' turns, each parsed as it runs.
+        Probe writes;
+        std::jthread writer([&] { writes = ProbeDuring(target, 20s, isNever, true); });
         const Probe probe = ProbeDuring(target, 20s, isNever);
+        writer.join();
         isOver = true;
         senders.clear();
         const double peak = MemoryMib(target.ProcessId(), "VmHWM");
         const std::string what =
             fmt::format("{} connections of {} addresses sending {}", attack.connections, attack.addresses, element);
-        fmt::print("beside {}: {} bodies sent, {} stored; a peak of {:.1f} MiB; {}; quiet: {}\n", what, sent.load(),
-                   stored.load(), peak, probe.Figures(), quiet.Figures());
+        fmt::print("beside {}: {} bodies sent, {} stored; a peak of {:.1f} MiB; {}; writes: {}; quiet: {}\n", what,
+                   sent.load(), stored.load(), peak, probe.Figures(), writes.Figures(), quiet.Figures());
         EXPECT_GT(stored, 0U) << what;
-        EXPECT_EQ(probe.unanswered, 0U) << what;
+        EXPECT_EQ(probe.unanswered + writes.unanswered, 0U) << what;
         // A busy machine slows the quiet calls and those beside the attack alike. The sanitizers slow the reading of a
         // body far more than a call, and keep what is freed a while.
 #if !defined(__SANITIZE_ADDRESS__)
