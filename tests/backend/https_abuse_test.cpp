@@ -1222,6 +1222,8 @@ void ExpectBodiesOfManyValuesHeldInBounds(const char* element) {
         // body far more than a call, and keep what is freed a while.
 #if !defined(__SANITIZE_ADDRESS__)
         EXPECT_LT(probe.Quantile(0.5), std::max(Milliseconds(50), 3 * quiet.Quantile(0.5))) << what;
+        // A write waits for the batch in hand and its own, each of a few long bodies at most.
+        EXPECT_LT(writes.Quantile(0.5), std::max(Milliseconds(100), 6 * quiet.Quantile(0.5))) << what;
         EXPECT_LT(peak, 128) << what;
 #endif
     }

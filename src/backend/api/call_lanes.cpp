@@ -109,7 +109,10 @@ void CallLanes::RunWrites(const std::stop_token& stop) {
     std::unique_lock lock(mutex);
     std::vector<Task> tasks;
     while (writePosted.wait(lock, stop, [&] { return !addressTurns.IsEmpty(); })) {
-        while (tasks.size() < MAX_BATCH && !addressTurns.IsEmpty()) tasks.push_back(NextWrite());
+        for (size_t bodyBytes = 0;
+             tasks.size() < MAX_BATCH && bodyBytes < MAX_BATCH_BODY_BYTES && !addressTurns.IsEmpty();
+             bodyBytes += tasks.back().bodyBytes)
+            tasks.push_back(NextWrite());
         lock.unlock();
         for (size_t first = 0; first < tasks.size();) first = RunBatch(tasks, first);
         tasks.clear();

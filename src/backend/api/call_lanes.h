@@ -34,6 +34,8 @@ public:
         std::function<void()> run;
         /// Hands the outcome over: after the run, and for a write once its batch has been stored.
         std::function<void(Outcome)> finish;
+        /// The length of the body that the run parses.
+        size_t bodyBytes = 0;
     };
 
     /// Whom a write is counted to: an account, or 0 for calls that prove none, from an IPv4 address.
@@ -56,8 +58,11 @@ public:
     /// refusal would have it send the call again at once, and its calls would cost the connections' threads over and
     /// over instead of once.
     static constexpr size_t MAX_WAITING = 192;
-    /// Writes stored together at most, which bounds how long a write that has just come waits for the batch in hand.
+    /// Writes stored together at most, which bounds how long a write that has just come waits for the batch in hand;
+    /// and the bodies that a batch parses as its writes run, past which it takes no more, so that a batch of long
+    /// bodies holds that write back by about one of them.
     static constexpr size_t MAX_BATCH = 8;
+    static constexpr size_t MAX_BATCH_BODY_BYTES = 64 * 1024;
 
     CallLanes(unsigned readers, Batch batch);
     /// Stops.

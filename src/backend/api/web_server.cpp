@@ -346,7 +346,9 @@ struct WebServer::Routes {
             [&self, &request, finish, socket, address, isHandedOn, name = path.substr(std::string_view("/api/").size()),
              signature = HeaderValue(connection, "cs")] {
                 if (socket >= 0 && IsEnded(socket)) return;
+                size_t bodyBytes = 0;
                 const bool isChecked = request.body.Use([&](const std::string& text) {
+                    bodyBytes = text.size();
                     std::variant<CheckedCall, PiecedText> checked = self.api.Check(name, text, signature);
                     if (PiecedText* refusal = std::get_if<PiecedText>(&checked)) {
                         request.answer = std::move(*refusal);
@@ -363,7 +365,7 @@ struct WebServer::Routes {
                         request.body.Use([&](const std::string&) { request.answer = self.api.Write(*request.call); });
                         request.body.Drop();
                     },
-                    finish};
+                    finish, bodyBytes};
                 *isHandedOn = true;
                 if (!self.lanes.PostWrite({address, request.call->accountId}, std::move(write))) {
                     *isHandedOn = false;

@@ -23,12 +23,13 @@ public:
     /// Last, so that its threads have ended before the rest goes.
     CallLanes lanes{1, {[this] { return Begin(); }, [] { return true; }, [this] { return isStored; }}};
 
-    bool Write(CallLanes::Caller caller, const std::string& name) {
+    bool Write(CallLanes::Caller caller, const std::string& name, size_t bodyBytes = 0) {
         return lanes.PostWrite(caller, {[this, name] { Record(name); },
                                         [this, name](Outcome outcome) {
                                             const std::lock_guard lock(mutex);
                                             outcomes[name] = outcome;
-                                        }});
+                                        },
+                                        bodyBytes});
     }
 
     /// Holds the lane with a write of its own until `release` is set.
@@ -81,6 +82,19 @@ TEST(CallLanesTest, CallersTakeTurnsAtTheWritesByAddressAndThenByAccount) {
     // The six waited together: they share one batch beyond the one that held the lane.
     EXPECT_EQ(test.batches, 2U);
     for (const auto& [name, outcome] : test.outcomes) EXPECT_EQ(outcome, Outcome::Done) << name;
+}
+
+TEST(CallLanesTest, ABatchTakesNoMoreWritesOnceItsBodiesPassWhatItParses) {
+    constexpr size_t LONG = CallLanes::MAX_BATCH_BODY_BYTES / 2;
+    Lanes test;
+    test.Hold();
+    // Two long bodies fill a batch; short ones beside them take what is left of it.
+    for (const char* name : {"a1", "a2", "a3", "a4", "a5"}) ASSERT_TRUE(test.Write({1, 10}, name, LONG));
+    ASSERT_TRUE(test.Write({2, 0}, "b1", 100));
+    test.release.set_value();
+    ASSERT_TRUE(test.WaitFor(6));
+    EXPECT_THAT(test.ran, testing::ElementsAre("a1", "b1", "a2", "a3", "a4", "a5"));
+    EXPECT_EQ(test.batches, 4U) << "beyond the one that held the lane: a1 b1 a2, a3 a4, a5";
 }
 
 TEST(CallLanesTest, ACallerThatBeginsToWaitTakesItsTurnInTheRoundUnderWayUnlessItHadItThere) {
