@@ -2,7 +2,9 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 #include <openssl/ssl.h>
+#include <poll.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -108,6 +110,8 @@ struct Probe {
     Milliseconds slowest{0};
     size_t calls = 0, unanswered = 0;
     std::vector<Milliseconds> times;
+    /// For each call, how much of the attack the server served while the call waited, when that is counted.
+    std::vector<size_t> servedMeanwhile;
 
     /// The time that `share` of the calls took at most.
     Milliseconds Quantile(double share) const {
@@ -142,12 +146,14 @@ bool IsSuccess(const std::optional<std::string>& reply) {
 
 /// Probes until the attack sets `isOver`, or for `longest` at most, with calls that read or that write.
 Probe ProbeDuring(const Target& target, std::chrono::seconds longest, const std::atomic<bool>& isOver,
-                  bool isWrite = false) {
+                  bool isWrite = false, const std::atomic<size_t>* served = nullptr) {
     Probe probe;
     for (const Steady::time_point end = Steady::now() + longest; !isOver && Steady::now() < end;) {
         const Steady::time_point start = Steady::now();
+        const size_t servedBefore = served ? served->load() : 0;
         const bool isAnswered = target.Answers({.timeout = 10s}, isWrite);
         probe.times.push_back(Steady::now() - start);
+        if (served) probe.servedMeanwhile.push_back(*served - servedBefore);
         probe.slowest = std::max(probe.slowest, probe.times.back());
         ++probe.calls;
         probe.unanswered += isAnswered ? 0 : 1;
@@ -331,16 +337,17 @@ TEST(BackendUnderAttack, AnswersOthersWhilePeersTrickleTheBodiesTheyAskedLeaveFo
 }
 
 TEST(BackendUnderAttack, AnswersOthersWhileOtherAddressesFloodClientHellos) {
+    // A normal call from an address of its own begins its handshake at once, beside the few of each flooding address
+    // that are in progress, and so waits for a few of the flood's handshakes at each of its turns: counted, not
+    // timed, since a busy machine slows the flood and the call alike.
+    constexpr size_t MOST_SERVED_MEANWHILE = 200;
     AllowManyConnections();
     Target target;
     const std::string hello = RawTlsPeer::ClientHello();
-    std::atomic<bool> isNever = false;
-    const Probe control = ProbeDuring(target, 2s, isNever);
-    fmt::print("with no flood: {}\n", control.Figures());
     // One address with many in flight, then many addresses with fewer each.
     for (const auto& [addresses, inFlight] : {std::pair<size_t, size_t>{1, 400}, {8, 100}}) {
         std::atomic<bool> isOver = false;
-        std::atomic<size_t> sent = 0, full = 0;
+        std::atomic<size_t> sent = 0, served = 0, full = 0;
         std::vector<std::jthread> floods;
         for (size_t address = 0; address < addresses; ++address) {
             floods.emplace_back([&, address] {
@@ -353,31 +360,39 @@ TEST(BackendUnderAttack, AnswersOthersWhileOtherAddressesFloodClientHellos) {
                 std::vector<std::unique_ptr<RawTcpPeer>> peers;
                 while (peers.size() < inFlight && !isOver) peers.push_back(open());
                 ++full;
+                // Each connection that the server answers or closes is replaced at once by a new one.
+                std::vector<pollfd> heard(peers.size());
                 while (!isOver) {
-                    for (auto& peer : peers) {
-                        if (!peer->IsOpen() || peer->HasHeardBack()) {
-                            peer->Abort();
-                            peer = open();
-                        }
+                    for (size_t index = 0; index < peers.size(); ++index) {
+                        if (!peers[index]->IsOpen()) peers[index] = open();
+                        heard[index] = {.fd = peers[index]->Socket(), .events = POLLIN};
+                    }
+                    if (poll(heard.data(), heard.size(), 10) <= 0) continue;
+                    for (size_t index = 0; index < peers.size(); ++index) {
+                        if (heard[index].revents == 0) continue;
+                        char first = 0;
+                        if (recv(heard[index].fd, &first, 1, MSG_PEEK | MSG_DONTWAIT) == 1) ++served;
+                        peers[index]->Abort();
                     }
                 }
             });
         }
         while (full < addresses) std::this_thread::sleep_for(10ms);
         const double start = ProcessorSeconds(target.ProcessId());
-        const Probe probe = ProbeDuring(target, 4s, isOver);
+        const Probe probe = ProbeDuring(target, 4s, isOver, false, &served);
         const double spent = ProcessorSeconds(target.ProcessId()) - start;
         isOver = true;
         floods.clear();
+        std::vector<size_t> meanwhile = probe.servedMeanwhile;
+        ASSERT_FALSE(meanwhile.empty()) << addresses;
+        std::ranges::sort(meanwhile);
         fmt::print(
-            "while {} addresses kept {} ClientHellos each in flight, {} sent in all, costing {:.1f} s of processor "
-            "time: {}\n",
-            addresses, inFlight, sent.load(), spent, probe.Figures());
+            "while {} addresses kept {} ClientHellos each in flight, {} sent and {} answered in all, costing {:.1f} s "
+            "of processor time: {}; {} to {} (median {}) of the flood's handshakes served meanwhile\n",
+            addresses, inFlight, sent.load(), served.load(), spent, probe.Figures(), meanwhile.front(),
+            meanwhile.back(), meanwhile[meanwhile.size() / 2]);
         EXPECT_EQ(probe.unanswered, 0U) << addresses;
-        // Unpaced, the flood's handshakes take every core, and a normal call waits behind each that its thread has,
-        // at each of its turns: a few of them cost what the call itself does, in whichever build.
-        EXPECT_LT(probe.Quantile(0.5), 3 * control.Quantile(0.5) + 40ms) << addresses;
-        EXPECT_LT(probe.slowest, 4 * control.slowest + 250ms) << addresses;
+        EXPECT_LE(meanwhile[meanwhile.size() / 2], MOST_SERVED_MEANWHILE) << addresses;
     }
 }
 
