@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <mutex>
 #include <sstream>
@@ -75,9 +76,12 @@ public:
     }
 
     /// Makes a call on a connection of its own, head and body in separate records: whether the backend answered it.
-    bool Answers(const PeerOptions& options = {}, bool isWrite = false) const {
+    /// `onRequest`, if given, runs once the handshake is over, as the request is about to go.
+    bool Answers(const PeerOptions& options = {}, bool isWrite = false,
+                 const std::function<void()>& onRequest = {}) const {
         RawTlsPeer peer(backend.HttpsPort(), options);
         const auto [head, body] = isWrite ? Call("user_update_language", {{"language", "en"}}) : Call();
+        if (onRequest) onRequest();
         // Each part in a moment of its own, as from a client that forms its request after the handshake and sends
         // the body once it has written the head.
         for (const std::string& part : {head, body}) {
@@ -145,15 +149,23 @@ bool IsSuccess(const std::optional<std::string>& reply) {
 }
 
 /// Probes until the attack sets `isOver`, or for `longest` at most, with calls that read or that write.
+/// What of an attack a probe counts as served meanwhile: from each call's handshake on, or from its request on.
+struct Served {
+    const std::atomic<size_t>* count = nullptr;
+    bool isHandshakeCounted = true;
+};
+
 Probe ProbeDuring(const Target& target, std::chrono::seconds longest, const std::atomic<bool>& isOver,
-                  bool isWrite = false, const std::atomic<size_t>* served = nullptr) {
+                  bool isWrite = false, Served served = {}) {
     Probe probe;
     for (const Steady::time_point end = Steady::now() + longest; !isOver && Steady::now() < end;) {
         const Steady::time_point start = Steady::now();
-        const size_t servedBefore = served ? served->load() : 0;
-        const bool isAnswered = target.Answers({.timeout = 10s}, isWrite);
+        size_t servedBefore = served.count ? served.count->load() : 0;
+        const bool isAnswered = target.Answers({.timeout = 10s}, isWrite, [&] {
+            if (served.count && !served.isHandshakeCounted) servedBefore = served.count->load();
+        });
         probe.times.push_back(Steady::now() - start);
-        if (served) probe.servedMeanwhile.push_back(*served - servedBefore);
+        if (served.count) probe.servedMeanwhile.push_back(*served.count - servedBefore);
         probe.slowest = std::max(probe.slowest, probe.times.back());
         ++probe.calls;
         probe.unanswered += isAnswered ? 0 : 1;
@@ -379,7 +391,7 @@ TEST(BackendUnderAttack, AnswersOthersWhileOtherAddressesFloodClientHellos) {
         }
         while (full < addresses) std::this_thread::sleep_for(10ms);
         const double start = ProcessorSeconds(target.ProcessId());
-        const Probe probe = ProbeDuring(target, 4s, isOver, false, &served);
+        const Probe probe = ProbeDuring(target, 4s, isOver, false, {&served});
         const double spent = ProcessorSeconds(target.ProcessId()) - start;
         isOver = true;
         floods.clear();
@@ -1221,24 +1233,34 @@ void ExpectBodiesOfManyValuesHeldInBounds(const char* element) {
         const std::atomic<bool> isNever = false;
         // An honest write beside them waits for the writes of the other callers' turns, each parsed as it runs.
         Probe writes;
-        std::jthread writer([&] { writes = ProbeDuring(target, 20s, isNever, true); });
-        const Probe probe = ProbeDuring(target, 20s, isNever);
+        std::jthread writer([&] { writes = ProbeDuring(target, 20s, isNever, true, {&stored, false}); });
+        const Probe probe = ProbeDuring(target, 20s, isNever, false, {&sent, false});
         writer.join();
         isOver = true;
         senders.clear();
         const double peak = MemoryMib(target.ProcessId(), "VmHWM");
         const std::string what =
             fmt::format("{} connections of {} addresses sending {}", attack.connections, attack.addresses, element);
-        fmt::print("beside {}: {} bodies sent, {} stored; a peak of {:.1f} MiB; {}; writes: {}; quiet: {}\n", what,
-                   sent.load(), stored.load(), peak, probe.Figures(), writes.Figures(), quiet.Figures());
+        const auto median = [](std::vector<size_t> counts) {
+            std::ranges::sort(counts);
+            return counts.empty() ? 0 : counts[counts.size() / 2];
+        };
+        const size_t answeredMeanwhile = median(probe.servedMeanwhile),
+                     storedMeanwhile = median(writes.servedMeanwhile);
+        fmt::print(
+            "beside {}: {} bodies sent, {} stored; a peak of {:.1f} MiB; {}, a median of {} of the others' calls "
+            "answered meanwhile; writes: {}, a median of {} of the others' stored meanwhile; quiet: {}\n",
+            what, sent.load(), stored.load(), peak, probe.Figures(), answeredMeanwhile, writes.Figures(),
+            storedMeanwhile, quiet.Figures());
         EXPECT_GT(stored, 0U) << what;
         EXPECT_EQ(probe.unanswered + writes.unanswered, 0U) << what;
-        // A busy machine slows the quiet calls and those beside the attack alike. The sanitizers slow the reading of a
-        // body far more than a call, and keep what is freed a while.
+        // What the others have served while a call waits is counted from its request on, not timed, since a busy
+        // machine slows the calls and the attack alike. A read waits for a few of each other address's calls to be
+        // checked; a write for the batch in hand and its own turn, each of a long body or two at most, where a batch
+        // of eight long bodies would have it wait for about ten. The sanitizers keep what is freed a while.
+        EXPECT_LE(answeredMeanwhile, 5 * attack.addresses) << what;
+        EXPECT_LE(storedMeanwhile, 6U) << what;
 #if !defined(__SANITIZE_ADDRESS__)
-        EXPECT_LT(probe.Quantile(0.5), std::max(Milliseconds(50), 3 * quiet.Quantile(0.5))) << what;
-        // A write waits for the batch in hand and its own, each of a few long bodies at most.
-        EXPECT_LT(writes.Quantile(0.5), std::max(Milliseconds(100), 6 * quiet.Quantile(0.5))) << what;
         EXPECT_LT(peak, 128) << what;
 #endif
     }
