@@ -148,13 +148,13 @@ bool IsSuccess(const std::optional<std::string>& reply) {
     return reply && reply->find(R"("suc":1)") != std::string::npos;
 }
 
-/// Probes until the attack sets `isOver`, or for `longest` at most, with calls that read or that write.
 /// What of an attack a probe counts as served meanwhile: from each call's handshake on, or from its request on.
 struct Served {
     const std::atomic<size_t>* count = nullptr;
     bool isHandshakeCounted = true;
 };
 
+/// Probes until the attack sets `isOver`, or for `longest` at most, with calls that read or that write.
 Probe ProbeDuring(const Target& target, std::chrono::seconds longest, const std::atomic<bool>& isOver,
                   bool isWrite = false, Served served = {}) {
     Probe probe;
