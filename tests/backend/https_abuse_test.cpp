@@ -1256,10 +1256,11 @@ void ExpectBodiesOfManyValuesHeldInBounds(const char* element) {
         EXPECT_EQ(probe.unanswered + writes.unanswered, 0U) << what;
         // What the others have served while a call waits is counted from its request on, not timed, since a busy
         // machine slows the calls and the attack alike. A read waits for a few of each other address's calls to be
-        // checked; a write for the batch in hand and its own turn, each of a long body or two at most, where a batch
-        // of eight long bodies would have it wait for about ten. The sanitizers keep what is freed a while.
+        // checked; a write for the batch in hand and a turn of each other address, each batch of a long body or two,
+        // where batches of eight long bodies would have it wait for about ten of one address. The sanitizers keep
+        // what is freed a while.
         EXPECT_LE(answeredMeanwhile, 5 * attack.addresses) << what;
-        EXPECT_LE(storedMeanwhile, 6U) << what;
+        EXPECT_LE(storedMeanwhile, 2 * (attack.addresses + 2)) << what;
 #if !defined(__SANITIZE_ADDRESS__)
         EXPECT_LT(peak, 128) << what;
 #endif
